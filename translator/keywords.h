@@ -1,0 +1,39 @@
+// The fixed tables of the scanner: the 58-character class string, the codes
+// of the one-character symbols, and the 133 keywords of W with their token
+// codes and Pascal forms. Every other file reads them from here.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace lw {
+
+struct Keyword {
+    std::string_view word;   // W keyword, upper case
+    std::string_view pascal; // its Pascal form ("" for words that vanish)
+    int code;                // token code
+};
+
+inline constexpr int kKeywordCount = 133;
+extern const std::array<Keyword, kKeywordCount> kKeywords;
+
+// The characters that have a class of their own, in class-string order.
+inline constexpr std::string_view kClassString =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZ_0123456789*!&+-=()[],;.<>:'/{#^";
+
+// The class (1 to 10) of a character: 1 digit, 2 letter or "_", 3 one-character
+// symbol, 4 "/" or "{", 5 "<", 6 ">", 7 ":", 8 quote, 9 "^", 10 anything else.
+int CharClass(char c);
+
+// Token code and Pascal text of a one-character symbol of class 3.
+struct SymbolToken {
+    int code;
+    std::string_view pascal;
+};
+SymbolToken OneCharSymbol(char c);
+
+// Binary search of the keyword table; nullptr when word is not a keyword.
+// word must already be in upper case.
+const Keyword* LookupKeyword(std::string_view word);
+
+} // namespace lw

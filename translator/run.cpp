@@ -1,0 +1,303 @@
+// A translation run: start-up, the program pass over the main program and
+// its modules, the part files, and the assembly of Prog_Pascal.txt.
+#include "translator.h"
+
+#include <stdexcept>
+
+#include "errors.h"
+#include "install_paths.h"
+#include "status_file.h"
+#include "text.h"
+
+namespace lw {
+
+namespace fs = std::filesystem;
+
+RunSettings RunSettings::FromArgument(const std::string& argument) {
+    std::string text = argument;
+    for (char& c : text)
+        if (c == '\\') c = '/';
+    if (text.empty() || text.back() == '/')
+        throw std::invalid_argument("Chemin d'algorithme invalide : « " + argument + " »");
+    const std::string full = fs::absolute(fs::path(text)).lexically_normal().generic_string();
+    const size_t last = full.rfind('/');
+    std::string exchange = full.substr(0, last + 1);
+    // The root is the exchange folder without its last folder.
+    std::string root = exchange;
+    if (!root.empty()) root.pop_back();
+    while (!root.empty() && root.back() != '/') root.pop_back();
+    if (root.empty())
+        throw std::invalid_argument("Chemin d'algorithme invalide : « " + argument +
+                                    " » (il faut un dossier d'échange sous la racine)");
+    RunSettings settings;
+    settings.sourcePath = full;
+    settings.exchangeFolder = exchange;
+    settings.rootFolder = root;
+    return settings;
+}
+
+Translator::Translator(RunSettings settings)
+    : Settings(std::move(settings)), ExchangeFolder(Settings.exchangeFolder),
+      RootFolder(Settings.rootFolder) {}
+
+fs::path Translator::Exchange(const std::string& fileName) const { return ExchangeFolder / fileName; }
+
+RunOutcome Translator::Run() {
+    RunOutcome outcome;
+    auto writeStatus = [&](unsigned status, long number, const std::string& message) {
+        if (!orvane::writeStatusFile(Exchange("f_erreur.txt"), {status, number, message})) {
+            outcome.kind = RunOutcome::Kind::IoError;
+            outcome.dialogText =
+                "Impossible d'écrire le fichier : " + Exchange("f_erreur.txt").string();
+        }
+    };
+    auto syntaxOutcome = [&](const std::string& message, long line) {
+        outcome.kind = RunOutcome::Kind::SyntaxError;
+        outcome.message = message;
+        outcome.line = line;
+        outcome.dialogText =
+            "Erreur syntaxique :" + message + "(Ligne " + std::to_string(line) + ")";
+        // The memo copy: the main window's memo is empty at this point.
+        try {
+            OutFile memo;
+            memo.Open(Exchange("fcompil.orw"));
+            memo.Close();
+        } catch (const IoFailure&) {
+        }
+        writeStatus(2, line, message);
+    };
+    try {
+        StartRun();
+        TranslateProgram();
+        ResFile.Close();
+        outcome.message = "Pas d'erreur";
+        writeStatus(1, 0, outcome.message);
+    } catch (const LexicalFailure& e) {
+        outcome.kind = RunOutcome::Kind::LexicalError;
+        outcome.message = LexicalMessage(e.number);
+        outcome.line = LineNumber - 1;
+        outcome.dialogText = "Erreur syntaxique";
+        writeStatus(2, outcome.line, outcome.message);
+    } catch (const SyntaxFailure& e) {
+        syntaxOutcome(SyntaxMessage(e.number), e.line);
+    } catch (const SemanticFailure& e) {
+        syntaxOutcome(e.message, e.line);
+    } catch (const TableOverflow& e) {
+        outcome.kind = RunOutcome::Kind::TableOverflow;
+        outcome.dialogText = e.text;
+        outcome.message = e.text;
+    } catch (const IoFailure& e) {
+        // A run that cannot read or write its files must not leave an earlier
+        // success report behind: status 3 says the translation failed.
+        outcome.kind = RunOutcome::Kind::IoError;
+        outcome.dialogText = e.text;
+        outcome.message = e.text;
+        orvane::writeStatusFile(Exchange("f_erreur.txt"), {3, 0, e.text});
+    } catch (const std::exception& e) {
+        outcome.kind = RunOutcome::Kind::IoError;
+        outcome.dialogText = std::string("Erreur interne du traducteur : ") + e.what();
+        outcome.message = outcome.dialogText;
+        orvane::writeStatusFile(Exchange("f_erreur.txt"), {3, 0, outcome.message});
+    }
+    return outcome;
+}
+
+void Translator::StartRun() {
+    SourceLine.clear();
+    SourceLineLength = 0;
+    Column = 0;
+    CurChar = ' ';
+    LineNumber = 1;
+    SourceIndex = 0;
+    if (!fs::is_regular_file(Settings.sourcePath))
+        throw IoFailure{"Algorithme introuvable : " + Settings.sourcePath.string()};
+    SourceLines = ReadLines(Settings.sourcePath);
+    ResFile.Open(Exchange("Res.txt"));
+    TokenText.clear();
+    IndentLevel = 2;
+    OutLine = "  ";
+    IndentStep = 2;
+    SavedIndent = IndentLevel;
+    Scan();
+}
+
+void Translator::ResetModuleState() {
+    UsedRoutines.clear();
+    InitRequests.clear();
+    ResultName.clear();
+    ControlVarNeeded = false;
+    BoolBufferDeclared = false;
+}
+
+void Translator::TranslateMainProgram() {
+    if (TokenCode == 23) TranslateDeclarations();
+    if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
+    FlushLine();
+    Accept(41, 12);
+    IndentLevel += IndentStep;
+    FlushLine();
+    StatementList();
+    IndentLevel -= IndentStep;
+    FlushLine();
+    Accept(42, 10);
+    WriteRes(OutLine);
+    ResFile.Close();
+}
+
+void Translator::StartNextResFile() {
+    ResFile.Open(Exchange("Res.txt"));
+    CommentFile.Close();
+    if (fs::exists(Exchange("Comment.txt")))
+        for (const std::string& line : ReadLines(Exchange("Comment.txt")))
+            if (!line.empty()) WriteRes(line);
+    OutLine.clear();
+}
+
+void Translator::TranslateProgram() {
+    OpenPartFiles();
+    SymbolCount = 0;
+    FirstLocal = 1;
+    ResetModuleState();
+    TranslateMainProgram();
+    TempCounter = 0;
+    LoopVarCount = 0;
+    AssembleDeclarations();
+    StartNextResFile();
+    FirstLocal = SymbolCount + 1;
+    if (TokenCode == 11) Accept(11, 0);
+    while (TokenCode == 28 || TokenCode == 29) {
+        IndentLevel = 2;
+        SymbolCount = FirstLocal - 1;
+        ResetModuleState();
+        OutLine.clear();
+        TranslateModule();
+        ResFile.Close();
+        TempCounter = 0;
+        LoopVarCount = 0;
+        AssembleDeclarations();
+        StartNextResFile();
+    }
+    if (TokenCode != 0) SyntaxError(14);
+    AppendPrincipal();
+    ClosePartFiles();
+}
+
+void Translator::OpenPartFiles() {
+    LibraryPath = orvane::resolveUnderRoot(RootFolder, "lw_pascal/implementations_pascal.txt");
+    if (!fs::is_regular_file(LibraryPath))
+        throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
+    LibraryLines = ReadLines(LibraryPath);
+    LibraryPos = 0;
+    PascalFile.Open(Exchange("Pascal.txt"));
+    PrincipalFile.Open(Exchange("Principal.txt"));
+    PrototypesFile.Open(Exchange("Prototypes.txt"));
+    StandardFile.Open(Exchange("Standard.txt"));
+    OperFile.Open(Exchange("Oper.txt"));
+    MachinesFile.Open(Exchange("Machines.txt"));
+    EmittedTypes.clear();
+    EmittedRoutines.clear();
+    EmittedInits.clear();
+    CommentedTypes.clear();
+    IsMainProgram = true;
+    FunctionCount = 0;
+    OpenFilesEmitted = false;
+    NeedTypestring = false;
+    NeedSysutils = false;
+    HeaderComment = false;
+}
+
+void Translator::AppendPrincipal() {
+    PrincipalFile.Close();
+    for (const std::string& line : ReadLines(Exchange("Principal.txt"))) PascalFile.Line(line);
+}
+
+void Translator::ClosePartFiles() {
+    PascalFile.Close();
+    PrincipalFile.Close();
+    PrototypesFile.Close();
+    StandardFile.Close();
+    OperFile.Close();
+    MachinesFile.Close();
+    AssembleProgram();
+    for (const char* name : {"Pascal.txt", "Principal.txt", "Prototypes.txt", "Standard.txt",
+                             "Oper.txt", "Machines.txt", "Var.txt", "Comment.txt"})
+        EraseFile(Exchange(name));
+}
+
+namespace {
+
+// One line of the banner's frame: the text padded to 43 characters.
+std::string BannerLine(const std::string& text) {
+    std::string padded = text;
+    padded.resize(43, ' ');
+    return "  /**" + Blanks(13) + padded + "**/";
+}
+
+} // namespace
+
+void Translator::AssembleProgram() {
+    const std::vector<std::string> pascal = ReadLines(Exchange("Pascal.txt"));
+    const std::vector<std::string> machines = ReadLines(Exchange("Machines.txt"));
+    const std::vector<std::string> standard = ReadLines(Exchange("Standard.txt"));
+    const std::vector<std::string> oper = ReadLines(Exchange("Oper.txt"));
+    const std::vector<std::string> prototypes = ReadLines(Exchange("Prototypes.txt"));
+
+    // Written beside the final name and renamed at the end, so that an
+    // earlier Prog_Pascal.txt is never left half written.
+    const fs::path finalPath = Exchange("Prog_Pascal.txt");
+    const fs::path partialPath = Exchange("Prog_Pascal.txt.part");
+    ProgPascalFile.Open(partialPath);
+    OutFile& out = ProgPascalFile;
+    out.Line("  {**--------------------------------------------------------**/");
+    out.Line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
+    out.Line(BannerLine("Equipe Orvane II+ pour Linux"));
+    out.Line(BannerLine("Enseignement de l'algorithmique en W"));
+    out.Line(BannerLine("(c) 2026 - Tous droits reserves"));
+    out.Line("  /**--------------------------------------------------------**}");
+    out.Line("");
+
+    size_t next = 0;
+    if (HeaderComment) {
+        while (next < pascal.size()) {
+            const std::string& line = pascal[next++];
+            if (Contains(line, "$$$")) break;
+            out.Line(line);
+        }
+    }
+    out.Line("  PROGRAM Mon_programme;");
+    if (NeedSysutils) out.Line("  Uses Sysutils;");
+    if (NeedTypestring) out.Line("  TYPE Typestring = STRING[255];");
+    for (const std::string& line : machines) out.Line(line);
+
+    auto section = [&out](const std::vector<std::string>& lines, const std::string& title) {
+        if (lines.empty()) return;
+        out.Line("");
+        out.Line(title);
+        out.Line("");
+        for (const std::string& line : lines) out.Line(line);
+    };
+    for (; next < pascal.size(); ++next) {
+        const std::string& line = pascal[next];
+        if (line == "$$$") continue;
+        if (Contains(line, "$Fin Var")) {
+            section(standard, "  { Fonctions standards }");
+            section(oper, "  { Macro opérations }");
+            if (!prototypes.empty()) {
+                out.Line("");
+                out.Line("  { Prototypes des procédures et/ou fonctions }");
+                out.Line("");
+                for (const std::string& prototype : prototypes) out.Line("  " + prototype);
+            }
+            if (prototypes.size() != 1) out.Line("");
+            continue;
+        }
+        if (Contains(line, "END.")) out.Line("     ;READLN;");
+        out.Line(line);
+    }
+    out.Close();
+    std::error_code ec;
+    fs::rename(partialPath, finalPath, ec);
+    if (ec) throw IoFailure{"Impossible d'écrire le fichier : " + finalPath.string()};
+}
+
+} // namespace lw

@@ -1,0 +1,267 @@
+// The scanner: source characters, tokens in their Pascal form, comments, and
+// the output line OutLine that every accepted token is echoed into.
+#include "translator.h"
+
+#include "errors.h"
+#include "keywords.h"
+#include "text.h"
+
+namespace lw {
+
+void Translator::WriteRes(const std::string& line) { ResFile.Line(line); }
+
+void Translator::FlushLine() {
+    if (!OutLine.empty()) WriteRes(OutLine);
+    OutLine = Blanks(IndentLevel);
+}
+
+void Translator::LexicalError(int number) { throw LexicalFailure{number}; }
+
+void Translator::Classify() { CurClass = CharClass(CurChar); }
+
+void Translator::NextChar() {
+    ++Column;
+    if (Column <= SourceLineLength) {
+        CurChar = SourceLine[static_cast<size_t>(Column - 1)];
+        Classify();
+        return;
+    }
+    // A new line is needed. A comment being copied, or just copied, ends its
+    // output line here.
+    if (EchoDone) {
+        std::string& buffer = CommentInLine ? OutLine : CommentLine;
+        WriteRes(buffer);
+        buffer.clear();
+    }
+    std::string line;
+    if (SourceIndex < SourceLines.size()) line = SourceLines[SourceIndex++];
+    if (line.size() > kSourceLineLimit) line.resize(kSourceLineLimit);
+    for (char& c : line)
+        if (c == '\t') c = ' ';
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    // The last line gets the end mark "$"; reading past the end gives it again.
+    line += SourceIndex >= SourceLines.size() ? " $" : " ";
+    if (line.size() > kSourceLineLimit) line.resize(kSourceLineLimit);
+    SourceLine = line;
+    CurChar = ' ';
+    if (!SourceLine.empty()) {
+        ++LineNumber;
+        Column = 1;
+        CurChar = SourceLine[0];
+        Classify();
+    }
+    SourceLineLength = static_cast<long>(SourceLine.size());
+}
+
+namespace {
+
+// Identifiers keep an upper-case first letter and lower-case others.
+std::string NormalisedIdentifier(const std::string& upper) {
+    std::string name = upper;
+    for (size_t i = 1; i < name.size(); ++i)
+        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+    return name;
+}
+
+} // namespace
+
+void Translator::Scan() {
+    PrevTokenText = TokenText;
+    PrevTokenCode = TokenCode;
+    EchoDone = false;
+
+    // Appends the previous token to OutLine; a line that would grow past its
+    // limit is written out first.
+    auto echoPrevious = [this] {
+        if (OutLine.size() + 1 + PrevTokenText.size() > kOutLineLimit) {
+            IndentLevel = SavedIndent;
+            if (!OutLine.empty()) WriteRes(OutLine);
+            OutLine = Blanks(IndentLevel);
+        }
+        OutLine += " " + PrevTokenText;
+    };
+
+    // A comment is copied into the output as a Pascal comment in braces:
+    // after END, ";" or FIN it starts a line of its own and the following
+    // tokens go on after it; elsewhere it is written at once on a line of
+    // its own, ahead of the statement it stands in.
+    auto copyComment = [this, &echoPrevious](bool braces) {
+        if (!EchoDone) echoPrevious();
+        EchoDone = true;
+        if (PrevTokenText == "END" || PrevTokenText == ";" || PrevTokenText == "$FIN") {
+            CommentInLine = true;
+            WriteRes(OutLine);
+            OutLine = Blanks(IndentLevel);
+        } else {
+            CommentInLine = false;
+            CommentLine = Blanks(IndentLevel);
+        }
+        // NextChar may write and empty the buffer at each line end, so the
+        // member is named afresh at each use.
+        auto buffer = [this]() -> std::string& { return CommentInLine ? OutLine : CommentLine; };
+        buffer() += "{";
+        NextChar(); // past "{" or past the "*" of "/*"
+        if (braces) {
+            while (CurChar != '}') {
+                if (CurChar == '$') LexicalError(4);
+                buffer() += CurChar == '{' ? ' ' : CurChar;
+                NextChar();
+            }
+            buffer() += "}";
+            NextChar();
+        } else {
+            for (;;) {
+                if (CurChar == '$') LexicalError(4);
+                if (CurChar == '*') {
+                    NextChar();
+                    if (CurChar == '/') {
+                        buffer() += "}";
+                        NextChar();
+                        break;
+                    }
+                    buffer() += '*';
+                    continue;
+                }
+                buffer() += CurChar;
+                NextChar();
+            }
+        }
+        if (!CommentInLine) {
+            WriteRes(CommentLine);
+            CommentLine.clear();
+        }
+    };
+
+    for (;;) {
+        std::string text;
+        while (CurChar == ' ') NextChar();
+        switch (CurClass) {
+        case 1: { // number
+            int count = 0;
+            while (CurClass == 1) {
+                if (++count <= 10) text += CurChar;
+                NextChar();
+            }
+            if (count > 10) LexicalError(6);
+            while (text.size() > 1 && text[0] == '0') text.erase(0, 1);
+            TokenCode = 22;
+            TokenText = text;
+            break;
+        }
+        case 2: { // identifier or keyword
+            int count = 0;
+            while (CurClass == 1 || CurClass == 2) {
+                if (++count <= 19) text += CurChar;
+                NextChar();
+            }
+            if (count >= 20) LexicalError(1);
+            const std::string upper = Upper(text);
+            if (const Keyword* keyword = LookupKeyword(upper)) {
+                TokenCode = keyword->code;
+                TokenText = std::string(keyword->pascal);
+            } else {
+                TokenCode = 1;
+                TokenText = NormalisedIdentifier(upper);
+            }
+            break;
+        }
+        case 3: { // one-character symbol
+            const SymbolToken symbol = OneCharSymbol(CurChar);
+            TokenCode = symbol.code;
+            TokenText = std::string(symbol.pascal);
+            NextChar();
+            break;
+        }
+        case 4: // comment, or "/" for DIV
+            if (CurChar == '{') {
+                copyComment(true);
+                continue;
+            }
+            NextChar();
+            if (CurChar == '*') {
+                copyComment(false);
+                continue;
+            }
+            TokenCode = 4;
+            TokenText = "DIV";
+            break;
+        case 5: // "<", "<=", "<>"
+            text = "<";
+            NextChar();
+            if (CurChar == '=' || CurChar == '>') {
+                text += CurChar;
+                NextChar();
+            }
+            TokenCode = 6;
+            TokenText = text;
+            break;
+        case 6: // ">", ">="
+            text = ">";
+            NextChar();
+            if (CurChar == '=') {
+                text += CurChar;
+                NextChar();
+            }
+            TokenCode = 6;
+            TokenText = text;
+            break;
+        case 7: // ":" or ":="
+            NextChar();
+            if (CurChar == '=') {
+                NextChar();
+                TokenCode = 13;
+                TokenText = ":=";
+            } else {
+                TokenCode = 10;
+                TokenText = ":";
+            }
+            break;
+        case 8: { // string constant; a doubled quote stands for one quote
+            int count = 0;
+            for (;;) {
+                NextChar();
+                if (CurChar == '$') LexicalError(5);
+                char c = CurChar;
+                if (c == '\'') {
+                    NextChar();
+                    if (CurChar == '$') LexicalError(5);
+                    if (CurChar != '\'') break;
+                }
+                if (++count <= 255) {
+                    text += c;
+                    if (c == '\'') text += '\'';
+                }
+            }
+            if (count >= 256) LexicalError(2);
+            TokenCode = 25;
+            TokenText = "'" + text + "'";
+            break;
+        }
+        case 9: // "^" is NOT, "^=" is "different" (Pascal "<>")
+            NextChar();
+            if (CurChar == '=') {
+                NextChar();
+                TokenCode = 6;
+                TokenText = "<>";
+            } else {
+                TokenCode = 3;
+                TokenText = "NOT";
+            }
+            break;
+        default: // end of input, or a character W does not know
+            if (CurChar != '$') LexicalError(3);
+            TokenCode = 0;
+            TokenText.clear();
+            if (!EchoDone) OutLine += " " + PrevTokenText;
+            return;
+        }
+        break;
+    }
+    if (EchoDone) {
+        EchoDone = false;
+        return;
+    }
+    echoPrevious();
+}
+
+} // namespace lw

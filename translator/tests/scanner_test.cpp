@@ -1,0 +1,171 @@
+// The scanner: token codes and Pascal forms, limits, comments and OutLine.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "errors.h"
+#include "keywords.h"
+#include "test_support.h"
+#include "text.h"
+
+namespace {
+
+using Tokens = std::vector<std::pair<int, std::string>>;
+
+// Opens a run on the source and scans every token up to the end mark.
+struct ScanRun {
+    lwtest::Workspace ws;
+    std::unique_ptr<lw::Translator> t;
+
+    explicit ScanRun(const std::string& source) {
+        lwtest::WriteText(ws.SourcePath(), source);
+        t = std::make_unique<lw::Translator>(lw::RunSettings::FromArgument(ws.SourcePath().string()));
+        t->StartRun();
+    }
+    Tokens All() {
+        Tokens tokens;
+        for (int guard = 0; t->TokenCode != 0 && guard < 100000; ++guard) {
+            tokens.emplace_back(t->TokenCode, t->TokenText);
+            t->Scan();
+        }
+        return tokens;
+    }
+    std::vector<std::string> Res() {
+        t->ResFile.Close();
+        return ws.Lines("Res.txt");
+    }
+};
+
+Tokens ScanAll(const std::string& source) { return ScanRun(source).All(); }
+
+int LexicalErrorOf(const std::string& source) {
+    try {
+        ScanAll(source);
+    } catch (const lw::LexicalFailure& e) {
+        return e.number;
+    }
+    return 0;
+}
+
+TEST(Scanner, TokensAndTheirPascalForms) {
+    const std::vector<std::pair<std::string, Tokens>> cases = {
+        {"SI a<>b ALORS", {{17, "IF"}, {1, "A"}, {6, "<>"}, {1, "B"}, {1, "Alors"}}},
+        {"x := 007", {{1, "X"}, {13, ":="}, {22, "7"}}},
+        {"0000 00120", {{22, "0"}, {22, "120"}}},
+        {"a / b", {{1, "A"}, {4, "DIV"}, {1, "B"}}},
+        {"maVariable MAVARIABLE x_1Y", {{1, "Mavariable"}, {1, "Mavariable"}, {1, "X_1y"}}},
+        {"Soit Un entiers CHAINE de", {{23, "VAR"}, {40, ""}, {2, "INTEGER"}, {2, "STRING"}, {43, "DE"}}},
+        {"tq ftq FinSi Fin APPEL mod", {{15, "WHILE"}, {16, "END"}, {24, "END"}, {42, "$FIN"}, {51, ""}, {34, "MOD_W"}}},
+        {"* + - = ( ) [ ] , ; .", {{4, "*"}, {5, "+"}, {5, "-"}, {6, "="}, {7, "("}, {8, ")"},
+                                   {37, "["}, {38, "]"}, {9, ","}, {11, ";"}, {12, "."}}},
+        // The symbols that mean nothing in Pascal come out in their Pascal form.
+        {"# & ! ^ ^= ET OU NON", {{6, "<>"}, {4, "AND"}, {5, "OR"}, {3, "NOT"}, {6, "<>"},
+                                 {4, "AND"}, {5, "OR"}, {3, "NOT"}}},
+        {"< <= <> > >= : :=", {{6, "<"}, {6, "<="}, {6, "<>"}, {6, ">"}, {6, ">="}, {10, ":"}, {13, ":="}}},
+        {"'l''arbre' ''''", {{25, "'l''arbre'"}, {25, "''''"}}},
+        {"\tx\t:=\t1\t", {{1, "X"}, {13, ":="}, {22, "1"}}},
+        {"a $ b", {{1, "A"}}},
+        {"a\n \t \n b", {{1, "A"}, {1, "B"}}},
+        {"a\r\nb\r\n", {{1, "A"}, {1, "B"}}},
+    };
+    for (const auto& [source, expected] : cases) EXPECT_EQ(ScanAll(source), expected) << source;
+}
+
+TEST(Scanner, EveryKeywordIsFoundInAnyLetterCase) {
+    for (const lw::Keyword& k : lw::kKeywords) {
+        std::string lower(k.word);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const Tokens tokens = ScanAll(lower);
+        ASSERT_EQ(tokens.size(), 1u) << k.word;
+        EXPECT_EQ(tokens[0], (std::pair<int, std::string>{k.code, std::string(k.pascal)})) << k.word;
+    }
+}
+
+TEST(Scanner, LimitsAndLexicalErrors) {
+    const std::string name19 = "A" + std::string(18, 'b');
+    const std::vector<std::pair<std::string, int>> cases = {
+        {name19, 0},
+        {name19 + "c", 1},
+        // A string longer than a source line goes on to the next line; the
+        // blank that ends the first line belongs to it.
+        {"'" + std::string(200, 'x') + "\n" + std::string(54, 'x') + "'", 0},
+        {"'" + std::string(200, 'x') + "\n" + std::string(55, 'x') + "'", 2},
+        {"'" + std::string(200, 'x') + "\n" + std::string(52, 'x') + "'''", 0}, // '' counts as one
+        {"1234567890", 0},
+        {"12345678901", 6},
+        {"a @ b", 3},
+        {"x := é", 3},
+        {"{ pas de fin", 4},
+        {"/* pas de fin *", 4},
+        {"{ un $ dedans }", 4},
+        {"'pas de fin", 5},
+        {"'un $ dedans'", 5},
+    };
+    for (const auto& [source, number] : cases) EXPECT_EQ(LexicalErrorOf(source), number) << source;
+}
+
+TEST(Scanner, LongLinesAreCutAt255Characters) {
+    EXPECT_EQ(ScanAll("a" + std::string(260, ' ') + "b\nc"), (Tokens{{1, "A"}, {1, "C"}}));
+    // A line that fills the 255 characters gets no blank at its end: its last
+    // word runs on into the next line.
+    EXPECT_EQ(ScanAll(std::string(254, ' ') + "ab\nc"), (Tokens{{1, "Ac"}}));
+}
+
+TEST(Scanner, StringsAreKeptByteForByteAndMaySpanLines) {
+    EXPECT_EQ(ScanAll("'été'"), (Tokens{{25, "'été'"}}));
+    EXPECT_EQ(ScanAll("'ab\ncd'"), (Tokens{{25, "'ab cd'"}}));
+}
+
+TEST(Scanner, LineNumberFollowsTheSource) {
+    ScanRun run("a\n\nb\n  c");
+    EXPECT_EQ(run.t->LineNumber - 1, 1);
+    run.t->Scan();
+    EXPECT_EQ(run.t->TokenText, "B");
+    EXPECT_EQ(run.t->LineNumber - 1, 3);
+    run.t->Scan();
+    EXPECT_EQ(run.t->LineNumber - 1, 4);
+}
+
+TEST(Scanner, EachTokenIsEchoedAfterTheNextScan) {
+    ScanRun run("x := a + 1 ;");
+    run.All();
+    EXPECT_EQ(run.t->OutLine, "    X := A + 1 ;");
+}
+
+TEST(Scanner, CommentAfterSemicolonStartsTheNextLine) {
+    ScanRun run("x ; { note } y");
+    run.All();
+    EXPECT_EQ(run.t->OutLine, "  { note } Y");
+    EXPECT_EQ(run.Res(), (std::vector<std::string>{"    X ;"}));
+}
+
+TEST(Scanner, CommentInsideAStatementGoesOnALineBeforeIt) {
+    ScanRun run("x := /* a*b */ 1 { c { d }");
+    run.All();
+    EXPECT_EQ(run.t->OutLine, "    X := 1");
+    EXPECT_EQ(run.Res(), (std::vector<std::string>{"  { a*b }", "  { c   d }"}));
+}
+
+TEST(Scanner, CommentOverSeveralLinesKeepsEachPartOnItsOwnLine) {
+    ScanRun run("x := {ab\ncd}\n 1");
+    run.All();
+    EXPECT_EQ(run.Res(), (std::vector<std::string>{"  {ab ", "cd}", ""}));
+    EXPECT_EQ(run.t->OutLine, "    X := 1");
+}
+
+TEST(Scanner, OverlongOutputLineIsWrittenBeforeItPassesTheLimit) {
+    std::string source;
+    for (int i = 0; i < 6000; ++i) source += "a\n";
+    ScanRun run(source);
+    run.All();
+    const std::vector<std::string> res = run.Res();
+    ASSERT_EQ(res.size(), 1u);
+    EXPECT_LE(res[0].size(), lw::Translator::kOutLineLimit);
+    // Every token but the last (still pending) reached the output once.
+    const std::string all = res[0] + run.t->OutLine;
+    size_t count = 0;
+    for (size_t at = all.find(" A"); at != std::string::npos; at = all.find(" A", at + 1)) ++count;
+    EXPECT_EQ(count, 6000u);
+}
+
+} // namespace

@@ -1,0 +1,307 @@
+// The W to Pascal translator: one object per run.
+//
+// A run is a single pass over the source with one token of look-ahead. The
+// scanner appends every token, already in its Pascal form, to OutLine; the
+// parsing routines edit that line and end it into Res.txt at statement
+// boundaries, and record each declared name with its type descriptor in
+// SymbolTable. After the main program and after each module, the
+// declarations assembly rebuilds the unit's Pascal declarations from the
+// symbols and the implementation library into the part files, which are
+// joined into Prog_Pascal.txt at the end.
+//
+// The members keep the names the translation rules use (Scan, OutLine,
+// SymbolTable...). Each source file implements one concern:
+//   run.cpp             start-up, program pass, part files, final assembly
+//   scanner.cpp         characters, tokens, comments, OutLine and FlushLine
+//   acceptance.cpp      Accept and the syntax-error texts
+//   symbols.cpp         SymbolTable, identifier lists, storing declarations
+//   declarations.cpp    SOIT sections, types, module frames
+//   library.cpp         the implementation library, type keys, standard routines
+//   type_generators.cpp Pascal types of arrays, structures and machines
+//   modules.cpp         module headers, function results, allocation code
+//   assembly.cpp        the declarations assembly of one unit
+//   file_types.cpp      Pascal types of files
+//   expressions.cpp     expressions and their types
+//   statements.cpp      sequence, assignment, SI, TANTQUE, POUR, APPEL
+//   input_output.cpp    LIRE and ECRIRE
+//   operations.cpp      machine and file operations, creation statements
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "text_files.h"
+
+namespace lw {
+
+// Where a run reads and writes.
+struct RunSettings {
+    std::filesystem::path sourcePath;     // the W algorithm
+    std::filesystem::path exchangeFolder; // Res.txt, the part files, the outputs
+    std::filesystem::path rootFolder;     // the installation root (holds lw_pascal)
+    // Report a name that is used but never declared, instead of translating
+    // it blindly (the checker's mode).
+    bool strictNames = false;
+
+    // Derives the folders from the Translator's argument: the exchange folder
+    // is the argument's folder, the root the folder above it. '/' and '\' both
+    // separate folders. Throws std::invalid_argument when the path has no
+    // folder above the exchange folder.
+    static RunSettings FromArgument(const std::string& argument);
+};
+
+// How a run ended.
+struct RunOutcome {
+    enum class Kind { Success, LexicalError, SyntaxError, TableOverflow, IoError };
+    Kind kind = Kind::Success;
+    std::string dialogText; // what the error dialog shows; empty on success
+    std::string message;    // the message of the status file
+    long line = 0;          // source line of the error, 0 on success
+};
+
+struct Symbol {
+    std::string name;       // as the scanner spells identifiers (Mavariable)
+    std::string descriptor; // the type descriptor (I, L+I, V(10)+C, X(I), /I...)
+};
+
+class Translator {
+public:
+    explicit Translator(RunSettings settings);
+
+    // The whole run. Never throws: every error that ends the run is caught
+    // here, the status file is written, and the outcome says what to show.
+    RunOutcome Run();
+
+    // ---- Limits -------------------------------------------------------------
+    static constexpr int kMaxSymbols = 100;
+    static constexpr int kMaxTempIdents = 20;
+    static constexpr int kMaxFields = 50;    // fields or components of one type
+    static constexpr int kMaxFunctions = 50; // FunctionTable
+    static constexpr int kMaxArgs = 50;      // argument types of one call
+    static constexpr size_t kOutLineLimit = 10024;
+    static constexpr size_t kSourceLineLimit = 255;
+
+    // ==== run.cpp: start-up, program pass, assembly of Prog_Pascal.txt =======
+    // Reads the source, opens Res.txt and reads the first token.
+    void StartRun();
+    void TranslateProgram();
+    // The main program up to its FIN, into Res.txt (closed at the end).
+    void TranslateMainProgram();
+    void OpenPartFiles();
+    void ClosePartFiles();
+    void AssembleProgram();
+    void AppendPrincipal();
+    std::filesystem::path Exchange(const std::string& fileName) const;
+    // Empties the per-module generation state (UsedRoutines, InitRequests,
+    // ResultName, ControlVarNeeded, BoolBufferDeclared).
+    void ResetModuleState();
+    // Copies the comment lines carried after a unit's FIN into the new Res.txt.
+    void StartNextResFile();
+
+    // ==== scanner.cpp ========================================================
+    void NextChar();
+    void Classify();
+    void Scan();
+    [[noreturn]] void LexicalError(int number);
+    void FlushLine();
+    void WriteRes(const std::string& line); // one line to ResFile
+
+    // ==== acceptance.cpp =====================================================
+    void Accept(int expectedCode, int errorNumber);
+    [[noreturn]] void SyntaxError(int number);
+    // A "clear error" of this system's own (undeclared names and the like),
+    // reported like a syntax error with the given message.
+    [[noreturn]] void SemanticError(const std::string& message);
+    static std::string SyntaxMessage(int number); // "" outside 1..21
+    static std::string LexicalMessage(int number);
+
+    // ==== symbols.cpp ========================================================
+    void ReadIdentList();
+    // Adds a symbol; the 101st ends the run with "Table des symboles saturée".
+    void AddSymbol(const std::string& name, const std::string& descriptor);
+    // Index (1-based) of the newest entry named name, 0 when none.
+    int LookupSymbol(const std::string& name) const;
+    // Index of an entry named name among FirstLocal..SymbolCount, 0 when none.
+    int LookupLocal(const std::string& name) const;
+    // Descriptor of the newest entry named name; "" when undeclared.
+    std::string DescriptorOf(const std::string& name) const;
+    // Completion and one symbol per name of TempIdents.
+    void StoreDeclaration();
+    // In strict mode, an identifier used in a statement must be declared.
+    void CheckDeclared(const std::string& name);
+
+    // ==== declarations.cpp ===================================================
+    void TranslateModule();
+    void TranslateDeclarations();
+    void TranslateDeclaration();
+    void ParseType();
+    void ParseHead();
+    void ParseField();
+
+    // ==== library.cpp ========================================================
+    // Positions the library after the first line satisfying rule; the
+    // description names the section in the error raised when none does.
+    void FindSection(const std::function<bool(const std::string&)>& rule,
+                     const std::string& description);
+    // Contains-text rule ("*** Tableaux statiques", "ALEANOMBRE"...).
+    void FindSectionContaining(const std::string& marker);
+    // Machine rule: the first five characters are "*** " and the letter.
+    void FindMachineSection(char letter);
+    // Next body line; false at the end of the library.
+    bool ReadLibraryLine(std::string& line);
+    [[noreturn]] void LibraryMalformed(const std::string& detail);
+    // A line of the current body that a directive uses up; the library is
+    // malformed when the body ends (or the library does) before it.
+    std::string ReadFollowingLine();
+    // A body line whose first character the current section does not allow.
+    [[noreturn]] void BodyLineNotAllowed(const std::string& line);
+    // One line to MachinesFile; a line naming Typestring sets NeedTypestring.
+    void WriteMachines(const std::string& line);
+    // The type key of a descriptor (L+I gives LI, V(10,20)+C gives V10_20C).
+    static std::string TypeKey(const std::string& descriptor);
+    std::string VariableKey(const std::string& name) const;
+    std::string ContentKey(const std::string& name) const;
+    std::string ElementKey(const std::string& name) const;
+    std::string ElementTypeName(const std::string& key); // sets NeedTypestring for S
+    std::string ScalarPascalName(char letter);           // I B C S; sets NeedTypestring
+    void EmitStandardRoutines();
+
+    // ==== type_generators.cpp ================================================
+    void EmitArrayType(const std::string& key, const std::string& part,
+                       const std::string& element);
+    void EmitStructureType(const std::string& name, const std::string& descriptor,
+                           bool typeOnly);
+    void EmitMachineType(const std::string& name, const std::string& descriptor);
+
+    // ==== modules.cpp ========================================================
+    void ProcedureHeader(const std::string& line);
+    void FunctionHeader(const std::string& line);
+    // References to the function f in a body line become references to f2,
+    // except calls f(...) and an occurrence that ends the line.
+    static void RenameResult(const std::string& f, std::string& line);
+    enum class AllocationTarget { MainProgram, Module };
+    void EmitStartAllocations(AllocationTarget target);
+    void AllocateStructure(const std::string& variable, const std::string& descriptor);
+    void AllocateFields();
+
+    // ==== assembly.cpp =======================================================
+    void AssembleDeclarations();
+    void ImplementationComment(const std::string& descriptor);
+    void EmitInitRoutines();
+
+    // ==== file_types.cpp =====================================================
+    void EmitFileType(const std::string& name, const std::string& block,
+                      const std::string& header);
+
+    // ==== expressions.cpp ====================================================
+    void Expression(std::string& type);
+    void SimpleExpression(std::string& type);
+    void Term(std::string& type);
+    void Factor(std::string& type);
+    void StandardCall(std::string& type);
+
+    // ==== statements.cpp =====================================================
+    void StatementList();
+    void Statement();
+    void Assignment();
+    void WhileStatement();
+    void IfStatement();
+    void ForStatement();
+    void CallStatement();
+    // The pieces of a list text cut at the "," that stand outside brackets,
+    // parentheses and string constants: (start, length), 0-based, blanks kept.
+    static std::vector<std::pair<size_t, size_t>> SplitTopLevel(const std::string& text);
+    // The text without the blanks that stand outside string constants, except
+    // one blank kept between two words (A DIV 2, NOT X).
+    static std::string CompactBlanks(const std::string& text);
+
+    // ==== input_output.cpp ===================================================
+    void ReadStatement();
+    void WriteStatement();
+    void DeclareBoolBuffer();
+    // The element descriptor of a file buffer ("*" + file name), wrapped in
+    // brackets when it is not a scalar, array or structure form.
+    std::string BufferElementDescriptor(const std::string& bufferDescriptor) const;
+
+    // ==== operations.cpp =====================================================
+    void MachineOperation();     // codes 26, 50, 30
+    void ElementAssignment();    // code 31, AFF_ELEMENT
+    void CreationStatement();    // code 39
+    void OpenStatement();        // code 56, OUVRIR
+    void SequentialFileStatement(); // code 53
+
+    // ======================================================================
+    // State. Everything is reset by the constructor and OpenPartFiles.
+    // ======================================================================
+    RunSettings Settings;
+
+    // -- run (files and assembly flags)
+    std::filesystem::path ExchangeFolder, RootFolder;
+    std::vector<std::string> SourceLines; // the source, read at start
+    size_t SourceIndex = 0;               // next source line to read
+    OutFile ResFile, PascalFile, PrincipalFile, PrototypesFile, StandardFile, OperFile,
+        MachinesFile, VarFile, CommentFile, ProgPascalFile;
+    std::filesystem::path LibraryPath;
+    std::vector<std::string> LibraryLines; // the implementation library
+    size_t LibraryPos = 0;                 // next library line to read
+    bool HeaderComment = false, NeedSysutils = false, NeedTypestring = false;
+
+    // -- scanner
+    std::string SourceLine;
+    long SourceLineLength = 0;
+    long Column = 0;
+    long LineNumber = 1;
+    char CurChar = ' ';
+    int CurClass = 10;
+    std::string TokenText, PrevTokenText;
+    int TokenCode = 0, PrevTokenCode = 0;
+    bool EchoDone = false, CommentInLine = false;
+    std::string OutLine, CommentLine;
+    int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;
+
+    // -- acceptance and declarations
+    bool Declaring = false;
+    std::string TypeDescriptor;
+    bool IsAction = false, FileDeclared = false, LastHeadArray = false, LastHeadArm = false;
+
+    // -- symbols
+    std::array<Symbol, kMaxSymbols + 1> SymbolTable; // entries 1..100
+    int SymbolCount = 0;
+    int FirstLocal = 1;
+    std::array<std::string, kMaxTempIdents + 1> TempIdents; // entries 1..20
+    int TempIdentCount = 0;
+
+    // -- library and generation lists
+    std::string EmittedTypes, EmittedRoutines, UsedRoutines;
+    std::string LibrarySection; // the marker of the section last found (for messages)
+
+    // -- modules
+    std::string ModuleHeader, ExcludedNames, ResultName;
+    std::array<Symbol, kMaxFunctions + 1> FunctionTable; // entries 1..50
+    int FunctionCount = 0;
+    std::string LoopVarName;
+    int LoopVarCount = 0;
+    bool ControlVarNeeded = false;
+    long ModuleLine = 0; // source line of the module header being translated
+
+    // -- assembly
+    bool IsMainProgram = true;
+    std::string CommentedTypes, InitRequests, EmittedInits;
+
+    // -- files
+    bool OpenFilesEmitted = false;
+
+    // -- expressions and statements
+    std::string PendingCalls;
+    int TempCounter = 0;
+    std::array<std::string, kMaxArgs + 1> ArgTypes; // entries 1..50
+
+    // -- input and output
+    bool BoolBufferDeclared = false;
+    int TempRecordCounter = 0;
+};
+
+} // namespace lw
