@@ -1,0 +1,16 @@
+{ LIRE et ECRIRE de tableaux et de structures entiers }
+SOIENT
+  T UN VECTEUR(3) DE ENTIERS;
+  M UN TABLEAU(2, 2) DE ENTIERS;
+  P UNE STRUCTURE (ENTIER, CHAINE, BOOLEEN);
+  I UN ENTIER;
+DEBUT
+  LIRE(T);
+  LIRE(M);
+  LIRE(P);
+  ECRIRE(T);
+  ECRIRE(M);
+  ECRIRE(P);
+  I := ELEMENT(T[2]) + ELEMENT(M[2, 1]);
+  ECRIRE(I, STRUCT(P, 2))
+FIN

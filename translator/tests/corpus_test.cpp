@@ -1,0 +1,97 @@
+// End to end: every algorithm of the corpus is translated, compiled with
+// Free Pascal (fpc -Mobjfpc), run on its input, and its output compared with
+// the expected one.
+//
+// The corpus is translator/tests/corpus/<name>.Alg with <name>.in (optional)
+// and <name>.out; the student examples of tree/Lw_exemples take their input
+// and expected output from corpus/examples/<name>.in and .out.
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CorpusCase {
+    std::string name;
+    fs::path algorithm, input, expected;
+};
+
+std::vector<CorpusCase> FindCases() {
+    std::vector<CorpusCase> cases;
+    const fs::path corpus = fs::path(LW_SOURCE_DIR) / "translator" / "tests" / "corpus";
+    auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
+        fs::path input = stem;
+        input += ".in";
+        fs::path expected = stem;
+        expected += ".out";
+        cases.push_back({name, algorithm, input, expected});
+    };
+    if (fs::exists(corpus))
+        for (const auto& entry : fs::directory_iterator(corpus))
+            if (entry.path().extension() == ".Alg")
+                add(entry.path().stem().string(), entry.path(),
+                    entry.path().parent_path() / entry.path().stem());
+    const fs::path examples = fs::path(LW_SOURCE_DIR) / "tree" / "Lw_exemples";
+    if (fs::exists(examples))
+        for (const auto& entry : fs::directory_iterator(examples))
+            if (entry.path().extension() == ".Alg")
+                add("exemple_" + entry.path().stem().string(), entry.path(),
+                    corpus / "examples" / entry.path().stem());
+    std::sort(cases.begin(), cases.end(),
+              [](const CorpusCase& a, const CorpusCase& b) { return a.name < b.name; });
+    return cases;
+}
+
+bool HaveFpc() { return std::system("command -v fpc > /dev/null 2>&1") == 0; }
+
+int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class Corpus : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(Corpus, TranslatesCompilesAndRunsRight) {
+    const CorpusCase& c = GetParam();
+    ASSERT_TRUE(HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
+    ASSERT_TRUE(fs::exists(c.expected)) << "sortie attendue absente : " << c.expected;
+
+    lwtest::Workspace ws;
+    const lw::RunOutcome outcome = ws.Translate(lwtest::ReadText(c.algorithm));
+    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success)
+        << c.algorithm << " : " << outcome.dialogText;
+
+    const fs::path work = ws.Root() / "fpc";
+    fs::create_directories(work);
+    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
+    const std::string compile = "cd '" + work.string() +
+                                "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1";
+    ASSERT_EQ(Shell(compile), 0) << "fpc refuse le programme de " << c.algorithm << " :\n"
+                                 << lwtest::ReadText(work / "fpc.log") << "\n--- Prog_Pascal.txt:\n"
+                                 << lwtest::ReadText(work / "prog.pas");
+
+    const std::string input = fs::exists(c.input) ? c.input.string() : "/dev/null";
+    const std::string run = "cd '" + work.string() + "' && timeout 20 ./prog < '" + input +
+                            "' > out.txt 2> err.txt";
+    const int code = Shell(run);
+    EXPECT_EQ(code, 0) << lwtest::ReadText(work / "err.txt");
+    EXPECT_EQ(lwtest::ReadText(work / "out.txt"), lwtest::ReadText(c.expected))
+        << c.algorithm << "\n--- Prog_Pascal.txt:\n" << lwtest::ReadText(work / "prog.pas");
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Corpus);
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, Corpus, ::testing::ValuesIn(FindCases()),
+                         [](const ::testing::TestParamInfo<CorpusCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+} // namespace
