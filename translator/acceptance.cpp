@@ -67,9 +67,12 @@ void Translator::Accept(int expectedCode, int errorNumber) {
     // the type descriptor.
     const std::string& t = PrevTokenText;
     if (t == "PROCEDURE" || t == "FUNCTION")
-        TypeDescriptor = "X";
-    else if (t == "FICHIER" || t == "FICHIERS")
-        TypeDescriptor = "Y";
+        TypeDescriptor.assign(1, 'X');
+    else if (t == "FICHIER" || t == "FICHIERS") {
+        // The result type of a function stays inside its brackets: X(Y+I).
+        if (!StartsWith(TypeDescriptor, "X(")) TypeDescriptor.clear();
+        TypeDescriptor.push_back('Y');
+    }
     else if (t == "DE")
         TypeDescriptor += "+";
     else if (t[0] >= '0' && t[0] <= '9')

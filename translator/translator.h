@@ -217,6 +217,10 @@ public:
     // The text without the blanks that stand outside string constants, except
     // one blank kept between two words (A DIV 2, NOT X).
     static std::string CompactBlanks(const std::string& text);
+    // The control variables of the FOR loops being translated, innermost
+    // last: Pascal forbids passing them by reference, so a call passes a copy.
+    std::vector<std::string> ForVariables;
+    bool IsForVariable(const std::string& name) const;
 
     // ==== input_output.cpp ===================================================
     void ReadStatement();

@@ -21,6 +21,8 @@ struct CorpusCase {
     fs::path algorithm, input, expected;
 };
 
+void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.name; }
+
 std::vector<CorpusCase> FindCases() {
     std::vector<CorpusCase> cases;
     const fs::path corpus = fs::path(LW_SOURCE_DIR) / "translator" / "tests" / "corpus";

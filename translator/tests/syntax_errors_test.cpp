@@ -15,7 +15,7 @@ TEST(SyntaxErrors, EachNumberHasItsExactMessage) {
         {"SOIT F UNE FONCTION ENTIER;\nDEBUT FIN", "** '(' attendu ", 1},
         {"SOIT T UN VECTEUR(N) DE ENTIERS;\nDEBUT FIN", "** 'Constante numérique attendu ", 1},
         {"SOIT X UN ENTIER;\nDEBUT\n X := (1\nFIN", "** ')' attendu ", 4},
-        {"SOIT X UN ENTIER;\nDEBUT TANTQUE X < 1 : X := 1\nFIN", "** ';' ou 'Fintantque' attendu ", 2},
+        {"SOIT X UN ENTIER;\nDEBUT TANTQUE X < 1 : X := 1\nFIN", "** ';' ou 'Fintantque' attendu ", 3},
         {"DEBUT SI 1 < 2 :\nFIN", "** ';' ou 'Finsi' attendu ", 2},
         {"SOIT I UN ENTIER;\nDEBUT POUR I := 1 FPOUR FIN", "** ',' attendu ", 2},
         {"DEBUT POUR 1 FIN", "** Identificateur attendu", 1},

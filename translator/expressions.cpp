@@ -1,0 +1,581 @@
+// Expressions: parsing with their type descriptors, and the rewriting of the
+// Pascal text the scanner has already copied into OutLine (type-specialised
+// machine routines, ELEMENT/STRUCT/ENTETE/FINFICH/ALLOC_BLOC, temporaries for
+// the arguments of module calls).
+//
+// Every rewrite looks for the text the scanner produced; when that text is
+// missing (an overlong line was flushed in between), the line is left as it
+// is and the translation goes on.
+#include "translator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "errors.h"
+#include "text.h"
+
+namespace lw {
+
+namespace {
+
+enum : int {
+    kIdentifier = 1,
+    kNot = 3,
+    kMultiplying = 4,
+    kAdding = 5,
+    kComparison = 6,
+    kOpen = 7,
+    kClose = 8,
+    kComma = 9,
+    kBoolean = 14,
+    kNil = 18,
+    kNumber = 22,
+    kString = 25,
+    kOneArgument = 27,
+    kTwoArgumentTree = 32,
+    kElement = 33,
+    kTwoArgument = 34,
+    kOpenBracket = 37,
+    kCloseBracket = 38,
+    kStructure = 49,
+    kFileFunction = 57,
+};
+
+// Routines taken from the library as they are: no type key in their names.
+bool IsStandardRoutine(const std::string& f) {
+    return f == "LONGCHAINE" || f == "ALEACHAINE" || f == "ALEANOMBRE" || f == "CARACT" ||
+           f == "MAX" || f == "MIN" || f == "MOD_W" || f == "EXP";
+}
+
+// Functions that yield an element of their operand.
+bool YieldsElement(const std::string& f) {
+    return f == "VALEUR" || f == "INFO" || f == "INFOR" || f == "ELEMENT" || f == "STRUCT";
+}
+
+// The text after the first "+" (the whole text when there is none).
+std::string AfterFirstPlus(const std::string& s) {
+    const size_t plus = s.find('+');
+    return plus == std::string::npos ? s : s.substr(plus + 1);
+}
+
+// The type of an identifier: a function gives its result type.
+std::string OperandType(const std::string& descriptor) {
+    if (!StartsWith(descriptor, "X")) return descriptor;
+    return Copy(descriptor, 3, static_cast<long>(descriptor.size()) - 3);
+}
+
+std::vector<std::string> SplitAt(const std::string& s, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (char c : s) {
+        if (c == separator) {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += c;
+        }
+    }
+    parts.push_back(part);
+    return parts;
+}
+
+// One "+"-separated component of a descriptor, as it enters a type key:
+// M(3) gives M3, V(10,20) gives V10_20, V(5)D gives W5.
+std::string KeyComponent(std::string c) {
+    if (StartsWith(c, "M")) return RemoveChars(c, "()");
+    if (StartsWith(c, "T") || StartsWith(c, "V")) {
+        c = RemoveChars(c, "()");
+        ReplaceAll(c, ",", "_");
+        if (EndsWith(c, "D")) {
+            c.pop_back();
+            c[0] = 'W';
+        }
+    }
+    return c;
+}
+
+// The record part of a file descriptor: after its first "+", up to its "E".
+std::string FileRecordPart(const std::string& fileDescriptor) {
+    const std::string rest = AfterFirstPlus(fileDescriptor);
+    return rest.substr(0, rest.find('E'));
+}
+
+// Position (1-based) of the "(" that opens the group closed at the end of s,
+// scanning backwards from position from; text in quotes is skipped. 0 when
+// there is none.
+size_t OpeningParen(const std::string& s, size_t from) {
+    int depth = 0;
+    bool quoted = false;
+    for (size_t i = std::min(from, s.size()); i >= 1; --i) {
+        const char c = s[i - 1];
+        if (c == '\'') quoted = !quoted;
+        if (quoted || c == '\'') continue;
+        if (c == ')') {
+            ++depth;
+        } else if (c == '(') {
+            if (depth == 0) return i;
+            --depth;
+        }
+    }
+    return 0;
+}
+
+struct ArgumentText {
+    size_t start; // 1-based position in the line
+    std::string text;
+};
+
+// Splits the text of an argument list, starting at position start of the
+// line, at the commas outside brackets and string constants.
+std::vector<ArgumentText> SplitArguments(const std::string& list, size_t start) {
+    std::vector<ArgumentText> arguments;
+    int depth = 0;
+    bool quoted = false;
+    ArgumentText current{start, ""};
+    for (size_t i = 0; i < list.size(); ++i) {
+        const char c = list[i];
+        if (c == '\'') quoted = !quoted;
+        if (!quoted) {
+            if (c == '(') ++depth;
+            if (c == ')') --depth;
+            if (c == ',' && depth == 0) {
+                arguments.push_back(current);
+                current = ArgumentText{start + i + 1, ""};
+                continue;
+            }
+        }
+        current.text += c;
+    }
+    arguments.push_back(current);
+    return arguments;
+}
+
+// The descriptor of field number of a field list "(f1,f2,...)"; "" when there
+// is no such field.
+std::string FieldOf(const std::string& fields, long number) {
+    if (fields.size() < 2 || number < 1) return {};
+    const std::vector<std::string> parts =
+        SplitAt(fields.substr(1, fields.size() - 2) + ",", ',');
+    // The last part is the empty text after the appended ",".
+    if (static_cast<size_t>(number) >= parts.size()) return {};
+    return parts[static_cast<size_t>(number) - 1];
+}
+
+
+// The descriptor of field number of the operand of STRUCT or ENTETE: a
+// structure, a file buffer (its record) or a file (its header).
+std::string FieldDescriptor(const Translator& t, const std::string& operand, long number) {
+    std::string fields = operand;
+    if (StartsWith(fields, "*")) {
+        fields = FileRecordPart(t.DescriptorOf(fields.substr(1)));
+        if (!StartsWith(fields, "(")) fields = "(" + fields + ")";
+    } else if (StartsWith(fields, "Y")) {
+        const size_t e = fields.find('E');
+        fields = e == std::string::npos ? std::string() : fields.substr(e + 1);
+    }
+    // A dynamic structure carries its mark after the closing bracket.
+    if (EndsWith(fields, ")D")) fields.pop_back();
+    return FieldOf(fields, number);
+}
+
+// Resolution of the pending machine and standard calls by a constant: the
+// calls keep their names, the standard ones are recorded as used.
+void ResolveByConstant(Translator& t, const std::string& constant) {
+    if (t.PendingCalls.empty()) return;
+    std::string search = constant, call = constant;
+    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+        if (f.empty()) continue;
+        search = f + " ( " + search;
+        call = f + "(" + call;
+        if (!InList(t.UsedRoutines, f)) AddToList(t.UsedRoutines, f);
+    }
+    ReplaceFirst(t.OutLine, search, call);
+    t.PendingCalls.clear();
+}
+
+// Resolution of the pending calls by the identifier name: each machine
+// function gets the routine specialised for the operand's type (VALEUR ( P
+// becomes VALEUR_LI(P for a list of integers); the standard routines keep
+// their names and are recorded as used.
+void ResolveByIdentifier(Translator& t, const std::string& name) {
+    std::string d = OperandType(t.DescriptorOf(name));
+    t.TypeDescriptor = d;
+    if (StartsWith(d, "*")) d = FileRecordPart(t.DescriptorOf(d.substr(1)));
+    if (d.empty()) {
+        // Nothing is known of the operand: the calls stay as written.
+        t.TypeDescriptor.clear();
+        t.PendingCalls.clear();
+        return;
+    }
+    if (StartsWith(d, "(")) {
+        ReplaceAll(d, "+", "-");
+        ReplaceAll(d, "T(", "V(");
+    }
+    long plusCount = static_cast<long>(std::count(d.begin(), d.end(), '+'));
+
+    // The final element: a scalar letter, or the key of a structure.
+    std::string element;
+    if (EndsWith(d, ")") || EndsWith(d, "D")) {
+        std::string group = d;
+        const bool dynamic = EndsWith(group, "D");
+        if (dynamic) group.pop_back();
+        const size_t open = group.size() >= 2 ? OpeningParen(group, group.size() - 1) : 0;
+        group = RemoveChars(group.substr(open == 0 ? 0 : open - 1), "(),-");
+        element = (dynamic ? "U" : "T") + group;
+    } else {
+        element = d.substr(d.size() - 1);
+    }
+
+    std::string search = name, call = name;
+    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+        if (f.empty()) continue;
+        search = f + " ( " + search;
+        std::string key;
+        const std::vector<std::string> components = SplitAt(d, '+');
+        for (long i = 0; i < plusCount && i < static_cast<long>(components.size()); ++i)
+            key += KeyComponent(components[static_cast<size_t>(i)]);
+        if (YieldsElement(f)) --plusCount;
+        if (IsStandardRoutine(f)) {
+            call = f + "(" + call;
+            if (!InList(t.UsedRoutines, f)) AddToList(t.UsedRoutines, f);
+        } else {
+            call = f + "_" + key + element + "(" + call;
+        }
+        if (YieldsElement(f)) d = AfterFirstPlus(d);
+    }
+
+    const size_t at = LastPos(search, t.OutLine);
+    if (at != 0) {
+        Delete(t.OutLine, static_cast<long>(at), static_cast<long>(search.size()));
+        Insert(call, t.OutLine, static_cast<long>(at));
+    }
+    t.TypeDescriptor.clear();
+    t.PendingCalls.clear();
+}
+
+// After a module call (the line ends with its ")"): every argument that is
+// not a plain variable is first assigned, on a line of its own, to a new
+// temporary _PxN, which the call then receives.
+void PassArgumentsByTemporaries(Translator& t, const std::vector<std::string>& argTypes) {
+    const size_t close = t.OutLine.size(); // the final ")"
+    const size_t open = close >= 2 ? OpeningParen(t.OutLine, close - 1) : 0;
+    if (open == 0) return;
+    const std::vector<ArgumentText> arguments = SplitArguments(
+        Copy(t.OutLine, static_cast<long>(open) + 1, static_cast<long>(close - open - 1)),
+        open + 1);
+
+    struct Replacement {
+        size_t start, length;
+        std::string temporary;
+    };
+    std::vector<Replacement> replacements;
+    for (size_t k = 1; k <= arguments.size(); ++k) {
+        const ArgumentText& argument = arguments[k - 1];
+        const std::string bare = RemoveChars(argument.text, " ");
+        if (bare.empty() || t.LookupSymbol(bare) != 0) continue;
+        ++t.TempCounter;
+        const std::string temporary = "_Px" + std::to_string(t.TempCounter);
+        if (t.LookupLocal(temporary) == 0)
+            t.AddSymbol(temporary, k < argTypes.size() ? argTypes[k] : std::string("I"));
+        t.WriteRes(Blanks(t.IndentLevel + 1) + temporary + " := " + argument.text + ";");
+        replacements.push_back({argument.start, argument.text.size(), temporary});
+    }
+    // Each argument is replaced where it stands, the last one first, so that
+    // the positions of the others stay valid and an equal text elsewhere in
+    // the line is left alone.
+    for (auto r = replacements.rbegin(); r != replacements.rend(); ++r) {
+        Delete(t.OutLine, static_cast<long>(r->start), static_cast<long>(r->length));
+        Insert(r->temporary, t.OutLine, static_cast<long>(r->start));
+    }
+}
+
+// The component number field of the field keys of a structure (IV5C: I,
+// then V5C): a scalar letter, or a letter, its digits and one more character.
+std::string FieldComponent(const std::string& keys, long field) {
+    size_t i = 0;
+    for (long n = 1; i < keys.size(); ++n) {
+        const size_t begin = i++;
+        if (std::string("BCIS").find(keys[begin]) == std::string::npos) {
+            while (i < keys.size() && std::isdigit(static_cast<unsigned char>(keys[i]))) ++i;
+            if (i < keys.size()) ++i;
+        }
+        if (n == field) return keys.substr(begin, i - begin);
+    }
+    return {};
+}
+
+// After ELEMENT's ")": the index brackets become arguments, and an element
+// of a structure field or of a machine's value takes the key of that element.
+void RewriteElement(std::string& outLine) {
+    const size_t close = LastPos("]", outLine);
+    if (close == 0) return;
+    const size_t open = LastPos("[", outLine.substr(0, close - 1));
+    if (open == 0) return;
+    outLine[close - 1] = ' ';
+    outLine[open - 1] = ',';
+
+    const size_t element = LastPos("ELEMENT", outLine);
+    if (element == 0) return;
+    const size_t keyStart = element + 7; // the attached key, up to the "("
+    const size_t paren = PosFrom("(", outLine, keyStart);
+    if (paren == 0) return;
+    std::string line = outLine;
+    const std::string s = Copy(line, static_cast<long>(keyStart),
+                               static_cast<long>(paren - keyStart));
+    Delete(line, static_cast<long>(keyStart), static_cast<long>(s.size()));
+    // line now holds "ELEMENT(" at element.
+
+    if (StartsWith(line.substr(keyStart - 1), "(STRUCT")) {
+        const size_t numberStart = keyStart + 7; // after "(STRUCT"
+        const size_t underscore = PosFrom("_", line, numberStart);
+        if (underscore == 0) return;
+        const long field = ToNumber(Copy(line, static_cast<long>(numberStart),
+                                         static_cast<long>(underscore - numberStart)));
+        const std::string component = FieldComponent(Copy(s, 3, static_cast<long>(s.size())), field);
+        if (component.empty()) return;
+        Insert("_" + component, line, static_cast<long>(keyStart));
+        outLine = line;
+        return;
+    }
+
+    for (const std::string machine : {"VALEUR", "INFOR", "INFO"}) {
+        if (!StartsWith(line.substr(keyStart - 1), "(" + machine + "_")) continue;
+        // The element's key follows the machine's letter (and an m-ary
+        // tree's order).
+        size_t from = keyStart + 1 + machine.size() + 1; // the machine letter
+        if (from > line.size()) return;
+        const bool arm = line[from - 1] == 'M';
+        ++from;
+        while (arm && from <= line.size() && std::isdigit(static_cast<unsigned char>(line[from - 1])))
+            ++from;
+        const size_t next = PosFrom("(", line, from);
+        if (next == 0) return;
+        Insert("_" + Copy(line, static_cast<long>(from), static_cast<long>(next - from)), line,
+               static_cast<long>(keyStart));
+        outLine = line;
+        return;
+    }
+}
+
+// After STRUCT's ")": STRUCT_TIS(S , 2 ) becomes STRUCT2_TIS(S  ).
+void RewriteStruct(std::string& outLine) {
+    const size_t marker = LastPos(",", outLine);
+    const size_t close = LastPos(" )", outLine);
+    const size_t name = LastPos("STRUCT", outLine);
+    if (marker == 0 || name == 0 || name > marker || close < marker + 3) return;
+    const std::string number = Copy(outLine, static_cast<long>(marker) + 2,
+                                    static_cast<long>(close - marker - 2));
+    // The marker, the blank after it and the number go; the number joins the name.
+    Delete(outLine, static_cast<long>(marker), static_cast<long>(2 + number.size()));
+    Insert(number, outLine, static_cast<long>(name) + 6);
+}
+
+// After ENTETE's ")": ENTETE ( F , 1 ) becomes ENTETE1_<file key> ( F ).
+void RewriteHeader(Translator& t, const std::string& number, const std::string& file) {
+    const size_t comma = LastPos(",", t.OutLine);
+    const size_t close = LastPos(")", t.OutLine);
+    const size_t name = LastPos("ENTETE", t.OutLine);
+    if (comma == 0 || name == 0 || name > comma || close < comma) return;
+    if (file.empty() || t.DescriptorOf(file).empty()) return;
+    const std::string key = t.VariableKey(file);
+    Delete(t.OutLine, static_cast<long>(comma), static_cast<long>(close - comma));
+    Insert(number + "_" + key, t.OutLine, static_cast<long>(name) + 6);
+}
+
+} // namespace
+
+// -------------------------------------------------------------------------
+// Grammar
+// -------------------------------------------------------------------------
+
+void Translator::Expression(std::string& type) {
+    SimpleExpression(type);
+    if (TokenCode == kComparison) {
+        Accept(kComparison, 0);
+        std::string second;
+        SimpleExpression(second);
+    }
+}
+
+void Translator::SimpleExpression(std::string& type) {
+    switch (TokenCode) {
+    case kIdentifier: case kNumber: case kString: case kOpen: case kNot: case kFileFunction:
+    case kBoolean: case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
+    case kNil: case kAdding:
+        break;
+    default:
+        SyntaxError(11);
+    }
+    if (TokenCode == kAdding) Accept(kAdding, 0);
+    Term(type);
+    while (TokenCode == kAdding) {
+        Accept(kAdding, 0);
+        std::string other;
+        Term(other);
+    }
+}
+
+void Translator::Term(std::string& type) {
+    Factor(type);
+    while (TokenCode == kMultiplying) {
+        Accept(kMultiplying, 0);
+        std::string other;
+        Factor(other);
+    }
+}
+
+void Translator::Factor(std::string& type) {
+    switch (TokenCode) {
+    case kNumber:
+        Accept(kNumber, 0);
+        ResolveByConstant(*this, PrevTokenText);
+        type = "I";
+        return;
+    case kString:
+        // A string constant resolves the pending calls as a number does, so
+        // that LONGCHAINE('abc') calls the library's routine.
+        Accept(kString, 0);
+        ResolveByConstant(*this, PrevTokenText);
+        type = "S";
+        return;
+    case kOpen:
+        Accept(kOpen, 0);
+        Expression(type);
+        Accept(kClose, 3);
+        return;
+    case kNot:
+        Accept(kNot, 0);
+        Factor(type);
+        return;
+    case kBoolean:
+        Accept(kBoolean, 0);
+        type = "B";
+        return;
+    case kNil:
+        Accept(kNil, 0);
+        type = "nil";
+        return;
+    case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
+    case kStructure: case kFileFunction:
+        StandardCall(type);
+        return;
+    default:
+        break;
+    }
+
+    // An identifier: a variable, or a call of a function module.
+    Accept(kIdentifier, 0);
+    const std::string name = PrevTokenText;
+    CheckDeclared(name);
+    type = OperandType(DescriptorOf(name));
+    if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
+
+    if (TokenCode != kOpen) return;
+    Accept(kOpen, 0);
+    std::vector<std::string> argTypes(1); // entry k: the type of argument k
+    do {
+        if (argTypes.size() > 1) Accept(kComma, 0);
+        std::string argType;
+        Expression(argType);
+        argTypes.push_back(argType);
+    } while (TokenCode == kComma);
+    Accept(kClose, 3);
+    for (size_t k = 1; k < argTypes.size() && k <= static_cast<size_t>(kMaxArgs); ++k)
+        ArgTypes[k] = argTypes[k];
+    if (EndsWith(OutLine, ")")) PassArgumentsByTemporaries(*this, argTypes);
+}
+
+void Translator::StandardCall(std::string& type) {
+    const int code = TokenCode;
+    Accept(code, 0);
+    const std::string name = PrevTokenText;
+
+    if (code == kStructure) SyntaxError(0); // no expression starts with STRUCTURE
+
+    if (code == kFileFunction) {
+        Accept(kOpen, 1);
+        Accept(kIdentifier, 7);
+        const std::string variable = RemoveChars(PrevTokenText, " ");
+        CheckDeclared(variable);
+        Accept(kClose, 3);
+        if (!DescriptorOf(variable).empty()) {
+            // The call just read is the last one of its name in the line.
+            const size_t at = LastPos(name, OutLine);
+            if (at != 0)
+                Insert("_" + VariableKey(variable), OutLine, static_cast<long>(at + name.size()));
+        }
+        type = name == "FINFICH" ? "B" : "I";
+        return;
+    }
+
+    if (name != "ENTETE") PendingCalls = PendingCalls.empty() ? name : name + "+" + PendingCalls;
+    Accept(kOpen, 1);
+    std::string first;
+    Expression(first);
+
+    if (code == kOneArgument) {
+        Accept(kClose, 3);
+        if (name == "FILEVIDE" || name == "PILEVIDE") type = "B";
+        else if (name == "ALEACHAINE") type = "S";
+        else if (name == "INFO" || name == "VALEUR") type = AfterFirstPlus(first);
+        else if (name == "FG" || name == "FD" || name == "PERE" || name == "SUIVANT" ||
+                 name == "PRECEDENT") type = first;
+        else type = "I"; // ALEANOMBRE, DEGRE, LONGCHAINE
+        return;
+    }
+
+    if (code == kTwoArgumentTree) {
+        Accept(kComma, 6);
+        std::string second;
+        Expression(second);
+        Accept(kClose, 3);
+        type = name == "INFOR" ? AfterFirstPlus(first) : first;
+        return;
+    }
+
+    if (code == kElement) {
+        Accept(kOpenBracket, 17);
+        std::string index;
+        Expression(index);
+        while (TokenCode == kComma) {
+            Accept(kComma, 0);
+            Expression(index);
+        }
+        Accept(kCloseBracket, 18);
+        Accept(kClose, 3);
+        RewriteElement(OutLine);
+        if (StartsWith(first, "*")) {
+            const std::string record = FileRecordPart(DescriptorOf(first.substr(1)));
+            type = record.empty() ? std::string() : record.substr(record.size() - 1);
+        } else {
+            type = AfterFirstPlus(first);
+        }
+        return;
+    }
+
+    // Code 34: two arguments.
+    std::string file;
+    if (name == "ENTETE") {
+        const size_t open = LastPos("(", OutLine);
+        file = open == 0 ? std::string() : RemoveChars(OutLine.substr(open), " ");
+    }
+    Accept(kComma, 6);
+    if (name == "STRUCT" || name == "ENTETE") {
+        // The field number is a constant: it becomes part of the routine name.
+        if (TokenCode != kNumber) SyntaxError(11);
+        Accept(kNumber, 0);
+        const std::string number = PrevTokenText;
+        Accept(kClose, 3);
+        if (name == "STRUCT") RewriteStruct(OutLine);
+        else RewriteHeader(*this, number, file);
+        type = FieldDescriptor(*this, first, ToNumber(number));
+        return;
+    }
+    std::string second;
+    Expression(second);
+    Accept(kClose, 3);
+    type = name == "CARACT" ? "S" : "I";
+}
+
+} // namespace lw

@@ -1,0 +1,45 @@
+// Fuzz target: the whole Translator on arbitrary source bytes, with the real
+// implementation library. Every input must end in an outcome (success or a
+// reported error), never a crash, a hang or a sanitizer report.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "translator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Root() {
+    static const fs::path root = [] {
+        const fs::path r = fs::temp_directory_path() / ("lw_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(r / "Lw_Tmp");
+        fs::create_directories(r / "lw_pascal");
+        fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
+                      r / "lw_pascal" / "implementations_pascal.txt",
+                      fs::copy_options::overwrite_existing);
+        return r;
+    }();
+    return root;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fs::path source = Root() / "Lw_Tmp" / "F_A_X";
+    {
+        std::ofstream out(source, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    lw::Translator translator(lw::RunSettings::FromArgument(source.string()));
+    const lw::RunOutcome outcome = translator.Run();
+    if (outcome.kind == lw::RunOutcome::Kind::IoError &&
+        outcome.dialogText.find("Erreur interne") != std::string::npos)
+        __builtin_trap(); // an unexpected exception escaped the translation
+    return 0;
+}

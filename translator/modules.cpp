@@ -1,0 +1,378 @@
+// Module headers with typed parameters, the result variable of functions,
+// and the NEW lines that allocate structures and arrays before use.
+#include "translator.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "errors.h"
+#include "text.h"
+
+namespace lw {
+
+namespace {
+
+// The pieces of s between commas (an empty s gives one empty piece).
+std::vector<std::string> SplitCommas(const std::string& s) {
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = s.find(',', from);
+        if (at == std::string::npos) {
+            parts.push_back(s.substr(from));
+            return parts;
+        }
+        parts.push_back(s.substr(from, at - from));
+        from = at + 1;
+    }
+}
+
+bool IsArrayOrStructureField(const std::string& field) {
+    return !field.empty() && (field[0] == 'V' || field[0] == 'T');
+}
+
+// A character that can belong to an identifier.
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+size_t CountChar(const std::string& s, char c) {
+    size_t n = 0;
+    for (char x : s)
+        if (x == c) ++n;
+    return n;
+}
+
+} // namespace
+
+// ---- Headers -----------------------------------------------------------------
+
+namespace {
+
+// The result type of the function f as declared: X(type) gives type; empty
+// when f is not declared as a function.
+std::string ResultDescriptor(const Translator& t, const std::string& f) {
+    for (int i = std::min(t.FunctionCount, Translator::kMaxFunctions); i >= 1; --i) {
+        const Symbol& entry = t.FunctionTable[static_cast<size_t>(i)];
+        if (entry.name != f) continue;
+        if (!StartsWith(entry.descriptor, "X(")) return {};
+        std::string result = entry.descriptor.substr(2);
+        int depth = 1;
+        for (size_t k = 0; k < result.size(); ++k) {
+            if (result[k] == '(') ++depth;
+            if (result[k] == ')' && --depth == 0) {
+                result.erase(k, 1);
+                break;
+            }
+        }
+        return result;
+    }
+    return {};
+}
+
+} // namespace
+
+namespace {
+
+// The Pascal text of one parameter in a module header.
+std::string ParameterText(const std::string& name, const std::string& key, bool& needTypestring) {
+    const std::string head = "VAR " + name + " : ";
+    if (key == "I") return head + "INTEGER";
+    if (key == "B") return head + "BOOLEAN";
+    if (key == "C") return head + "CHAR";
+    if (key == "S") {
+        needTypestring = true;
+        return head + "Typestring";
+    }
+    if (!key.empty() && key[0] == 'V') return head + "Typevect_" + key;
+    if (!key.empty() && key[0] == 'T') return head + "Typestr_" + key;
+    if (!key.empty() && key[0] == 'Y') return head + "Thandle";
+    return head + "Pointeur_" + key;
+}
+
+// The error position of a module: its header line when known.
+long ModuleErrorLine(long moduleLine, long lineNumber) {
+    return moduleLine > 0 ? moduleLine : lineNumber - 1;
+}
+
+} // namespace
+
+// Types the parameters of a header line written as
+//   PROCEDURE Tri ( , T , N , ) ;
+// where each parameter stands between two commas, and records them as
+// excluded names. Shared by ProcedureHeader and FunctionHeader.
+static void TypeParameters(Translator& t, std::string& line) {
+    // Only the parameter list counts: a structure result type has commas too.
+    const size_t bang = Pos("!", line);
+    const size_t commas = CountChar(bang > 0 ? line.substr(0, bang - 1) : line, ',');
+    const size_t count = commas > 0 ? commas - 1 : 0;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t p = Pos(",", line);
+        if (p == 0) break;
+        line[p - 1] = '$';
+        const size_t c = PosFrom(",", line, p + 1);
+        if (c == 0) break;
+        const long nameLength = static_cast<long>(c) - static_cast<long>(p) - 3;
+        const std::string name = Copy(line, static_cast<long>(p) + 2, nameLength);
+        AddToList(t.ExcludedNames, name);
+
+        // The module's own declaration of the parameter (lowest index).
+        int found = 0;
+        for (int i = std::max(t.FirstLocal, 1); i <= std::min(t.SymbolCount, Translator::kMaxSymbols);
+             ++i) {
+            if (t.SymbolTable[static_cast<size_t>(i)].name == name) {
+                found = i;
+                break;
+            }
+        }
+        if (found == 0)
+            throw SemanticFailure{"Paramètre non déclaré dans le module : " + name,
+                                  ModuleErrorLine(t.ModuleLine, t.LineNumber)};
+        const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
+        std::string text;
+        if (!descriptor.empty() && descriptor[0] == '*') {
+            // A file buffer travels with the buffer type of its file.
+            text = "VAR " + name + " : Typestruct_" + t.VariableKey(descriptor.substr(1));
+        } else {
+            text = ParameterText(name, Translator::TypeKey(descriptor), t.NeedTypestring);
+        }
+        Delete(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
+        Insert(text, line, static_cast<long>(p) + 2);
+    }
+    ReplaceFirst(line, ",", " ");
+    ReplaceFirst(line, " $ ", "");
+    ReplaceAll(line, "$", ";");
+    ReplaceFirst(line, "   )", ")");
+}
+
+namespace {
+
+void StartHeader(std::string& line) {
+    const size_t first = line.find_first_not_of(' ');
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    if (!Contains(line, ";")) line += ";";
+}
+
+} // namespace
+
+void Translator::ProcedureHeader(const std::string& headerLine) {
+    std::string line = headerLine;
+    StartHeader(line);
+    TypeParameters(*this, line);
+    ModuleHeader = line;
+}
+
+void Translator::FunctionHeader(const std::string& headerLine) {
+    std::string line = headerLine;
+    StartHeader(line);
+    ReplaceFirst(line, ":", "!");
+    TypeParameters(*this, line);
+
+    // The name stands between "FUNCTION " and " (".
+    const size_t at = Pos("FUNCTION", line);
+    const size_t open = Pos("(", line);
+    const long start = static_cast<long>(at) + 9;
+    const std::string name = Copy(line, start, static_cast<long>(open) - 2 - start + 1);
+
+    // Its declaration in the main program: X followed by the result type in brackets.
+    const std::string result = ResultDescriptor(*this, name);
+    if (result.empty())
+        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + name,
+                              ModuleErrorLine(ModuleLine, LineNumber)};
+    const std::string rk = TypeKey(result);
+    ResultName = name;
+
+    std::string resultType, variableType;
+    if (rk == "I") {
+        variableType = " : INTEGER ;";
+    } else if (rk == "B") {
+        variableType = " : BOOLEAN ;";
+    } else if (rk == "C") {
+        variableType = " : CHAR ;";
+    } else if (rk == "S") {
+        NeedTypestring = true;
+        resultType = "Typestring;";
+        variableType = " : Typestring ;";
+    } else if (!rk.empty() && rk[0] == 'V') {
+        resultType = "Typevect_" + rk + ";";
+        variableType = " : " + resultType;
+    } else if (!rk.empty() && rk[0] == 'T') {
+        resultType = "Typestr_" + rk + ";";
+        variableType = " : " + resultType;
+    } else {
+        resultType = "Pointeur_" + rk + ";";
+        variableType = " : " + resultType;
+    }
+    if (!resultType.empty()) {
+        const size_t bang = Pos("!", line);
+        if (bang > 0) line = line.substr(0, bang) + resultType;
+    }
+    ReplaceFirst(line, "!", ":");
+    ModuleHeader = line;
+    VarFile.Line(name + "2" + variableType);
+}
+
+// ---- Function results --------------------------------------------------------
+
+void Translator::RenameResult(const std::string& f, std::string& line) {
+    if (f.empty()) return;
+    // Text inside a string constant or a comment is never a reference.
+    char closing = 0;
+    size_t i = 0;
+    while (i + f.size() <= line.size()) {
+        const char c = line[i];
+        if (closing != 0) {
+            if (c == closing) closing = 0;
+            ++i;
+            continue;
+        }
+        if (c == '\'' || c == '{') {
+            closing = c == '{' ? '}' : '\'';
+            ++i;
+            continue;
+        }
+        if (line.compare(i, f.size(), f) != 0) {
+            ++i;
+            continue;
+        }
+        const size_t after = i + f.size();
+        const bool alone = (i == 0 || !IsWordChar(line[i - 1])) &&
+                           (after >= line.size() || !IsWordChar(line[after]));
+        if (!alone) {
+            ++i;
+            continue;
+        }
+        const size_t next = line.find_first_not_of(' ', after);
+        if (next != std::string::npos && line[next] != '(') {
+            line.insert(after, "2");
+            i = after + 1;
+        } else {
+            i = after;
+        }
+    }
+}
+
+// ---- Allocations -------------------------------------------------------------
+
+namespace {
+
+// The NEW lines of the array and structure fields of a field list.
+void FieldAllocations(const std::string& fields, const std::string& prefix,
+                      const std::string& access, std::vector<std::string>& out) {
+    const std::vector<std::string> parts = SplitCommas(fields);
+    for (size_t j = 0; j < parts.size(); ++j)
+        if (IsArrayOrStructureField(parts[j]))
+            out.push_back(prefix + "NEW(" + access + ".Champ" + std::to_string(j + 1) + ");");
+}
+
+// The text between the first "(" and the first ")" that follows it.
+std::string Bracketed(const std::string& d) {
+    const size_t open = Pos("(", d);
+    if (open == 0) return {};
+    const size_t close = PosFrom(")", d, open + 1);
+    if (close == 0) return {};
+    return Copy(d, static_cast<long>(open) + 1, static_cast<long>(close - open) - 1);
+}
+
+} // namespace
+
+void Translator::EmitStartAllocations(AllocationTarget target) {
+    IndentLevel += IndentStep;
+    ++LoopVarCount;
+    LoopVarName = "_Izw";
+    const std::string p = Blanks(IndentLevel + 1);
+    std::vector<std::string> lines;
+
+    const int last = std::min(SymbolCount, kMaxSymbols);
+    for (int i = std::max(FirstLocal, 1); i <= last; ++i) {
+        const std::string name = SymbolTable[static_cast<size_t>(i)].name;
+        const std::string d = SymbolTable[static_cast<size_t>(i)].descriptor;
+        if (d.empty() || InList(ExcludedNames, name)) continue;
+
+        if (d[0] == '/') {
+            if (d.size() > 1 && d[1] == '(') {
+                FieldAllocations(Copy(d, 3, static_cast<long>(d.size()) - 3), p, name, lines);
+            } else if (d.size() > 1 && (d[1] == 'V' || d[1] == 'T')) {
+                // An array of structures: every element is allocated.
+                const std::string element = ElementKey(name);
+                if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
+                    ControlVarNeeded = true;
+                    lines.push_back(p + "FOR " + LoopVarName + ":=1 TO " + Bracketed(d) + " DO");
+                    lines.push_back(Blanks(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
+                                    LoopVarName + "]);");
+                }
+            }
+        } else if (d[0] == '(') {
+            if (d.back() == 'D') continue; // dynamic: allocated by the statements
+            lines.push_back(p + "NEW(" + name + ");");
+            FieldAllocations(Copy(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
+        } else if (d[0] == '*') {
+            const std::string file = DescriptorOf(d.substr(1));
+            const size_t plus = Pos("+", file);
+            if (plus == 0) continue;
+            std::string element = file.substr(plus);
+            const size_t e = Pos("E", element);
+            if (e > 0) element = element.substr(0, e - 1);
+            if (element.empty()) continue;
+            if (element[0] == 'V' || element[0] == 'T') {
+                lines.push_back(p + "NEW(" + name + ");");
+            } else if (element[0] == 'S' || element[0] == 'C' || element == "I" || element == "B") {
+                // a scalar buffer
+            } else {
+                if (element.back() == 'D') element.pop_back();
+                lines.push_back(p + "NEW(" + name + ");");
+                FieldAllocations(Copy(element, 2, static_cast<long>(element.size()) - 2), p,
+                                 name + "^", lines);
+            }
+        } else if (d[0] == 'V' || d[0] == 'T') {
+            const size_t close = Pos(")", d);
+            if (close > 0 && close < d.size() && d[close] == 'D') continue; // dynamic array
+            lines.push_back(p + "NEW(" + name + ");");
+        }
+    }
+
+    // A function's result variable holds a static structure or array too.
+    if (!ResultName.empty()) {
+        const std::string result = ResultDescriptor(*this, ResultName);
+        const std::string variable = ResultName + "2";
+        if (StartsWith(result, "(") && result.back() != 'D') {
+            lines.push_back(p + "NEW(" + variable + ");");
+            FieldAllocations(Copy(result, 2, static_cast<long>(result.size()) - 2), p,
+                             variable + "^", lines);
+        } else if (StartsWith(result, "V")) {
+            const size_t close = Pos(")", result);
+            if (!(close > 0 && close < result.size() && result[close] == 'D'))
+                lines.push_back(p + "NEW(" + variable + ");");
+        }
+    }
+
+    OutFile& out = target == AllocationTarget::MainProgram ? PrincipalFile : PascalFile;
+    for (const std::string& line : lines) out.Line(line);
+}
+
+void Translator::AllocateStructure(const std::string& variable, const std::string& descriptor) {
+    const std::string p = Blanks(IndentLevel + 1);
+    std::vector<std::string> lines{p + "NEW(" + variable + ");"};
+    FieldAllocations(Copy(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
+                     variable + "^", lines);
+    for (const std::string& line : lines) WriteRes(line);
+}
+
+void Translator::AllocateFields() {
+    OutLine = RemoveChars(OutLine, " ");
+    const size_t open = Pos("(", OutLine);
+    if (open == 0) return;
+    const std::string variable =
+        Copy(OutLine, static_cast<long>(open) + 1, static_cast<long>(OutLine.size()) - 2 -
+                                                       static_cast<long>(open));
+    std::string d = DescriptorOf(variable);
+    if (d.empty()) return;
+    d.pop_back();
+    if (!d.empty() && d[0] == '(') d = Copy(d, 2, static_cast<long>(d.size()) - 2);
+    std::vector<std::string> lines;
+    FieldAllocations(d, "      ", variable + "^", lines);
+    for (const std::string& line : lines) WriteRes(line);
+}
+
+} // namespace lw

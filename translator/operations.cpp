@@ -1,0 +1,356 @@
+// Machine and file operations, and the creation statements.
+//
+// Each operation becomes a call of the library routine made for the type of
+// its first argument: either the pending-call resolution of the expression
+// translator names it (a "pushed" operation), or the name is completed here
+// with the variable key of the first argument (a "keyed" operation). The
+// creation statements fill a temporary array or record from the W value
+// list, then call the creation routine, which the declarations assembly
+// generates from the recorded request.
+#include "translator.h"
+
+#include <cctype>
+
+#include "errors.h"
+#include "text.h"
+
+namespace lw {
+
+namespace {
+
+// The place (0-based) where the text just appended to OutLine starts.
+size_t EndPlace(const std::string& line, const std::string& text) {
+    return line.size() >= text.size() ? line.size() - text.size() : 0;
+}
+
+// The text stands at the place (0-based) in line.
+bool TextAt(const std::string& line, size_t at, const std::string& text) {
+    return at <= line.size() && line.compare(at, text.size(), text) == 0 && at + text.size() <= line.size();
+}
+
+bool IsDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (const char c : s)
+        if (std::isdigit(static_cast<unsigned char>(c)) == 0) return false;
+    return true;
+}
+
+// Puts an operation in front of the calls whose argument is being parsed.
+void Push(Translator& t, const std::string& name) {
+    t.PendingCalls = t.PendingCalls.empty() ? name : name + "+" + t.PendingCalls;
+}
+
+// Keyed naming: the operation's name (at nameAt) gets "_" + the variable key
+// of the first argument, the text after the "(" (at open).
+void KeyName(Translator& t, const std::string& name, size_t nameAt, size_t open) {
+    std::string& line = t.OutLine;
+    if (open >= line.size() || line[open] != '(') {
+        const size_t at = Pos("(", line);
+        if (at == 0) return;
+        open = at - 1;
+    }
+    const std::string variable = RemoveChars(line.substr(open + 1), " ");
+    const std::string keyed = name + "_" + t.VariableKey(variable);
+    if (TextAt(line, nameAt, name) && nameAt < open)
+        line.replace(nameAt, name.size(), keyed);
+    else
+        ReplaceFirst(line, name, keyed);
+}
+
+// Accepts the "(" of an operation and, in strict mode, checks the first
+// argument when it is a name. Gives the place of the "(" in OutLine.
+size_t OpenArguments(Translator& t) {
+    const size_t open = t.OutLine.size() + 1;
+    if (t.TokenCode != 7) t.SyntaxError(1);
+    t.Accept(7, 1);
+    if (t.Settings.strictNames && t.TokenCode == 1) t.CheckDeclared(t.TokenText);
+    return open;
+}
+
+// The components of a type key as element routines name them: a single B, C,
+// I or S, or a letter with its digits and the character after them.
+std::string KeyComponent(const std::string& key, long number) {
+    long count = 0;
+    size_t i = 0;
+    while (i < key.size()) {
+        size_t end = i + 1;
+        if (std::string("BCIS").find(key[i]) == std::string::npos) {
+            while (end < key.size() && std::isdigit(static_cast<unsigned char>(key[end])) != 0) ++end;
+            if (end < key.size()) ++end;
+        }
+        if (++count == number) return key.substr(i, end - i);
+        i = end;
+    }
+    return {};
+}
+
+// Text after the first "+" of a descriptor (the element of a container).
+std::string AfterFirstPlus(const std::string& d) {
+    const size_t plus = Pos("+", d);
+    return plus == 0 ? std::string() : Copy(d, static_cast<long>(plus) + 1, static_cast<long>(d.size()));
+}
+
+} // namespace
+
+void Translator::MachineOperation() {
+    const int code = TokenCode;
+    Accept(code, 0);
+    const std::string name = PrevTokenText;
+    const size_t nameAt = EndPlace(OutLine, name);
+    const bool keyed =
+        name == "FERMER" || name == "AFF_ENTETE" || name == "ECRIREDIR" || name == "LIREDIR";
+    if (!keyed) Push(*this, name);
+    const size_t open = OpenArguments(*this);
+    std::string type;
+    Expression(type);
+    if (keyed) KeyName(*this, name, nameAt, open);
+    const int arguments = code == 26 ? 1 : code == 50 ? 2 : 3;
+    size_t p1 = 0, p2 = 0; // lengths of OutLine right after each ","
+    if (arguments >= 2) {
+        Accept(9, 6);
+        p1 = OutLine.size();
+        Expression(type);
+    }
+    if (arguments == 3) {
+        Accept(9, 6);
+        p2 = OutLine.size();
+        Expression(type);
+    }
+    Accept(8, 3);
+    if ((name == "AFF_STRUCT" || name == "AFF_ENTETE") && p1 > 0 && p2 > p1 + 3 &&
+        Copy(OutLine, static_cast<long>(p1), 1) == "," && Copy(OutLine, static_cast<long>(p2), 1) == ",") {
+        // The field number, the middle argument, goes into the routine's name.
+        const std::string number =
+            Copy(OutLine, static_cast<long>(p1) + 2, static_cast<long>(p2 - p1) - 3);
+        if (!IsDigits(number))
+            SemanticError("Le numéro de champ de " + name + " doit être une constante entière");
+        Delete(OutLine, static_cast<long>(p1), static_cast<long>(number.size()) + 2);
+        ReplaceAll(OutLine, name + "_", name + number + "_");
+    }
+}
+
+void Translator::ElementAssignment() {
+    Accept(31, 0);
+    const std::string name = PrevTokenText;
+    size_t nameAt = EndPlace(OutLine, name);
+    Push(*this, name);
+    OpenArguments(*this);
+    std::string type;
+    Expression(type);
+    if (TokenCode != 37) SyntaxError(17);
+    Accept(37, 17);
+    const size_t openBracket = OutLine.size(); // 1-based
+    Expression(type);
+    while (TokenCode == 9) {
+        Accept(9, 0);
+        Expression(type);
+    }
+    Accept(38, 18);
+    const size_t closeBracket = OutLine.size(); // 1-based
+    Accept(9, 6);
+    Expression(type);
+    Accept(8, 3);
+
+    // The indices become arguments: "T [ I ]" gives "T , I  ".
+    size_t close = closeBracket, open = openBracket;
+    if (Copy(OutLine, static_cast<long>(close), 1) != "]" ||
+        Copy(OutLine, static_cast<long>(open), 1) != "[") {
+        close = LastPos("]", OutLine);
+        open = close > 0 ? LastPos("[", OutLine.substr(0, close - 1)) : 0;
+    }
+    if (close == 0 || open == 0) return;
+    OutLine[close - 1] = ' ';
+    OutLine[open - 1] = ',';
+
+    // The key the pending calls gave, between the name and the next "(".
+    if (!TextAt(OutLine, nameAt, name)) {
+        const size_t at = Pos(name, OutLine);
+        if (at == 0) return;
+        nameAt = at - 1;
+    }
+    const long keyAt = static_cast<long>(nameAt + name.size()) + 1; // 1-based
+    const size_t paren = PosFrom("(", OutLine, static_cast<size_t>(keyAt));
+    if (paren == 0) return;
+    const std::string key = Copy(OutLine, keyAt, static_cast<long>(paren) - keyAt);
+    const std::string rest = Copy(OutLine, static_cast<long>(paren), static_cast<long>(OutLine.size()));
+    std::string newKey;
+    if (StartsWith(rest, "(STRUCT")) {
+        // An array field of a structure: the routine is the one of that field.
+        const size_t underscore = PosFrom("_", rest, 8);
+        const long field = underscore > 8 ? ToNumber(Copy(rest, 8, static_cast<long>(underscore) - 8), 0) : 0;
+        newKey = KeyComponent(Copy(key, 3, static_cast<long>(key.size())), field);
+    } else {
+        long skip = 0;
+        if (StartsWith(rest, "(VALEUR")) skip = 9;
+        else if (StartsWith(rest, "(INFOR")) skip = 9;
+        else if (StartsWith(rest, "(INFO")) skip = 7;
+        if (skip == 0) return;
+        const size_t next = PosFrom("(", rest, static_cast<size_t>(skip) + 1);
+        if (next == 0) return;
+        newKey = Copy(rest, skip + 1, static_cast<long>(next) - skip - 1);
+    }
+    if (newKey.empty()) return;
+    Delete(OutLine, keyAt, static_cast<long>(key.size()));
+    OutLine.insert(nameAt + name.size(), "_" + newKey);
+}
+
+void Translator::CreationStatement() {
+    const std::string prefix = OutLine;
+    Accept(39, 0);
+    const std::string name = PrevTokenText;
+    if (TokenCode != 7) SyntaxError(1);
+    Accept(7, 1);
+    Accept(1, 7);
+    const std::string v = PrevTokenText;
+    if (Settings.strictNames) CheckDeclared(v);
+    Accept(9, 6);
+    if (TokenCode != 37) SyntaxError(17);
+    Accept(37, 17);
+    size_t listOpen = OutLine.size(); // 1-based place of the "["
+    std::string type;
+    for (;;) {
+        if (TokenCode == 37) {
+            Accept(37, 17);
+            Expression(type);
+            while (TokenCode == 9) {
+                Accept(9, 6);
+                Expression(type);
+            }
+            Accept(38, 18);
+        } else {
+            Expression(type);
+        }
+        if (TokenCode != 9) break;
+        Accept(9, 6);
+    }
+    Accept(38, 18);
+    size_t listClose = OutLine.size(); // 1-based place of the "]"
+    Accept(8, 3);
+
+    if (Copy(OutLine, static_cast<long>(listOpen), 1) != "[" ||
+        Copy(OutLine, static_cast<long>(listClose), 1) != "]") {
+        listOpen = Pos("[", OutLine);
+        listClose = LastPos("]", OutLine);
+        if (listOpen == 0 || listClose <= listOpen) return; // flushed: leave the line
+    }
+    const std::string list =
+        Copy(OutLine, static_cast<long>(listOpen) + 1, static_cast<long>(listClose - listOpen) - 1);
+
+    std::string d = DescriptorOf(v);
+    if (StartsWith(d, "*")) d = BufferElementDescriptor(d);
+    const bool isStruct = name == "INIT_STRUCT";
+    const std::string blanks = Blanks(IndentLevel + 1);
+    std::vector<std::string> lines;
+    std::vector<Symbol> temporaries;
+    bool nested = false;
+    long k = 0;
+    const std::vector<std::string> fields = [&] {
+        std::string s = d;
+        if (EndsWith(s, "D")) s.pop_back();
+        s = Copy(s, 2, static_cast<long>(s.size()) - 2) + ",";
+        std::vector<std::string> out;
+        for (size_t at = Pos(",", s); at > 0; at = Pos(",", s)) {
+            out.push_back(Copy(s, 1, static_cast<long>(at) - 1));
+            Delete(s, 1, static_cast<long>(at));
+        }
+        return out;
+    }();
+
+    long m = 0;
+    for (const auto& [start, length] : SplitTopLevel(list)) {
+        const std::string value = Trim(list.substr(start, length));
+        ++m;
+        if (StartsWith(value, "[")) {
+            nested = true;
+            const size_t end = LastPos("]", value);
+            const std::string inner = Copy(value, 2, end > 1 ? static_cast<long>(end) - 2 : 0);
+            std::vector<std::string> elements;
+            for (const auto& [s, n] : SplitTopLevel(inner)) elements.push_back(CompactBlanks(inner.substr(s, n)));
+            if (isStruct) {
+                const std::string f = m <= static_cast<long>(fields.size()) ? fields[m - 1] : std::string();
+                std::string fk = f;
+                for (const char* c : {"+", "(", ")"}) {
+                    const size_t at = Pos(c, fk);
+                    if (at > 0) Delete(fk, static_cast<long>(at), 1);
+                }
+                const std::string array = "T" + std::to_string(m) + fk + "_" + v;
+                for (size_t j = 1; j <= elements.size(); ++j)
+                    lines.push_back(array + " [ " + std::to_string(j) + " ] := " + elements[j - 1] + " ; ");
+                ++k;
+                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + "^ := " + array + " ;");
+                temporaries.push_back({array, "/" + f});
+            } else {
+                for (size_t j = 1; j <= elements.size(); ++j)
+                    lines.push_back("S_" + v + ".Champ" + std::to_string(j) + " := " + elements[j - 1] + " ;");
+                ++k;
+                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ]^ := " + "S_" + v + " ; ");
+            }
+        } else {
+            ++k;
+            const std::string compact = CompactBlanks(value);
+            if (isStruct)
+                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + " := " + compact + " ;");
+            else
+                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ] := " + compact + " ; ");
+        }
+    }
+
+    // A comment that stood in front of the statement is kept.
+    if (!Trim(prefix).empty() && Contains(OutLine, prefix)) WriteRes(prefix);
+    for (const std::string& line : lines) WriteRes(blanks + line);
+    if (isStruct) AllocateStructure(v, d);
+
+    std::string call = name + "_" + TypeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
+                       " , " + std::to_string(k) + " ) ";
+    InitRequests += "[" + call + "]";
+    if (isStruct) {
+        const size_t close = Pos(")", call);
+        const size_t comma = close > 0 ? LastPos(",", call.substr(0, close - 1)) : 0;
+        if (comma > 0) Delete(call, static_cast<long>(comma), static_cast<long>(close - comma));
+    }
+    OutLine = blanks + call;
+
+    for (const Symbol& s : temporaries)
+        if (LookupLocal(s.name) == 0) AddSymbol(s.name, s.descriptor);
+    const std::string element = AfterFirstPlus(d);
+    if (!isStruct && LookupLocal("T_" + v) == 0)
+        AddSymbol("T_" + v, "/V(" + std::to_string(k) + ")+" + element);
+    if (isStruct && LookupLocal("S_" + v) == 0) AddSymbol("S_" + v, "/" + d);
+    if (!isStruct && nested) {
+        if (LookupLocal("S_" + v) == 0) AddSymbol("S_" + v, "/" + element);
+        ControlVarNeeded = true;
+    }
+}
+
+void Translator::OpenStatement() {
+    Accept(56, 0);
+    const std::string name = PrevTokenText;
+    const size_t nameAt = EndPlace(OutLine, name);
+    const size_t open = OpenArguments(*this);
+    std::string type;
+    Expression(type);
+    KeyName(*this, name, nameAt, open);
+    Accept(9, 6);
+    Expression(type);
+    Accept(9, 6);
+    Expression(type);
+    Accept(8, 3);
+}
+
+void Translator::SequentialFileStatement() {
+    Accept(53, 0);
+    const std::string name = PrevTokenText;
+    const size_t nameAt = EndPlace(OutLine, name);
+    const size_t open = OutLine.size() + 1;
+    if (TokenCode != 7) SyntaxError(1);
+    Accept(7, 1);
+    Accept(1, 7);
+    if (Settings.strictNames) CheckDeclared(PrevTokenText);
+    KeyName(*this, name, nameAt, open);
+    Accept(9, 6);
+    Accept(1, 7);
+    if (Settings.strictNames) CheckDeclared(PrevTokenText);
+    Accept(8, 3);
+}
+
+} // namespace lw

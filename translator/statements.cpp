@@ -1,0 +1,351 @@
+// Statements: the sequence, the dispatch on the first token, the assignment,
+// TANTQUE, SI, POUR and APPEL.
+//
+// The scanner has already copied each token into OutLine in its Pascal form;
+// the routines here add the words W leaves implicit (THEN BEGIN, DO BEGIN,
+// the END before ELSE), rewrite stepped loops and manage the indentation.
+// Every rewrite checks that the text it expects is really in OutLine (an
+// overlong line may have been flushed by the scanner) and otherwise leaves
+// the line as it is.
+#include "translator.h"
+
+#include <cctype>
+
+#include "errors.h"
+#include "text.h"
+
+namespace lw {
+
+namespace {
+
+// A pointer to a value that an assignment must copy: a static structure or a
+// static array.
+bool IsStaticValue(const std::string& d) {
+    if (StartsWith(d, "(")) return !EndsWith(d, "D");
+    if (StartsWith(d, "V")) {
+        const size_t close = Pos(")", d);
+        return Copy(d, static_cast<long>(close) + 1, 1) != "D";
+    }
+    return false;
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+}
+
+// The statement starts by allocating a structure (its array fields follow).
+bool StartsAllocStruct(int code, const std::string& text) {
+    return code == 26 && text == "ALLOC_STRUCT";
+}
+
+} // namespace
+
+std::vector<std::pair<size_t, size_t>> Translator::SplitTopLevel(const std::string& text) {
+    std::vector<std::pair<size_t, size_t>> pieces;
+    int depth = 0;
+    bool inString = false;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\'') {
+            inString = !inString;
+        } else if (inString) {
+            continue;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if ((c == ')' || c == ']') && depth > 0) {
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            pieces.emplace_back(start, i - start);
+            start = i + 1;
+        }
+    }
+    pieces.emplace_back(start, text.size() - start);
+    return pieces;
+}
+
+std::string Translator::CompactBlanks(const std::string& text) {
+    std::string out;
+    bool inString = false;
+    bool pendingBlank = false;
+    for (const char c : text) {
+        if (inString) {
+            out += c;
+            if (c == '\'') inString = false;
+            continue;
+        }
+        if (c == ' ') {
+            pendingBlank = true;
+            continue;
+        }
+        if (pendingBlank && !out.empty() && IsWordChar(out.back()) && IsWordChar(c)) out += ' ';
+        pendingBlank = false;
+        out += c;
+        if (c == '\'') inString = true;
+    }
+    return out;
+}
+
+bool Translator::IsForVariable(const std::string& name) const {
+    for (const std::string& v : ForVariables)
+        if (v == name) return true;
+    return false;
+}
+
+void Translator::StatementList() {
+    for (;;) {
+        SavedIndent = IndentLevel;
+        TypeDescriptor.clear();
+        PendingCalls.clear();
+        const bool allocates = StartsAllocStruct(TokenCode, TokenText);
+        Statement();
+        // The line of an ALLOC_STRUCT statement, as AllocateFields reads it
+        // (a comment in front of the statement left out).
+        std::string allocation;
+        if (allocates) {
+            const size_t at = LastPos("ALLOC_STRUCT", OutLine);
+            if (at > 0)
+                allocation = Blanks(IndentLevel) + " " +
+                             Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
+                             " ;";
+        }
+        if (TokenCode != 11) {
+            if (!allocation.empty()) {
+                // The last statement of a block: end it here so that the
+                // allocations of its array fields can follow it.
+                OutLine += " ;";
+                WriteRes(OutLine);
+                OutLine = allocation;
+                AllocateFields();
+                OutLine = Blanks(IndentLevel);
+            }
+            return;
+        }
+        Accept(11, 0);
+        if (!OutLine.empty()) WriteRes(OutLine);
+        if (!allocation.empty()) {
+            OutLine = allocation;
+            AllocateFields();
+        }
+        OutLine = Blanks(IndentLevel);
+    }
+}
+
+void Translator::Statement() {
+    if (CurChar == '$') {
+        TokenCode = 0;
+        return;
+    }
+    switch (TokenCode) {
+    case 16: case 21: case 24: case 42: case 48: case 11:
+        return; // the empty statement
+    case 15: WhileStatement(); return;
+    case 17: IfStatement(); return;
+    case 47: ForStatement(); return;
+    case 51: CallStatement(); return;
+    case 20: ReadStatement(); return;
+    case 19: WriteStatement(); return;
+    case 26: case 50: case 30: MachineOperation(); return;
+    case 31: ElementAssignment(); return;
+    case 39: CreationStatement(); return;
+    case 56: OpenStatement(); return;
+    case 53: SequentialFileStatement(); return;
+    default: Assignment(); return;
+    }
+}
+
+void Translator::Assignment() {
+    Accept(1, 0);
+    const std::string target = PrevTokenText;
+    if (Settings.strictNames) CheckDeclared(target);
+    if (IsStaticValue(DescriptorOf(target))) OutLine += "^";
+    if (TokenCode != 13) SyntaxError(8);
+    Accept(13, 8);
+    std::string type;
+    Expression(type);
+    if (IsStaticValue(type)) OutLine += "^";
+}
+
+void Translator::WhileStatement() {
+    Accept(15, 0);
+    std::string type;
+    Expression(type);
+    if (TokenCode == 10) {
+        Accept(10, 0);
+        if (EndsWith(OutLine, ":")) OutLine.pop_back();
+    }
+    OutLine += " DO BEGIN";
+    IndentLevel += IndentStep;
+    FlushLine();
+    StatementList();
+    IndentLevel -= IndentStep;
+    FlushLine();
+    Accept(16, 4);
+}
+
+void Translator::IfStatement() {
+    Accept(17, 0);
+    std::string type;
+    Expression(type);
+    if (TokenCode == 10) {
+        Accept(10, 0);
+        // Only the ":" that ends the condition goes, never one inside a
+        // string constant of the condition.
+        if (EndsWith(OutLine, ":")) OutLine.back() = ' ';
+    }
+    OutLine += " THEN BEGIN";
+    IndentLevel += IndentStep;
+    FlushLine();
+    StatementList();
+    if (TokenCode == 21) {
+        OutLine += " END";
+        IndentLevel -= IndentStep;
+        FlushLine();
+        Accept(21, 0);
+        IndentLevel += IndentStep;
+        FlushLine();
+        OutLine += " BEGIN";
+        WriteRes(OutLine);
+        OutLine = Blanks(IndentLevel);
+        StatementList();
+    }
+    IndentLevel -= IndentStep;
+    FlushLine();
+    Accept(24, 5);
+}
+
+void Translator::ForStatement() {
+    Accept(47, 0);
+    size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
+    Accept(1, 7);
+    const std::string variable = PrevTokenText;
+    if (Settings.strictNames) CheckDeclared(variable);
+    Accept(13, 8);
+    std::string type;
+    Expression(type);
+    Accept(9, 6);
+    // The "," just accepted ends the start value (a "," inside a call of the
+    // start value stays).
+    if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
+    OutLine += "TO ";
+    size_t toAt = OutLine.size() - 2;
+    Expression(type);
+
+    bool stepped = false;
+    long p = 0;
+    std::string step;
+    if (TokenCode == 9) {
+        Accept(9, 0);
+        if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
+        OutLine += "BY ";
+        size_t byAt = OutLine.size() - 2;
+        Expression(type);
+        // The recorded places hold FOR, TO and BY unless the line was
+        // rewritten or flushed meanwhile; then search for them.
+        if (Copy(OutLine, static_cast<long>(forAt), 3) != "FOR") forAt = Pos("FOR", OutLine);
+        if (Copy(OutLine, static_cast<long>(toAt), 2) != "TO") toAt = Pos("TO", OutLine);
+        if (Copy(OutLine, static_cast<long>(byAt), 2) != "BY") byAt = Pos("BY", OutLine);
+        if (forAt > 0 && toAt > forAt && byAt > toAt) {
+            p = static_cast<long>(forAt);
+            const long q = static_cast<long>(toAt), r = static_cast<long>(byAt);
+            const std::string head = Copy(OutLine, p + 4, q - p - 5);
+            const std::string limit = Copy(OutLine, q + 3, r - q - 4);
+            step = RemoveChars(Copy(OutLine, r + 3, static_cast<long>(OutLine.size()) - r - 2), " ");
+            // What stands before FOR: blanks, or a comment that came after a ";".
+            const std::string lead = Copy(OutLine, 1, p - 1) + " ";
+            if (step == "-1") {
+                OutLine = lead + "FOR " + head + " DOWNTO " + limit;
+            } else if (step == "+1" || step == "1") {
+                OutLine = lead + "FOR " + head + " TO " + limit;
+            } else {
+                WriteRes(lead + head + " ;");
+                // A step is decreasing when it starts with a minus sign.
+                OutLine = Blanks(p) + "WHILE" + " " + variable +
+                          (StartsWith(step, "-") ? " >= " : " <= ") + limit;
+                stepped = true;
+            }
+        }
+    }
+    OutLine += " DO BEGIN";
+    if (TokenCode == 10) {
+        Accept(10, 0);
+        if (EndsWith(OutLine, ":")) OutLine.pop_back();
+    }
+    if (!stepped) ForVariables.push_back(variable);
+    IndentLevel += IndentStep;
+    FlushLine();
+    StatementList();
+    if (!stepped && !ForVariables.empty()) ForVariables.pop_back();
+    // The increment follows the body's last statement: separate them.
+    if (stepped && !Trim(OutLine).empty()) OutLine += " ;";
+    IndentLevel -= IndentStep;
+    FlushLine();
+    if (stepped) {
+        const std::string rest = step.substr(1);
+        std::string increment;
+        if (StartsWith(step, "-") && rest.find_first_of("+-") == std::string::npos)
+            increment = " - " + rest;              // -2, -N
+        else if (StartsWith(step, "-"))
+            increment = " + (" + step + ")";       // -N+1
+        else
+            increment = " + " + step;              // 2, +2, N-1
+        OutLine = Blanks(p) + variable + " := " + variable + increment + " ;";
+        WriteRes(OutLine);
+        OutLine.clear();
+    }
+    Accept(48, 10);
+}
+
+void Translator::CallStatement() {
+    Accept(51, 0);
+    Delete(OutLine, 1, 1);
+    Accept(1, 7);
+    const std::string module = PrevTokenText;
+    if (Settings.strictNames) CheckDeclared(module);
+    const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
+    std::vector<std::string> argTypes(1); // entries 1..n
+    if (TokenCode == 7) {
+        Accept(7, 0);
+        for (;;) {
+            if (argTypes.size() > static_cast<size_t>(kMaxArgs))
+                SemanticError("Trop d'arguments dans l'appel de " + module + " (50 au plus)");
+            std::string type;
+            Expression(type);
+            argTypes.push_back(type);
+            if (TokenCode != 9) break;
+            Accept(9, 6);
+        }
+        Accept(8, 3);
+    }
+    if (argTypes.size() < 2) return; // no argument list
+    size_t from; // 0-based place of the "(" of the argument list
+    if (open < OutLine.size() && OutLine[open] == '(')
+        from = open;
+    else if (const size_t at = Pos("(", OutLine); at > 0)
+        from = at - 1;
+    else
+        return;
+    if (OutLine.size() < from + 2) return;
+    const std::string args = OutLine.substr(from + 1, OutLine.size() - from - 2);
+    const auto pieces = SplitTopLevel(args);
+    // Temporaries are numbered from the first argument; the replacements are
+    // made from the last one so that the recorded places stay right.
+    std::vector<std::pair<size_t, std::string>> replaced; // (piece index, temporary)
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::string text = args.substr(pieces[k].first, pieces[k].second);
+        const std::string bare = RemoveChars(text, " ");
+        if (bare.empty() || (LookupSymbol(bare) > 0 && !IsForVariable(bare))) continue;
+        ++TempCounter;
+        const std::string temporary = "_Px" + std::to_string(TempCounter);
+        if (LookupLocal(temporary) == 0)
+            AddSymbol(temporary, k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I"));
+        WriteRes(Blanks(IndentLevel + 1) + temporary + " := " + text + ";");
+        replaced.emplace_back(k, temporary);
+    }
+    for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+        const auto& piece = pieces[it->first];
+        OutLine.replace(from + 1 + piece.first, piece.second, it->second);
+    }
+}
+
+} // namespace lw

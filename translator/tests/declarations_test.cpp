@@ -1,0 +1,318 @@
+// Declaration sections, the descriptors they store, the symbol table's
+// scoping and limits, and the frames of modules.
+#include <memory>
+
+#include "errors.h"
+#include "text.h"
+#include "test_support.h"
+
+namespace {
+
+using lwtest::Workspace;
+
+// A translator on the given source, with its first token read.
+std::unique_ptr<lw::Translator> Started(Workspace& ws, const std::string& source) {
+    lwtest::WriteText(ws.SourcePath(), source);
+    auto translator = std::make_unique<lw::Translator>(
+        lw::RunSettings::FromArgument(ws.SourcePath().string()));
+    translator->StartRun();
+    return translator;
+}
+
+// The symbols of one SOIT section, as "name:descriptor" in table order.
+std::vector<std::string> DeclaredSymbols(const std::string& section) {
+    Workspace ws;
+    auto t = Started(ws, section + "\nDEBUT FIN");
+    t->TranslateDeclarations();
+    EXPECT_EQ(t->TokenCode, 41) << section; // stopped at DEBUT
+    std::vector<std::string> symbols;
+    for (int i = 1; i <= t->SymbolCount; ++i)
+        symbols.push_back(t->SymbolTable[i].name + ":" + t->SymbolTable[i].descriptor);
+    return symbols;
+}
+
+// Res.txt after translating one module alone.
+std::vector<std::string> ModuleLines(const std::string& module) {
+    Workspace ws;
+    auto t = Started(ws, module);
+    t->IndentLevel = 2;
+    t->OutLine.clear();
+    t->TranslateModule();
+    t->ResFile.Close();
+    return ws.Lines("Res.txt");
+}
+
+// The number of the syntax error that parsing the section raises (-1: none).
+int SectionError(const std::string& section) {
+    Workspace ws;
+    auto t = Started(ws, section + "\nDEBUT FIN");
+    try {
+        t->TranslateDeclarations();
+    } catch (const lw::SyntaxFailure& e) {
+        return e.number;
+    }
+    return -1;
+}
+
+std::string Names(const std::string& prefix, int from, int to) {
+    std::string list;
+    for (int i = from; i <= to; ++i) list += (i == from ? "" : ", ") + prefix + std::to_string(i);
+    return list;
+}
+
+TEST(Declarations, WorkedExampleWritesSevenResLines) {
+    Workspace ws;
+    const std::vector<std::string> expected = {
+        "   ", "   VAR", "     N  INTEGER ;", "    ", "   BEGIN", "    ", "   $FIN"};
+    EXPECT_EQ(ws.MainProgramRes("SOIT N UN ENTIER; DEBUT FIN"), expected);
+}
+
+TEST(Declarations, EachDeclarationStoresItsDescriptorPerName) {
+    struct Case {
+        std::string section;
+        std::vector<std::string> symbols;
+    };
+    const std::vector<Case> cases = {
+        {"SOIT N UN ENTIER;", {"N:I"}},
+        {"SOIENT T1, T2 DES VECTEURS(10, 20) DE CAR;", {"T1:V(10,20)+C", "T2:V(10,20)+C"}},
+        {"SOIT L UNE LISTE DE ENTIERS;", {"L:L+I"}},
+        {"SOIT L UNE LISTE;", {"L:L+I"}},
+        {"SOIT P UNE PILE DE LISTES DE CHAINES;", {"P:P+L+S"}},
+        {"SOIT A UN ARM(3) DE (ENTIER, CHAINE);", {"A:M(3)+(I,S)"}},
+        {"SOIT E UNE STRUCTURE (ENTIER, VECTEUR(5) DE CAR);", {"E:(I,V(5)+C)"}},
+        {"SOIT T UN TABLEAU(8) DYNAMIQUE DE BOOLEENS;", {"T:V(8)D+B"}},
+        {"SOIT F UN FICHIER DE (ENTIER, CHAINE) ENTETE (ENTIER) BUFFER V;",
+         {"F:Y+(I,S)E(I)", "V:*F"}},
+        {"SOIT Calcul UNE FONCTION(ENTIER);", {"Calcul:X(I)"}},
+        {"SOIT Tri UNE ACTION;", {"Tri:X+"}},
+        // Further forms of the grammar.
+        {"SOIT V UN VECTEUR(10);", {"V:V(10)+I"}},
+        {"SOIT A UN ARM(4);", {"A:M(4)+I"}},
+        {"SOIT S UNE STRUCTURE (ENTIER, VECTEUR(3)) DYNAMIQUE;", {"S:(I,V(3)+I)D"}},
+        {"SOIT L UNE LISTE DE STRUCTURE (ENTIER, CHAINE) DYNAMIQUE;", {"L:L+(I,S)D"}},
+        {"SOIT Q UNE FILE DE VECTEURS(4, 2) DYNAMIQUES DE CAR;", {"Q:F+V(4,2)D+C"}},
+        {"SOIT P UN POINTEUR VERS UNE LISTEBI DE ARB;", {"P:R+A+I"}},
+        {"SOIT F UN FICHIER DE VECTEUR(10) BUFFER B1, B2;",
+         {"F:Y+V(10)+I", "B1:*F", "B2:*F"}},
+        {"SOIENT F, G DES FICHIERS DE CHAINE BUFFER B;", {"F:Y+S", "G:Y+S", "B:*F"}},
+        {"SOIT F UNE FONCTION(STRUCTURE(ENTIER, CAR));", {"F:X((I,C))"}},
+        {"SOIT F UNE FONCTION(FICHIER DE ENTIER);", {"F:X(Y+I)"}},
+        // Both ways of writing a section give the same symbols.
+        {"SOIENT A, B DES ENTIERS; SOIT C UN CAR;", {"A:I", "B:I", "C:C"}},
+        {"SOIT A, B : ENTIER; C : CAR;", {"A:I", "B:I", "C:C"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DeclaredSymbols(c.section), c.symbols) << c.section;
+}
+
+TEST(Declarations, FunctionOfAFileTypeNeedsNoBuffer) {
+    // The declarations that follow are read as such, not as the header and
+    // BUFFER of a file variable.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"SOIT G UNE FONCTION(FICHIER DE ENTIER); N UN ENTIER;", "N:I"},
+        {"SOIT G UNE FONCTION(FICHIER DE VECTEUR(3)); N UN CAR;", "N:C"},
+    };
+    for (const auto& [section, last] : cases) {
+        const std::vector<std::string> symbols = DeclaredSymbols(section);
+        ASSERT_EQ(symbols.size(), 2u) << section;
+        EXPECT_TRUE(lw::StartsWith(symbols[0], "G:")) << section;
+        EXPECT_EQ(symbols[1], last) << section;
+    }
+}
+
+TEST(Declarations, DeclarationLinesKeepThePascalFormOfEachToken) {
+    Workspace ws;
+    auto t = Started(ws, "SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
+    t->TranslateDeclarations();
+    t->ResFile.Close();
+    const std::vector<std::string> expected = {
+        "   ", "   VAR", "     T  VECTEUR ( 3 ) DE INTEGER ;", "     L : LISTE ;"};
+    EXPECT_EQ(ws.Lines("Res.txt"), expected);
+}
+
+TEST(Declarations, MalformedSectionsRaiseTheirErrorNumbers) {
+    struct Case {
+        std::string section;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"SOIT L UNE LISTE DE;", 19},
+        {"SOIT V UN VECTEUR(10) ENTIER;", 20},
+        {"SOIT F UN FICHIER DE ENTIER V;", 21},
+        {"SOIT F UN FICHIER ENTIER BUFFER V;", 20},
+        {"SOIT N ENTIER;", 9},
+        {"SOIT N UN;", 12},
+        {"SOIT N, 3 DES ENTIERS;", 16},
+        {"SOIT N UN ENTIER", 15},
+        {"SOIT P UN POINTEUR LISTE;", 13},
+        {"SOIT A UN ARM 3;", 1},
+        {"SOIT A UN ARM(N);", 2},
+        {"SOIT A UN ARM(3;", 3},
+        {"SOIT T UN TABLEAU(2, X);", 2},
+        {"SOIT T UN TABLEAU 2;", 1},
+        {"SOIT T UN TABLEAU(2;", 3},
+        {"SOIT L UNE LISTE DE (ENTIER CAR);", 3},
+        {"SOIT L UNE LISTE DE (ENTIER, LISTE);", 19},
+        {"SOIT L UNE LISTE DE DEBUT;", 19},
+        {"SOIT E UNE STRUCTURE (ENTIER, PILE);", 19},
+        {"SOIT E UNE STRUCTURE (VECTEUR 3);", 1},
+        {"SOIT E UNE STRUCTURE ENTIER;", 1},
+        {"SOIT F UN FICHIER DE ENTIER ENTETE ENTIER BUFFER B;", 12},
+        {"SOIT F UN FICHIER DE ENTIER ENTETE (LISTE) BUFFER B;", 19},
+        {"SOIT F UN FICHIER DE ENTIER ENTETE (ENTIER BUFFER B;", 3},
+        {"SOIT F UN FICHIER DE LISTE BUFFER B;", 12},
+        {"SOIT G UNE FONCTION ENTIER;", 1},
+        {"SOIT G UNE FONCTION(ENTIER;", 3},
+        {"SOIT X UN NIL;", 12},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SectionError(c.section), c.error) << c.section;
+}
+
+TEST(Declarations, ErrorsReachTheStatusFileWithTheLineOfTheFaultyToken) {
+    Workspace ws;
+    const lw::RunOutcome outcome = ws.Translate("SOIENT\n  N UN ENTIER;\n  L UNE LISTE DE;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::SyntaxError);
+    EXPECT_EQ(outcome.line, 3);
+    EXPECT_EQ(ws.Read("f_erreur.txt"), "2 3\n** Identificateur de type attendu");
+}
+
+TEST(SymbolTable, HundredSymbolsFitAndTheNextEndsTheRun) {
+    std::string section = "SOIENT";
+    for (int group = 0; group < 5; ++group)
+        section += "\n  " + Names("V" + std::to_string(group) + "_", 1, 20) + " DES ENTIERS;";
+    EXPECT_EQ(DeclaredSymbols(section).size(), 100u);
+
+    Workspace ws;
+    const lw::RunOutcome outcome = ws.Translate(section + " W UN ENTIER;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::TableOverflow);
+    EXPECT_EQ(outcome.dialogText, "Table des symboles saturée");
+    EXPECT_FALSE(ws.Exists("f_erreur.txt"));
+}
+
+TEST(SymbolTable, TwentyNamesInOneListFitAndTheTwentyFirstEndsTheRun) {
+    const std::vector<std::string> twenty =
+        DeclaredSymbols("SOIENT " + Names("N", 1, 20) + " DES ENTIERS;");
+    ASSERT_EQ(twenty.size(), 20u);
+    EXPECT_EQ(twenty.back(), "N20:I");
+
+    Workspace ws;
+    const lw::RunOutcome outcome =
+        ws.Translate("SOIENT " + Names("N", 1, 21) + " DES ENTIERS;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::TableOverflow);
+    EXPECT_EQ(outcome.dialogText, "Table temporaire des Identificateurs saturée");
+    EXPECT_FALSE(ws.Exists("f_erreur.txt"));
+
+    // The buffers of a file are a list of their own, with the same limit.
+    Workspace ws2;
+    const lw::RunOutcome buffers = ws2.Translate(
+        "SOIT F UN FICHIER DE ENTIER BUFFER " + Names("B", 1, 21) + ";\nDEBUT FIN");
+    EXPECT_EQ(buffers.dialogText, "Table temporaire des Identificateurs saturée");
+}
+
+TEST(SymbolTable, LookupsTakeTheNewestEntryAndLocalOnesStopAtTheModule) {
+    Workspace ws;
+    lwtest::WriteText(ws.SourcePath(), "DEBUT FIN");
+    lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
+    t.AddSymbol("N", "I");
+    t.AddSymbol("T", "V(10)+I");
+    t.FirstLocal = 3; // a module starts: N and T are the globals
+    t.AddSymbol("N", "L+S");
+    t.AddSymbol("K", "C");
+
+    EXPECT_EQ(t.LookupSymbol("N"), 3);
+    EXPECT_EQ(t.DescriptorOf("N"), "L+S");
+    EXPECT_EQ(t.DescriptorOf("T"), "V(10)+I");
+    EXPECT_EQ(t.LookupLocal("N"), 3);
+    EXPECT_EQ(t.LookupLocal("T"), 0);
+    EXPECT_EQ(t.LookupLocal("K"), 4);
+    // Names are compared exactly, as the scanner spells them.
+    EXPECT_EQ(t.LookupSymbol("k"), 0);
+    EXPECT_EQ(t.DescriptorOf("Absent"), "");
+
+    // The next module forgets the previous one's names.
+    t.SymbolCount = t.FirstLocal - 1;
+    EXPECT_EQ(t.DescriptorOf("N"), "I");
+    EXPECT_EQ(t.DescriptorOf("K"), "");
+    EXPECT_EQ(t.LookupLocal("N"), 0);
+}
+
+TEST(SymbolTable, StrictModeReportsUndeclaredNamesOnly) {
+    Workspace ws;
+    lwtest::WriteText(ws.SourcePath(), "DEBUT FIN");
+    lw::RunSettings settings = lw::RunSettings::FromArgument(ws.SourcePath().string());
+    lw::Translator normal(settings);
+    EXPECT_NO_THROW(normal.CheckDeclared("Zz"));
+
+    settings.strictNames = true;
+    lw::Translator strict(settings);
+    strict.AddSymbol("N", "I");
+    EXPECT_NO_THROW(strict.CheckDeclared("N"));
+    try {
+        strict.CheckDeclared("Zz");
+        ADD_FAILURE() << "an undeclared name passed in strict mode";
+    } catch (const lw::SemanticFailure& e) {
+        EXPECT_EQ(e.message, "Identificateur non déclaré : Zz");
+    }
+}
+
+TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {
+    EXPECT_EQ(ModuleLines("ACTION Tri;\nDEBUT\nFIN").front(), " PROCEDURE Tri ;");
+    const std::vector<std::string> lines =
+        ModuleLines("ACTION Tri(T, N);\nSOIENT T, N DES ENTIERS;\nDEBUT\nFIN");
+    const std::vector<std::string> expected = {" PROCEDURE Tri ( , T , N , ) ;",
+                                               "  ",
+                                               "   VAR",
+                                               "     T , N  INTEGER ;",
+                                               "    ",
+                                               "   BEGIN",
+                                               "    ",
+                                               "   $FIN"};
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(Modules, FunctionEndsWithTheResultPlaceholder) {
+    const std::vector<std::string> lines =
+        ModuleLines("FONCTION Plus(A, B) : ENTIER;\nSOIT A, B DES ENTIERS;\nDEBUT\n  Plus := A\nFIN");
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], " FUNCTION Plus ( , A , B , ) : INTEGER ;");
+    EXPECT_EQ(lines[lines.size() - 2], "     ;$retour");
+    EXPECT_EQ(lines.back(), "   $FIN");
+}
+
+TEST(Modules, ModuleRecordsTheLineOfItsHeader) {
+    Workspace ws;
+    auto t = Started(ws, "\n\nACTION Tri;\nDEBUT\nFIN");
+    t->OutLine.clear();
+    t->TranslateModule();
+    EXPECT_EQ(t->ModuleLine, 3);
+    EXPECT_TRUE(t->IsAction);
+}
+
+TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
+    struct Case {
+        std::string module;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {"FONCTION F : ENTIER;\nDEBUT\nFIN", 1},
+        {"FONCTION F(A) ENTIER;\nDEBUT\nFIN", 9},
+        {"FONCTION F(A : ENTIER;\nDEBUT\nFIN", 3},
+        {"ACTION (A);\nDEBUT\nFIN", 7},
+        {"ACTION A(3);\nDEBUT\nFIN", 16},
+        {"ACTION A;\nFIN", 12},
+        {"ACTION A;\nSOIT N UN ENTIER;\nFIN", 12},
+    };
+    for (const Case& c : cases) {
+        Workspace ws;
+        auto t = Started(ws, c.module);
+        t->OutLine.clear();
+        int raised = -1;
+        try {
+            t->TranslateModule();
+        } catch (const lw::SyntaxFailure& e) {
+            raised = e.number;
+        }
+        EXPECT_EQ(raised, c.error) << c.module;
+    }
+}
+
+} // namespace
