@@ -273,7 +273,8 @@ void PassArgumentsByTemporaries(Translator& t, const std::vector<std::string>& a
     for (size_t k = 1; k <= arguments.size(); ++k) {
         const ArgumentText& argument = arguments[k - 1];
         const std::string bare = RemoveChars(argument.text, " ");
-        if (bare.empty() || t.LookupSymbol(bare) != 0) continue;
+        // A FOR loop variable cannot be passed to a VAR parameter: it gets a copy.
+        if (bare.empty() || (t.LookupSymbol(bare) != 0 && !t.IsForVariable(bare))) continue;
         ++t.TempCounter;
         const std::string temporary = "_Px" + std::to_string(t.TempCounter);
         if (t.LookupLocal(temporary) == 0)
