@@ -1,0 +1,1129 @@
+#include "formedit.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusTipEvent>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "Unitpascal.h"
+#include "icons.h"
+#include "panels.h"
+#include "wlexer.h"
+
+namespace {
+
+using orvane::Dialogs;
+
+const QString kOpenFilter =
+    "Algorithmes W (format Rtf : *.Alg)|*.Alg|Algorithmes W (format Txt :*.Txt)|*.Txt";
+const QString kSaveFilter =
+    "Algorithmes W ( format Rtf:*.Alg)|*.Alg|Algorithmes W ( format Txt:*.Txt)|*.Txt";
+
+// Markers of the editor: 0 to 9 the bookmarks, then the change marks.
+constexpr int kChangedMarker = 11;
+constexpr int kSavedMarker = 12;
+constexpr int kBookmarkMargin = 1;
+constexpr int kChangeMargin = 2;
+constexpr int kFoldMargin = 3;
+
+// The short part of a hint (before "|") goes to the tool tip; the whole hint
+// is the status tip, whose long part the status bar shows.
+void SetHint(QWidget* widget, const QString& hint) {
+    widget->setToolTip(hint.section('|', 0, 0).trimmed());
+    widget->setStatusTip(hint);
+}
+
+void SetHint(QAction* action, const QString& hint) {
+    action->setToolTip(hint.section('|', 0, 0).trimmed());
+    action->setStatusTip(hint);
+}
+
+// The digit a bookmark key stands for: the digit keys themselves, and the
+// symbols on them with Shift (qwerty) or without (azerty).
+int BookmarkDigit(const QKeyEvent* key) {
+    const int k = key->key();
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k - Qt::Key_0;
+    static const int qwerty[10] = {Qt::Key_ParenRight, Qt::Key_Exclam, Qt::Key_At,
+                                   Qt::Key_NumberSign, Qt::Key_Dollar, Qt::Key_Percent,
+                                   Qt::Key_AsciiCircum, Qt::Key_Ampersand, Qt::Key_Asterisk,
+                                   Qt::Key_ParenLeft};
+    static const int azerty[10] = {Qt::Key_Agrave,     Qt::Key_Ampersand,  Qt::Key_Eacute,
+                                   Qt::Key_QuoteDbl,   Qt::Key_Apostrophe, Qt::Key_ParenLeft,
+                                   Qt::Key_Minus,      Qt::Key_Egrave,     Qt::Key_Underscore,
+                                   Qt::Key_Ccedilla};
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    for (int d = 0; d < 10; ++d)
+        if ((shift && qwerty[d] == k) || (!shift && azerty[d] == k)) return d;
+    return -1;
+}
+
+QToolButton* GlyphButton(QWidget* parent, const QString& name, orvane::Glyph glyph) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setIcon(orvane::GlyphIcon(glyph));
+    button->setIconSize(QSize(22, 22));
+    button->setAutoRaise(true);
+    return button;
+}
+
+QToolButton* CaptionButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumSize(32, 30);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shared routines
+
+QFont EditorFont(int pointSize) {
+    QFont font;
+    font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSize(pointSize > 0 ? pointSize : 10);
+    return font;
+}
+
+QStringList EditorLines(const QsciScintilla* editor) {
+    QString text = editor->text();
+    text.replace("\r\n", "\n");
+    if (text.isEmpty()) return {};
+    if (text.endsWith('\n')) text.chop(1);
+    return text.split('\n');
+}
+
+bool PrintLines(QPrinter& printer, const QString& jobTitle, const QFont& font,
+                const QColor& colour, const QString& heading, const QStringList& lines) {
+    // The geometry counts in printer pixels at 600 dots per inch.
+    printer.setResolution(600);
+    printer.setDocName(jobTitle);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    painter.setFont(font);
+    painter.setPen(colour);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int ascent = metrics.ascent();
+    const int offset = static_cast<int>(std::lround(std::abs(metrics.height()) * 1.2)) * 4;
+    painter.drawText(150, offset + 120 + ascent, heading);
+    int row = 2;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        ++row;
+        painter.drawText(150, row * 120 + offset - 120 + ascent, lines[i]);
+        // A new page only when a line is still to come: 48 lines fit on one.
+        if (i != 0 && i % 47 == 0 && i + 1 < lines.size()) {
+            printer.newPage();
+            row = 0;
+        }
+    }
+    return painter.end();
+}
+
+void SelectLine(QsciScintilla* editor, int n) {
+    if (!editor) return;
+    if (n >= 1 && n <= editor->lines()) {
+        QString line = editor->text(n - 1);
+        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+        editor->setSelection(n - 1, 0, n - 1, static_cast<int>(line.size()));
+        editor->ensureLineVisible(n - 1);
+    }
+    editor->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Construction
+
+TForm105::TForm105(orvane::Dialogs& dialogs, orvane::ToolRunner& runner,
+                   const orvane::InstallationRoot& root, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), runner_(runner) {
+    setObjectName("Form105");
+    setWindowTitle("Editeur de texte pour O R V A N E - II +");
+    InstallationRoot = root.path;
+    for (int& handle : bookmarkHandles_) handle = -1;
+    BuildEditor();
+    BuildWindow();
+    Form4 = new TForm4(this, dialogs_);
+    FormCreate();
+    if (!root.fromFile) StatusBar1->SetPanelText(3, root.note);
+}
+
+TForm105::~TForm105() = default;
+
+void TForm105::BuildEditor() {
+    SynEdit1 = new QsciScintilla(this);
+    SynEdit1->setObjectName("SynEdit1");
+    SynEdit1->setUtf8(true);
+    SynEdit1->setEolMode(QsciScintilla::EolUnix);
+    Lexer = new LexerW(SynEdit1);
+    SynEdit1->setLexer(Lexer);
+    // Gutter: line numbers, bookmarks, change marks, folding.
+    SynEdit1->setMarginType(0, QsciScintilla::NumberMargin);
+    SynEdit1->setMarginWidth(0, "00000");
+    SynEdit1->setMarginType(kBookmarkMargin, QsciScintilla::SymbolMargin);
+    SynEdit1->setMarginWidth(kBookmarkMargin, 16);
+    SynEdit1->setMarginMarkerMask(kBookmarkMargin, 0x3FF);
+    SynEdit1->setMarginSensitivity(kBookmarkMargin, false);
+    for (int i = 0; i < 10; ++i) SynEdit1->markerDefine(orvane::BookmarkPixmap(i), i);
+    SynEdit1->setMarginType(kChangeMargin, QsciScintilla::SymbolMargin);
+    SynEdit1->setMarginWidth(kChangeMargin, 5);
+    SynEdit1->setMarginMarkerMask(kChangeMargin, (1 << kChangedMarker) | (1 << kSavedMarker));
+    SynEdit1->markerDefine(QsciScintilla::FullRectangle, kChangedMarker);
+    SynEdit1->setMarkerBackgroundColor(QColor(0xf0, 0xc0, 0x00), kChangedMarker);
+    SynEdit1->markerDefine(QsciScintilla::FullRectangle, kSavedMarker);
+    SynEdit1->setMarkerBackgroundColor(QColor(0x20, 0xa0, 0x20), kSavedMarker);
+    SynEdit1->setFolding(QsciScintilla::BoxedTreeFoldStyle, kFoldMargin);
+    SynEdit1->setMarginsBackgroundColor(QColor(0xf0, 0xf0, 0xf0));
+    SynEdit1->setMarginsForegroundColor(QColor(0x50, 0x50, 0x50));
+    SynEdit1->setAutoIndent(true);
+    SynEdit1->setIndentationsUseTabs(false);
+    SynEdit1->setTabWidth(2);
+    SynEdit1->setIndentationWidth(2);
+    SynEdit1->setCaretLineVisible(false);
+    // The horizontal scroll bar follows the longest line shown.
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
+    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    SynEdit1->installEventFilter(this);
+    SynEdit1->viewport()->installEventFilter(this);
+
+    connect(SynEdit1, &QsciScintilla::textChanged, this, &TForm105::SynEdit1Change);
+    connect(SynEdit1, &QsciScintilla::cursorPositionChanged, this,
+            [this](int, int) { UpdateCaretPanel(); });
+    connect(SynEdit1, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length, int linesAdded, int, int,
+                   int, int, int) {
+                if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT |
+                            QsciScintillaBase::SC_MOD_DELETETEXT))
+                    MarkChangedLines(position, length, linesAdded);
+            });
+}
+
+void TForm105::BuildWindow() {
+    auto* central = new QWidget(this);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    // ---- Menus ----
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu1");
+    auto item = [this](QMenu* menu, QAction*& action, const QString& name, const QString& caption,
+                       const QKeySequence& shortcut, const QString& hint, auto handler) {
+        action = menu->addAction(caption);
+        action->setObjectName(name);
+        if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+        if (!hint.isEmpty()) SetHint(action, hint);
+        if (handler) connect(action, &QAction::triggered, this, handler);
+        else action->setEnabled(false);
+    };
+    using Handler = void (TForm105::*)();
+    const Handler none = nullptr;
+
+    QMenu* fichier = bar->addMenu("&Fichier");
+    fichier->setObjectName("Fichier1");
+    fichier->menuAction()->setStatusTip("Opérations sur les fichiers");
+    item(fichier, Nouveau1, "Nouveau1", "&Nouveau ...", QKeySequence("Ctrl+N"),
+         "Créer un nouveau fichier", &TForm105::Nouveau1Click);
+    item(fichier, Ouvrir1, "Ouvrir1", "&Ouvrir ...", QKeySequence("Ctrl+O"),
+         "Ouvrir un fichier existant", &TForm105::Ouvrir1Click);
+    item(fichier, Ouvrir_dernier, "Ouvrir_dernier", "Ouvrir dernier fichier", QKeySequence(), "",
+         &TForm105::Ouvrir_dernierClick);
+    item(fichier, N1, "N1", "&Fermer", QKeySequence(), "Fermer le fichier en cours",
+         &TForm105::N1Click);
+    fichier->addSeparator();
+    item(fichier, EnregistrerSous1, "EnregistrerSous1", "En&registrer  Sous ...", QKeySequence(),
+         "Enregister sous un nouveau nom", &TForm105::EnregistrerSous1Click);
+    item(fichier, Enregistrer1, "Enregistrer1", "Enre&gistrer", QKeySequence("Ctrl+S"),
+         "Enregistrer le fichier en cours", &TForm105::Enregistrer1Click);
+    fichier->addSeparator();
+    item(fichier, print1, "print1", "&Imprimer ...", QKeySequence("Ctrl+I"),
+         "Imprimer le fichier en cours", &TForm105::print1Click);
+    fichier->addSeparator();
+    item(fichier, Quitter1, "Quitter1", "&Quitter", QKeySequence(), "Quiiter l'éditeur",
+         &TForm105::Quitter1Click);
+
+    QMenu* edition = bar->addMenu("&Edition");
+    edition->setObjectName("Edition1");
+    edition->menuAction()->setStatusTip("Commandes d'édition");
+    item(edition, Copier1, "Copier1", "Co&pier", QKeySequence("Ctrl+C"),
+         "Copier la sélection dans le presse papier", &TForm105::Copier1Click);
+    item(edition, Coller1, "Coller1", "C&oller", QKeySequence("Ctrl+V"),
+         "Coller le contenu du presse papier", &TForm105::Coller1Click);
+    item(edition, Couper1, "Couper1", "&Couper", QKeySequence("Ctrl+X"),
+         "Couper la sélection et la mettre dans le presse papier", &TForm105::Couper1Click);
+    edition->addSeparator();
+    item(edition, Annuler1, "Annuler1", "&Annuler", QKeySequence("Ctrl+Z"),
+         "Annuler la dernière action", &TForm105::Annuler1Click);
+    edition->addSeparator();
+    item(edition, Toutslectionner1, "Toutslectionner1", "Tout sélectio&nner",
+         QKeySequence("Ctrl+A"), "Sélectionner tout le texte", &TForm105::Toutslectionner1Click);
+
+    // Search, replace and go to line come with their dialogs.
+    QMenu* recherche = bar->addMenu("&Recherche");
+    recherche->setObjectName("Recherche1");
+    recherche->menuAction()->setStatusTip("Commandes de recherche");
+    item(recherche, Chercher1, "Chercher1", "C&hercher ...", QKeySequence("Ctrl+F"),
+         "Chercher un mot dans le texte", none);
+    item(recherche, Remplacer1, "Remplacer1", "R&emplacer ...", QKeySequence("Ctrl+H"),
+         "Remplacer un mot", none);
+    recherche->addSeparator();
+    item(recherche, Allerlaligne1, "Allerlaligne1", "&Ligne N ...", QKeySequence("Ctrl+L"),
+         "Aller à une ligne de numéro donné", none);
+
+    QMenu* aideMenu = bar->addMenu("&Aide");
+    aideMenu->setObjectName("Aide1");
+    aideMenu->menuAction()->setStatusTip("Aide sur le langage W");
+    item(aideMenu, aide, "aide", "&Langage W", QKeySequence("F1"), "Aide sur le langage W",
+         &TForm105::aideClick);
+    item(aideMenu, Gnrale1, "Gnrale1", "&Générale", QKeySequence("F2"), "Aide générale",
+         &TForm105::SpeedButton10Click);
+
+    // ---- Top bar ----
+    auto* top = new QFrame(central);
+    top->setObjectName("Panel1");
+    top->setFrameShape(QFrame::StyledPanel);
+    auto* topLayout = new QHBoxLayout(top);
+    topLayout->setContentsMargins(4, 2, 4, 2);
+    topLayout->setSpacing(2);
+    SpeedButton2 = GlyphButton(top, "SpeedButton2", orvane::Glyph::New);
+    SetHint(SpeedButton2, "Nouveau|Créer un nouveau fichier");
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm105::Nouveau1Click);
+    SpeedButton3 = GlyphButton(top, "SpeedButton3", orvane::Glyph::Open);
+    SetHint(SpeedButton3, "Ouvrir|Ouvrir un fichier existant");
+    connect(SpeedButton3, &QToolButton::clicked, this, &TForm105::Ouvrir1Click);
+    SpeedButton4 = GlyphButton(top, "SpeedButton4", orvane::Glyph::Save);
+    SetHint(SpeedButton4, "Enregistrer|Enregistrer le fichier en cours");
+    connect(SpeedButton4, &QToolButton::clicked, this, &TForm105::Enregistrer1Click);
+    SpeedButton5 = GlyphButton(top, "SpeedButton5", orvane::Glyph::Print);
+    SetHint(SpeedButton5, "Imprimer|Imprimer le fichier en cours");
+    connect(SpeedButton5, &QToolButton::clicked, this, &TForm105::print1Click);
+    for (QWidget* w : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
+        topLayout->addWidget(w);
+    topLayout->addSpacing(16);
+
+    b3 = CaptionButton(top, "b3", "&I");
+    SetHint(b3, "Arranger|Arranger (Indenter) l'algorithme en cours");
+    connect(b3, &QToolButton::clicked, this, &TForm105::b3Click);
+    b4 = CaptionButton(top, "b4", "&X");
+    SetHint(b4, "Exécuter|Exécuter l'algorithme en cours");
+    connect(b4, &QToolButton::clicked, this, &TForm105::b4Click);
+    b2 = CaptionButton(top, "b2", "&S");
+    SetHint(b2, "Simuler|Simuler l'algorithme en cours");
+    connect(b2, &QToolButton::clicked, this, &TForm105::b2Click);
+    // Trace: the simulation window comes later; until then the button only
+    // keeps the state that the runs give it.
+    SpeedButton1 = CaptionButton(top, "SpeedButton1", "&T");
+    SetHint(SpeedButton1, "Trace|Trace de l'algorithme en cours");
+    for (QWidget* w : {b3, b4, b2, SpeedButton1}) topLayout->addWidget(w);
+    topLayout->addSpacing(16);
+
+    BitBtn1 = new QPushButton("Vers &PASCAL", top);
+    BitBtn1->setObjectName("BitBtn1");
+    SetHint(BitBtn1, "Traduction assistée vers PASCAL");
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm105::BitBtn1Click);
+    BitBtn2 = new QPushButton("Vers &C", top);
+    BitBtn2->setObjectName("BitBtn2");
+    SetHint(BitBtn2, "Traduction  assistée vers C");
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm105::BitBtn2Click);
+    topLayout->addWidget(BitBtn1);
+    topLayout->addWidget(BitBtn2);
+    topLayout->addSpacing(16);
+
+    SpeedButton16 = CaptionButton(top, "SpeedButton16", "Langage W");
+    SetHint(SpeedButton16, "Langage W|Aide sur le langage W");
+    connect(SpeedButton16, &QToolButton::clicked, this, &TForm105::SpeedButton16Click);
+    SpeedButton10 = CaptionButton(top, "SpeedButton10", "Générale");
+    SetHint(SpeedButton10, "Aide générale");
+    connect(SpeedButton10, &QToolButton::clicked, this, &TForm105::SpeedButton10Click);
+    for (QToolButton* b : {SpeedButton16, SpeedButton10}) {
+        b->setIcon(orvane::GlyphIcon(orvane::Glyph::Help));
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        topLayout->addWidget(b);
+    }
+    topLayout->addStretch(1);
+
+    Panel4 = new TPanel("Panel4", top);
+    Panel4->SetCaption("Heure");
+    Panel4->setToolTip("Clickez pour Afficher/Cacher la montre");
+    Panel4->setStatusTip("Clickez pour Afficher/Cacher la montre");
+    Panel4->setMinimumWidth(110);
+    Panel4->setFrameShadow(QFrame::Sunken);
+    Panel4->SetColours(QColor(0x00, 0x00, 0x00), QColor(0x00, 0xff, 0x60));
+    {
+        QFont clock = Panel4->Label()->font();
+        clock.setBold(true);
+        Panel4->Label()->setFont(clock);
+    }
+    connect(Panel4, &TPanel::clicked, this, &TForm105::Panel4Click);
+    topLayout->addWidget(Panel4);
+    outer->addWidget(top);
+
+    // ---- Path bar with the option buttons at its ends ----
+    Panel9 = new TPanel("Panel9", central);
+    Panel9->SetColours(QColor(0x00, 0x00, 0x80), Qt::white);
+    {
+        QFont font = Panel9->Label()->font();
+        font.setBold(true);
+        Panel9->Label()->setFont(font);
+    }
+    BitBtn5 = new QPushButton("Options d'indentation", Panel9);
+    BitBtn5->setObjectName("BitBtn5");
+    SetHint(BitBtn5, "Options d'indentation | Modifier les paramètres de l'indentation");
+    BitBtn6 = new QPushButton("Options de simulation", Panel9);
+    BitBtn6->setObjectName("BitBtn6");
+    SetHint(BitBtn6, "Options de simulation | Modifier les paramètres de simulation");
+    Panel9->AddLeft(BitBtn5);
+    Panel9->AddRight(BitBtn6);
+    outer->addWidget(Panel9);
+
+    // ---- Left bar and editor ----
+    auto* middle = new QWidget(central);
+    auto* middleLayout = new QHBoxLayout(middle);
+    middleLayout->setContentsMargins(0, 0, 0, 0);
+    middleLayout->setSpacing(0);
+    auto* left = new QFrame(middle);
+    left->setObjectName("Panel2");
+    left->setFrameShape(QFrame::StyledPanel);
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(2, 4, 2, 4);
+    SpeedButton18 = GlyphButton(left, "SpeedButton18", orvane::Glyph::Copy);
+    SetHint(SpeedButton18, "Copier|Copier la sélection dans le presse papier");
+    connect(SpeedButton18, &QToolButton::clicked, this, &TForm105::SpeedButton18Click);
+    SpeedButton19 = GlyphButton(left, "SpeedButton19", orvane::Glyph::Paste);
+    SetHint(SpeedButton19,
+            "Coller|Insérer le contenu du presse papier à la position courante du curseur");
+    connect(SpeedButton19, &QToolButton::clicked, this, &TForm105::SpeedButton19Click);
+    SpeedButton20 = GlyphButton(left, "SpeedButton20", orvane::Glyph::Cut);
+    SetHint(SpeedButton20, "Couper|Supprimer la sélection et la mettre dans le presse papier");
+    connect(SpeedButton20, &QToolButton::clicked, this, &TForm105::SpeedButton20Click);
+    SpeedButton6 = GlyphButton(left, "SpeedButton6", orvane::Glyph::Undo);
+    SetHint(SpeedButton6, "Défaire|Annuler la dernière action");
+    connect(SpeedButton6, &QToolButton::clicked, this, &TForm105::Annuler1Click);
+    SpeedButton7 = GlyphButton(left, "SpeedButton7", orvane::Glyph::PenColour);
+    SetHint(SpeedButton7, "Couleur Crayon | Modifier la couleur du crayon");
+    SpeedButton8 = GlyphButton(left, "SpeedButton8", orvane::Glyph::Background);
+    SetHint(SpeedButton8, "Fond éditeur | Modifier le fond de l'éditeur");
+    SpeedButton9 = GlyphButton(left, "SpeedButton9", orvane::Glyph::FontSize);
+    SetHint(SpeedButton9, "Taille Crayon | Modifier la taille du crayon");
+    for (QWidget* w : {SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton6})
+        leftLayout->addWidget(w);
+    leftLayout->addSpacing(12);
+    for (QWidget* w : {SpeedButton7, SpeedButton8, SpeedButton9}) leftLayout->addWidget(w);
+    leftLayout->addStretch(1);
+    middleLayout->addWidget(left);
+    middleLayout->addWidget(SynEdit1, 1);
+    outer->addWidget(middle, 1);
+
+    // ---- Bottom bar ----
+    auto* bottom = new QFrame(central);
+    bottom->setObjectName("Panel3");
+    bottom->setFrameShape(QFrame::StyledPanel);
+    auto* bottomLayout = new QHBoxLayout(bottom);
+    bottomLayout->setContentsMargins(4, 2, 4, 2);
+    BitBtn_don_res = new QPushButton("Don&nées / Résultats", bottom);
+    BitBtn_don_res->setObjectName("BitBtn_don_res");
+    SetHint(BitBtn_don_res, "Visualiser les données et les résultats");
+    BitBtn_don_sim = new QPushButton("Données / Simu&lation", bottom);
+    BitBtn_don_sim->setObjectName("BitBtn_don_sim");
+    SetHint(BitBtn_don_sim, "Visualiser les données et la trace");
+    bottomLayout->addWidget(BitBtn_don_res);
+    bottomLayout->addWidget(BitBtn_don_sim);
+    bottomLayout->addStretch(1);
+    outer->addWidget(bottom);
+
+    // The option dialogs, the trace and the data windows come with their own
+    // windows: until then these controls stay disabled.
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             SpeedButton7, SpeedButton8, SpeedButton9, BitBtn5, BitBtn6})
+        b->setEnabled(false);
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
+        Enable(b, false);
+
+    setCentralWidget(central);
+
+    // ---- Status bar, clock ----
+    StatusBar1 = new TStatusBar("StatusBar1", {100, 100, 150, 50}, this);
+    setStatusBar(StatusBar1);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm105::Timer1Timer);
+    Timer1->start();
+
+    // ---- Context menu (its two last entries cross, as students know them) ----
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    auto popup = [this](QAction*& action, const QString& name, const QString& caption,
+                        const QKeySequence& shortcut, Handler handler) {
+        action = PopupMenu1->addAction(caption);
+        action->setObjectName(name);
+        if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    popup(Copier2, "Copier2", "&Copier", QKeySequence("Ctrl+C"), &TForm105::Copier1Click);
+    popup(Coller2, "Coller2", "C&oller", QKeySequence("Ctrl+V"), &TForm105::Coller1Click);
+    popup(Couper2, "Couper2", "&Couper", QKeySequence("Ctrl+X"), &TForm105::Couper1Click);
+    PopupMenu1->addSeparator();
+    popup(Indenter1, "Indenter1", "&Indenter", QKeySequence(), &TForm105::b3Click);
+    popup(Excuter1, "Excuter1", "E&xécuter", QKeySequence(), &TForm105::b2Click);
+    popup(Simuler1, "Simuler1", "&Simuler", QKeySequence(), &TForm105::b4Click);
+    connect(SynEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(SynEdit1->mapToGlobal(at)); });
+
+    resize(1000, 700);
+}
+
+// ---------------------------------------------------------------------------
+// Window events
+
+void TForm105::FormCreate() {
+    LoadOptions();
+    CurrentFileName = kUntitled;
+    Panel9->SetCaption(kUntitled);
+    StatusBar1->SetPanelText(2, "Insertion");
+    StatusBar1->SetPanelText(1, "");
+    StatusBar1->SetPanelText(0, "1 : 1");
+    LoopLimit = 0;
+    AerationStep = 4;
+    UpperKeywords = true;
+    SetModified(false);
+}
+
+void TForm105::FormActivate() {
+    // Only the first activation clears the modified flag: later ones are
+    // returns from dialogs, which must not forget unsaved changes.
+    if (!activatedOnce_) {
+        activatedOnce_ = true;
+        StatusBar1->SetPanelText(1, "");
+        SetModified(false);
+    }
+}
+
+void TForm105::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    QMainWindow::changeEvent(event);
+}
+
+bool TForm105::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        afficher_hint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm105::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SynEdit1 && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods =
+            key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        const int digit = BookmarkDigit(key);
+        if (digit >= 0 && (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+            if (mods & Qt::ShiftModifier)
+                ToggleBookmark(digit);
+            else
+                GoToBookmark(digit);
+            return true;
+        }
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            (key->key() == Qt::Key_I || key->key() == Qt::Key_U)) {
+            SynEdit1->SendScintilla(key->key() == Qt::Key_I ? QsciScintillaBase::SCI_TAB
+                                                            : QsciScintillaBase::SCI_BACKTAB);
+            return true;
+        }
+        SynEdit1KeyDown(key->key());
+    } else if (watched == SynEdit1 && event->type() == QEvent::KeyRelease) {
+        SynEdit1KeyUp();
+    } else if (watched == SynEdit1->viewport() && event->type() == QEvent::MouseButtonPress) {
+        SynEdit1MouseDown();
+    } else if (watched == SynEdit1->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        SynEdit1MouseUp();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm105::closeEvent(QCloseEvent* event) {
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---------------------------------------------------------------------------
+// Document state
+
+bool TForm105::IsModified() const { return SynEdit1->isModified(); }
+
+void TForm105::SetModified(bool modified) {
+    SynEdit1->setModified(modified);
+    if (!modified) {
+        // Lines changed since the last save now count as saved.
+        int line = SynEdit1->markerFindNext(0, 1 << kChangedMarker);
+        while (line >= 0) {
+            SynEdit1->markerDelete(line, kChangedMarker);
+            SynEdit1->markerAdd(line, kSavedMarker);
+            line = SynEdit1->markerFindNext(line + 1, 1 << kChangedMarker);
+        }
+    }
+}
+
+void TForm105::SetText(const QString& text) { SynEdit1->setText(text); }
+
+QString TForm105::StatusPanel(int index) const { return StatusBar1->PanelText(index); }
+
+bool TForm105::IsAvailable(const QAbstractButton* button) {
+    return button->property("available").toBool();
+}
+
+void TForm105::Enable(QAbstractButton* button, bool enabled) {
+    button->setProperty("available", enabled);
+    // A button whose window is not there yet stays disabled.
+    button->setEnabled(enabled && button->property("opensWindow").toBool());
+}
+
+void TForm105::MarkChangedLines(int position, int length, int linesAdded) {
+    const int first =
+        static_cast<int>(SynEdit1->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
+    const int last = first + (linesAdded > 0 ? linesAdded : 0);
+    Q_UNUSED(length);
+    for (int line = first; line <= last && line < SynEdit1->lines(); ++line) {
+        SynEdit1->markerDelete(line, kSavedMarker);
+        if (!(SynEdit1->markersAtLine(line) & (1 << kChangedMarker)))
+            SynEdit1->markerAdd(line, kChangedMarker);
+    }
+}
+
+void TForm105::ToggleBookmark(int number) {
+    int line = 0, index = 0;
+    SynEdit1->getCursorPosition(&line, &index);
+    const int current = bookmarkHandles_[number] >= 0
+                            ? SynEdit1->markerLine(bookmarkHandles_[number])
+                            : -1;
+    if (bookmarkHandles_[number] >= 0) SynEdit1->markerDeleteHandle(bookmarkHandles_[number]);
+    bookmarkHandles_[number] = -1;
+    if (current != line) bookmarkHandles_[number] = SynEdit1->markerAdd(line, number);
+}
+
+void TForm105::GoToBookmark(int number) {
+    if (bookmarkHandles_[number] < 0) return;
+    const int line = SynEdit1->markerLine(bookmarkHandles_[number]);
+    if (line < 0) return;
+    SynEdit1->setCursorPosition(line, 0);
+    SynEdit1->ensureLineVisible(line);
+}
+
+void TForm105::UpdateCaretPanel() {
+    int line = 0, index = 0;
+    SynEdit1->getCursorPosition(&line, &index);
+    StatusBar1->SetPanelText(0, QString("%1 : %2").arg(line + 1).arg(index + 1));
+}
+
+void TForm105::SynEdit1Change() {
+    if (IsModified()) StatusBar1->SetPanelText(1, "Modifié");
+}
+
+void TForm105::SynEdit1KeyDown(int key) {
+    UpdateCaretPanel();
+    if (key == Qt::Key_Insert)
+        StatusBar1->SetPanelText(
+            2, StatusBar1->PanelText(2) == "Insertion" ? "Remplacement" : "Insertion");
+}
+
+void TForm105::SynEdit1KeyUp() { UpdateCaretPanel(); }
+void TForm105::SynEdit1MouseDown() { UpdateCaretPanel(); }
+void TForm105::SynEdit1MouseUp() { UpdateCaretPanel(); }
+
+void TForm105::afficher_hint(const QString& hint) {
+    StatusBar1->SetPanelText(3, hint.contains('|') ? hint.section('|', 1) : hint);
+}
+
+void TForm105::Timer1Timer() {
+    Panel4->SetCaption(QLocale().toString(QTime::currentTime(), "HH:mm:ss"));
+}
+
+void TForm105::Panel4Click() {
+    if (Timer1->isActive()) {
+        Timer1->stop();
+        Panel4->SetCaption("Heure");
+    } else {
+        Timer1->start();
+        Timer1Timer();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Files
+
+bool TForm105::SaveLinesTo(const QString& path) {
+    QString problem;
+    if (orvane::SaveText(path, Lines().join('\n'), &problem)) return true;
+    dialogs_.Error(this, problem);
+    return false;
+}
+
+bool TForm105::LoadDocument(const QString& path) {
+    QString problem;
+    const std::optional<QString> text = orvane::LoadText(path, &problem);
+    if (!text) {
+        dialogs_.Error(this, problem);
+        return false;
+    }
+    SynEdit1->setText(*text);
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    SynEdit1->markerDeleteAll(kChangedMarker);
+    SynEdit1->markerDeleteAll(kSavedMarker);
+    SynEdit1->setCursorPosition(0, 0);
+    return true;
+}
+
+// The document has been replaced by a new one named name.
+void TForm105::DocumentReplaced(const QString& name) {
+    CurrentFileName = name;
+    Panel9->SetCaption(name);
+    SetModified(false);
+    SynEdit1->markerDeleteAll(kChangedMarker);
+    SynEdit1->markerDeleteAll(kSavedMarker);
+    StatusBar1->SetPanelText(0, "1 : 1");
+    StatusBar1->SetPanelText(1, "");
+}
+
+QString TForm105::AskSaveName() {
+    orvane::FileRequest request;
+    request.title = "Enregistrer sous";
+    request.folder = IsUntitled() ? Commands().ExamplesFolder()
+                                  : QFileInfo(CurrentFileName).absolutePath();
+    request.filter = kSaveFilter;
+    request.defaultSuffix = "alg";
+    return dialogs_.SaveFileName(this, request);
+}
+
+void TForm105::RecordLastFile() {
+    const QString record = Commands().LastFileRecord();
+    QDir().mkpath(QFileInfo(record).absolutePath());
+    QString problem;
+    if (!orvane::SaveText(record, CurrentFileName, &problem)) dialogs_.Error(this, problem);
+}
+
+bool TForm105::SaveCurrentFirst() {
+    if (!IsModified()) return true;
+    if (dialogs_.Confirm(this, "Enregistrer le fichier en cours :" + CurrentFileName + " ?") !=
+        Dialogs::Answer::Yes)
+        return true;
+    if (!IsUntitled()) return SaveLinesTo(CurrentFileName);
+    const QString path = AskSaveName();
+    if (path.isEmpty()) return false;
+    if (QFileInfo::exists(path) &&
+        dialogs_.Confirm(this, "le fichier " + path + " Existe. L'écraser ?") !=
+            Dialogs::Answer::Yes)
+        return false;
+    return SaveLinesTo(path);
+}
+
+void TForm105::Nouveau1Click() {
+    if (!SaveCurrentFirst()) return;
+    SynEdit1->clear();
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    DocumentReplaced(kUntitled);
+    SynEdit1->setFocus();
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
+        Enable(b, false);
+}
+
+void TForm105::N1Click() {
+    if (!SaveCurrentFirst()) return;
+    SynEdit1->clear();
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    DocumentReplaced(kUntitled);
+    Enable(SpeedButton1, false);
+}
+
+void TForm105::Ouvrir1Click() {
+    if (!SaveCurrentFirst()) return;
+    orvane::FileRequest request;
+    request.title = "Ouvrir";
+    request.folder = Commands().ExamplesFolder();
+    request.filter = kOpenFilter;
+    request.defaultSuffix = "ALG";
+    const QString path = dialogs_.OpenFileName(this, request);
+    if (!path.isEmpty()) {
+        if (!QFileInfo::exists(path)) {
+            dialogs_.Information(this, "Le Fichier '" + path + "' n'existe pas?");
+        } else if (LoadDocument(path)) {
+            DocumentReplaced(path);
+            RecordLastFile();
+            SynEdit1->setFocus();
+            Enable(BitBtn_don_res, false);
+            Enable(BitBtn_don_sim, false);
+        }
+    }
+    Enable(SpeedButton1, false);
+}
+
+void TForm105::Ouvrir_dernierClick() {
+    if (!IsUntitled() || IsModified()) {
+        dialogs_.Information(this, "Opération impossible");
+        return;
+    }
+    const QString record = Commands().LastFileRecord();
+    if (!QFileInfo::exists(record)) {
+        dialogs_.Information(this, "Il n y a pas encore de dernier fichier");
+        return;
+    }
+    const std::optional<QString> last = orvane::FirstLine(record);
+    if (!last) {
+        dialogs_.Error(this, "Impossible de lire le fichier " + record);
+        return;
+    }
+    LastFileName = *last;
+    if (!QFileInfo::exists(LastFileName)) {
+        dialogs_.Information(this, "Le Fichier '" + LastFileName + "' n'existe pas?");
+        return;
+    }
+    if (!LoadDocument(LastFileName)) return;
+    DocumentReplaced(LastFileName);
+    SynEdit1->setFocus();
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
+        Enable(b, false);
+}
+
+void TForm105::Enregistrer1Click() {
+    if (!IsUntitled()) {
+        if (QFileInfo(CurrentFileName).suffix().toUpper() == "TXT" && IsModified() &&
+            dialogs_.Confirm(this, "Sauvegarde au format Txt") != Dialogs::Answer::Yes)
+            return;
+        if (!SaveLinesTo(CurrentFileName)) return;
+    } else {
+        const QString path = AskSaveName();
+        if (path.isEmpty()) return;
+        if (QFileInfo::exists(path) &&
+            dialogs_.Confirm(this, "le fichier " + path + " existe. L'écraser ? ") !=
+                Dialogs::Answer::Yes)
+            return;
+        if (!SaveLinesTo(path)) return;
+        CurrentFileName = path;
+        RecordLastFile();
+        Panel9->SetCaption(path);
+    }
+    SetModified(false);
+    StatusBar1->SetPanelText(1, "");
+}
+
+void TForm105::EnregistrerSous1Click() {
+    const QString path = AskSaveName();
+    if (path.isEmpty()) return;
+    if (QFileInfo::exists(path) &&
+        dialogs_.Confirm(this, "le fichier " + path + " existe. L'écraser ? ") !=
+            Dialogs::Answer::Yes)
+        return;
+    if (!SaveLinesTo(path)) return;
+    CurrentFileName = path;
+    Panel9->SetCaption(path);
+    RecordLastFile();
+    SetModified(false);
+    StatusBar1->SetPanelText(1, "");
+}
+
+bool TForm105::FormClose() {
+    bool canClose = true;
+    if (IsModified() && !IsUntitled()) {
+        if (dialogs_.Confirm(this, "Enregistrer le fichier en cours :" + CurrentFileName +
+                                       " ?") == Dialogs::Answer::Yes) {
+            if (SaveLinesTo(CurrentFileName)) {
+                SetModified(false);
+                StatusBar1->SetPanelText(1, "");
+            } else {
+                canClose = false;
+            }
+        }
+    } else if (IsModified()) {
+        if (dialogs_.Confirm(this, "Enregistrer le fichier \"Sanstitre.Alg\" ?") ==
+            Dialogs::Answer::Yes) {
+            const QString path = AskSaveName();
+            if (path.isEmpty()) {
+                // The student asked for a save: closing now would lose the text.
+                canClose = false;
+            } else if (QFileInfo::exists(path) &&
+                       dialogs_.Confirm(this, "le fichier " + path + "existe. L'écraser ? ") !=
+                           Dialogs::Answer::Yes) {
+                canClose = false;
+            } else if (SaveLinesTo(path)) {
+                CurrentFileName = path;
+                Panel9->SetCaption(path);
+                SetModified(false);
+                StatusBar1->SetPanelText(1, "");
+            } else {
+                canClose = false;
+            }
+        }
+    }
+    SaveOptions();
+    return canClose;
+}
+
+void TForm105::Quitter1Click() { close(); }
+
+void TForm105::print1Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    if (!dialogs_.Print(this, printer)) return;
+    if (!PrintLines(printer, windowTitle(), EditorFont(Options.fontSize),
+                    orvane::ColourFromValue(Options.pen), "*** " + CurrentFileName + " ***",
+                    Lines()))
+        dialogs_.Error(this, "L'impression n'a pas pu commencer.");
+}
+
+// ---------------------------------------------------------------------------
+// Edit commands and help
+
+void TForm105::Copier1Click() { SynEdit1->copy(); }
+void TForm105::Coller1Click() { SynEdit1->paste(); }
+void TForm105::Couper1Click() { SynEdit1->cut(); }
+void TForm105::SpeedButton18Click() { SynEdit1->copy(); }
+void TForm105::SpeedButton19Click() { SynEdit1->paste(); }
+void TForm105::SpeedButton20Click() { SynEdit1->cut(); }
+
+void TForm105::Annuler1Click() {
+    if (IsModified()) SynEdit1->undo();
+}
+
+void TForm105::Toutslectionner1Click() { SynEdit1->selectAll(); }
+
+void TForm105::OpenHelp(const QString& relative) {
+    dialogs_.OpenUrl(QUrl::fromLocalFile(Commands().Under(relative)));
+}
+
+void TForm105::aideClick() { OpenHelp("Lw_expose\\W\\Index.htm"); }
+void TForm105::SpeedButton16Click() { OpenHelp("Lw_expose\\W\\Index.htm"); }
+void TForm105::SpeedButton10Click() { OpenHelp("Lw_Expose\\Doc_generale\\index.htm"); }
+
+// ---------------------------------------------------------------------------
+// Options file
+
+void TForm105::ApplyLook() {
+    const QColor paper = orvane::ColourFromValue(Options.background);
+    const QColor pen = orvane::ColourFromValue(Options.pen);
+    Lexer->ApplyLook(paper, pen, EditorFont(Options.fontSize));
+    SynEdit1->setCaretForegroundColor(pen);
+    SynEdit1->setMarginsFont(EditorFont(Options.fontSize));
+    SynEdit1->recolor();
+}
+
+void TForm105::LoadOptions() {
+    QString problem;
+    const QString path = Commands().OptionsFile();
+    if (const std::optional<orvane::EditorOptions> loaded =
+            orvane::OptionsFile::Load(path, &problem)) {
+        Options = *loaded;
+        if (Options.fontSize < 4 || Options.fontSize > 72) Options.fontSize = 10;
+    } else if (QFileInfo::exists(path)) {
+        // A damaged file: say so and keep the usual look; it is rewritten at close.
+        dialogs_.Error(this, problem);
+    }
+    ApplyLook();
+}
+
+void TForm105::SaveOptions() {
+    QString problem;
+    const QString path = Commands().OptionsFile();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!orvane::OptionsFile::Save(path, Options, &problem)) dialogs_.Error(this, problem);
+}
+
+// ---------------------------------------------------------------------------
+// Tool runs
+
+bool TForm105::WriteWorkingFile() {
+    const QString working = Commands().WorkingFile();
+    QDir().mkpath(QFileInfo(working).absolutePath());
+    return SaveLinesTo(working);
+}
+
+orvane::ToolRun TForm105::RunTool(const orvane::ToolCommand& command) {
+    return runner_.Run(command.program, command.arguments);
+}
+
+std::optional<orvane::ErrorReport> TForm105::ReadReport() {
+    QString problem;
+    std::optional<orvane::ErrorReport> report =
+        orvane::ReadErrorReport(Commands().ErrorFile(), &problem);
+    if (!report) dialogs_.Error(this, problem);
+    return report;
+}
+
+void TForm105::ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& report) {
+    SelectLine(SynEdit1, report.line);
+    dialogs_.Information(this, orvane::ToolErrorMessage(kind, report));
+}
+
+void TForm105::ToolStopped(const orvane::ToolCommand& command) {
+    dialogs_.Information(this, QString("Le programme « %1 » a été arrêté : la commande a échoué.")
+                                   .arg(QFileInfo(command.program).fileName()));
+}
+
+void TForm105::b4Click() {
+    Enable(SpeedButton1, false);
+    if (!WriteWorkingFile()) return;
+    const orvane::ToolCommand command = Commands().Execute();
+    const orvane::ToolRun run = RunTool(command);
+    Enable(SpeedButton1, false);
+    if (run.stopped) {
+        Enable(BitBtn_don_res, false);
+        Enable(BitBtn_don_sim, false);
+        ToolStopped(command);
+        return;
+    }
+    const std::optional<orvane::ErrorReport> report = ReadReport();
+    if (!report) return;
+    Enable(BitBtn_don_res, report->outcome != 2);
+    Enable(BitBtn_don_sim, false);
+    DataWindow = {false, true, true, false, false, false};
+    if (report->outcome != 1) ShowToolError(orvane::ToolKind::Run, *report);
+}
+
+void TForm105::b2Click() {
+    Enable(SpeedButton1, true);
+    if (!WriteWorkingFile()) return;
+    const orvane::ToolCommand command = Commands().Simulate(LoopLimit);
+    const orvane::ToolRun run = RunTool(command);
+    if (run.stopped) {
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
+            Enable(b, false);
+        ToolStopped(command);
+        return;
+    }
+    const std::optional<orvane::ErrorReport> report = ReadReport();
+    if (!report) return;
+    for (QAbstractButton* b :
+         std::initializer_list<QAbstractButton*>{BitBtn_don_res, BitBtn_don_sim, SpeedButton1})
+        Enable(b, report->outcome != 2);
+    DataWindow = {true, false, false, true, true, true};
+    Enable(SpeedButton1, true);
+    if (report->outcome != 1) ShowToolError(orvane::ToolKind::Run, *report);
+}
+
+void TForm105::b3Click() {
+    Enable(SpeedButton1, false);
+    if (dialogs_.Confirm(this, "L'arrangement perd la mise en forme actuelle de l'algorithme. "
+                               "Voulez-vous le faire ?") != Dialogs::Answer::Yes)
+        return;
+    if (!WriteWorkingFile()) return;
+    const orvane::ToolCommand command = Commands().Indent(AerationStep, UpperKeywords);
+    if (RunTool(command).stopped) {
+        ToolStopped(command);
+        return;
+    }
+    const std::optional<orvane::ErrorReport> report = ReadReport();
+    if (!report) return;
+    if (report->outcome != 1) {
+        ShowToolError(orvane::ToolKind::Syntax, *report);
+        return;
+    }
+    QString problem;
+    const std::optional<QString> indented = orvane::LoadText(Commands().WorkingFile(), &problem);
+    if (!indented) {
+        dialogs_.Error(this, problem);
+        return;
+    }
+    QStringList kept;
+    const QStringList lines = indented->split('\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != "" && lines[i] != " ") kept << lines[i];
+    }
+    SynEdit1->setText(kept.join('\n'));
+    SynEdit1->setCursorPosition(0, 0);
+    // An untitled document has no file of its own: it stays marked as
+    // modified so that closing it still offers to save it.
+    if (!IsUntitled() && SaveLinesTo(CurrentFileName)) {
+        SetModified(false);
+        StatusBar1->SetPanelText(1, "");
+    }
+}
+
+void TForm105::BitBtn1Click() { Translate(true); }
+void TForm105::BitBtn2Click() { Translate(false); }
+
+void TForm105::Translate(bool toPascal) {
+    Form4->Prepare(toPascal);
+    if (!WriteWorkingFile()) return;
+    const orvane::ToolCommand check = Commands().Compile();
+    if (RunTool(check).stopped) {
+        ToolStopped(check);
+        return;
+    }
+    const std::optional<orvane::ErrorReport> report = ReadReport();
+    if (!report) return;
+    if (report->outcome != 1) {
+        ShowToolError(orvane::ToolKind::Syntax, *report);
+        return;
+    }
+    const orvane::ToolCommand translate =
+        toPascal ? Commands().TranslateToPascal() : Commands().TranslateToC();
+    const QString output = toPascal ? Commands().PascalProgram() : Commands().CProgram();
+    const QFileInfo before(output);
+    const QDateTime stampBefore = before.exists() ? before.lastModified() : QDateTime();
+    const orvane::ToolRun run = RunTool(translate);
+    if (run.stopped) {
+        ToolStopped(translate);
+        return;
+    }
+    if (!run.started) {
+        dialogs_.Error(this, "Impossible de lancer le programme " + translate.program);
+        return;
+    }
+    // The translator's own report: a failed translation is not shown as a
+    // translation of this algorithm.
+    QString problem;
+    if (const std::optional<orvane::ErrorReport> translated =
+            orvane::ReadErrorReport(Commands().ErrorFile(), &problem);
+        translated && translated->outcome != 1) {
+        SelectLine(SynEdit1, translated->line);
+        dialogs_.Information(this, "Erreur de traduction : " + translated->message);
+        return;
+    }
+    const QFileInfo after(output);
+    if (!after.exists() || (stampBefore.isValid() && after.lastModified() == stampBefore)) {
+        dialogs_.Error(this, "La traduction n'a produit aucun programme : " + output);
+        return;
+    }
+    const std::optional<QString> program = orvane::LoadText(output, &problem);
+    if (!program) {
+        dialogs_.Error(this, problem);
+        return;
+    }
+    Form4->SetTranslation(*program);
+    if (const QScreen* screen = this->screen())
+        Form4->resize(screen->availableGeometry().size());
+    Form4->setWindowState(Form4->windowState() | Qt::WindowMaximized);
+    dialogs_.ShowModal(*Form4);
+}

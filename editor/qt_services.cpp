@@ -1,0 +1,124 @@
+#include "qt_services.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+
+namespace orvane {
+namespace {
+
+QMessageBox::StandardButton Box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                const QString& text, QMessageBox::StandardButtons buttons) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (auto* b = box.button(QMessageBox::Yes)) b->setText("&Oui");
+    if (auto* b = box.button(QMessageBox::No)) b->setText("&Non");
+    if (auto* b = box.button(QMessageBox::Cancel)) b->setText("&Annuler");
+    if (auto* b = box.button(QMessageBox::Retry)) b->setText("&Réessayer");
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+} // namespace
+
+QString QtFilter(const QString& barFilter) {
+    const QStringList parts = barFilter.split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(';', Qt::SkipEmptyParts))
+            for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()})
+                if (!patterns.contains(variant)) patterns << variant;
+        filters << parts[i] + " (" + patterns.join(' ') + ")";
+    }
+    return filters.join(";;");
+}
+
+void QtDialogs::Information(QWidget* parent, const QString& text) {
+    Box(parent, QMessageBox::Information, "Information", text, QMessageBox::Ok);
+}
+
+void QtDialogs::Error(QWidget* parent, const QString& text) {
+    Box(parent, QMessageBox::Critical, "Erreur", text, QMessageBox::Ok);
+}
+
+void QtDialogs::ErrorRetry(QWidget* parent, const QString& text) {
+    Box(parent, QMessageBox::Critical, "Erreur", text, QMessageBox::Retry);
+}
+
+Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text, bool withCancel) {
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel) buttons |= QMessageBox::Cancel;
+    switch (Box(parent, QMessageBox::Question, "Confirmation", text, buttons)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+QString QtDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
+    return QFileDialog::getOpenFileName(parent, request.title, request.folder,
+                                        QtFilter(request.filter));
+}
+
+QString QtDialogs::SaveFileName(QWidget* parent, const FileRequest& request) {
+    QFileDialog dialog(parent, request.title, request.folder, QtFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::FolderName(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder);
+}
+
+bool QtDialogs::Print(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDialogs::ShowModal(QDialog& window) { window.exec(); }
+
+void QtDialogs::OpenUrl(const QUrl& url) { QDesktopServices::openUrl(url); }
+
+ToolRun ProcessToolRunner::Run(const QString& program, const QStringList& arguments) {
+    ToolRun run;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted()) return run;
+    run.started = true;
+    // The window stays frozen for a short run, as for any synchronous command.
+    if (process.waitForFinished(patienceMs_)) return run;
+
+    QMessageBox box(QMessageBox::Warning, "Outil en cours",
+                    QString("Le programme « %1 » ne s'est pas encore terminé.\n\n"
+                            "Vous pouvez attendre, ou l'arrêter : la commande sera "
+                            "alors considérée comme un échec, et votre algorithme "
+                            "reste dans l'éditeur.")
+                        .arg(QFileInfo(program).fileName()),
+                    QMessageBox::NoButton, parent_);
+    QPushButton* stop = box.addButton("&Arrêter le programme", QMessageBox::DestructiveRole);
+    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    box.setWindowModality(Qt::ApplicationModal);
+    QObject::connect(&process, &QProcess::finished, &box, [&box] { box.done(0); });
+    while (process.state() != QProcess::NotRunning) {
+        box.exec();
+        if (box.clickedButton() == stop && process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+            run.stopped = true;
+        }
+    }
+    return run;
+}
+
+} // namespace orvane
