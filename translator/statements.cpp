@@ -158,7 +158,12 @@ void Translator::Assignment() {
     Accept(1, 0);
     const std::string target = PrevTokenText;
     if (Settings.strictNames) CheckDeclared(target);
-    if (IsStaticValue(DescriptorOf(target))) OutLine += "^";
+    std::string targetType = DescriptorOf(target);
+    // Inside a function, its own name stands for its result variable: a
+    // structure or an array result is a pointer whose value is copied too.
+    if (StartsWith(targetType, "X(") && EndsWith(targetType, ")"))
+        targetType = Copy(targetType, 3, static_cast<long>(targetType.size()) - 3);
+    if (IsStaticValue(targetType)) OutLine += "^";
     if (TokenCode != 13) SyntaxError(8);
     Accept(13, 8);
     std::string type;

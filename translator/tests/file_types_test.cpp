@@ -512,6 +512,25 @@ TEST(FileTypes, MalformedSectionsAreClearErrors) {
     }
 }
 
+TEST(FileTypes, MalformedBlocksAndHeadersDoNotCrash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"(", ""}, {"()", "()"}, {"V", ""}, {"(V,)", "("}, {"(,)", "(,)"},
+        {"V(", ""}, {"T)", ""}, {"(I,V(5)+C)", ")"},
+    };
+    for (const auto& [block, header] : cases) {
+        GeneratorHarness h(kLibrary);
+        h.Declare("F", std::string("Y+") + block);
+        bool clean = true;
+        try {
+            h.T().EmitFileType("F", block, header);
+        } catch (const lw::IoFailure&) {
+        } catch (...) {
+            clean = false;
+        }
+        EXPECT_TRUE(clean) << block << " / " << header;
+    }
+}
+
 TEST(FileTypes, AMissingFileSectionNamesIt) {
     GeneratorHarness h(kOpenFiles);
     h.Declare("F", "Y+I");

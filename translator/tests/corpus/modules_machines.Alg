@@ -1,0 +1,108 @@
+{ Machines, tableaux et structures passés aux modules ; fonctions qui rendent
+  une liste ou une structure ; un même type dans plusieurs modules }
+SOIENT
+  L, M DES LISTES DE ENTIERS;
+  P UNE PILE DE ENTIERS;
+  S UNE STRUCTURE (ENTIER, CHAINE);
+  T UN VECTEUR(4) DE ENTIERS;
+  Inverse UNE FONCTION(LISTE DE ENTIERS);
+  Somme UNE FONCTION(ENTIER);
+  Fabriquer UNE FONCTION(STRUCTURE (ENTIER, CHAINE));
+  Multiples UNE FONCTION(VECTEUR(4) DE ENTIERS);
+  Afficher UNE ACTION;
+  Remplir UNE ACTION;
+  Vider UNE ACTION;
+DEBUT
+  CREER_LISTE(L, [1, 2, 3]);
+  M := Inverse(L);
+  APPEL Afficher(M);
+  APPEL Afficher(L);
+  ECRIRE(Somme(L) + Somme(M));
+  S := Fabriquer(7, 'sept');
+  ECRIRE(S);
+  APPEL Remplir(P, T);
+  ECRIRE(ELEMENT(T[4]));
+  APPEL Vider(P);
+  ECRIRE(PILEVIDE(P));
+  T := Multiples(3);
+  ECRIRE(T)
+FIN
+FONCTION Inverse(A) : LISTE DE ENTIERS;
+SOIENT A, Q, R, N DES LISTES DE ENTIERS;
+DEBUT
+  R := NIL;
+  Q := A;
+  TANTQUE Q <> NIL
+    ALLOUER(N);
+    AFF_VAL(N, VALEUR(Q));
+    AFF_ADR(N, R);
+    R := N;
+    Q := SUIVANT(Q)
+  FTQ;
+  Inverse := R
+FIN
+FONCTION Somme(A) : ENTIER;
+SOIENT A, Q DES LISTES DE ENTIERS; N UN ENTIER;
+DEBUT
+  N := 0;
+  Q := A;
+  TANTQUE Q <> NIL
+    N := N + VALEUR(Q);
+    Q := SUIVANT(Q)
+  FTQ;
+  Somme := N
+FIN
+FONCTION Fabriquer(N, Nom) : STRUCTURE (ENTIER, CHAINE);
+SOIENT N UN ENTIER; Nom UNE CHAINE; R UNE STRUCTURE (ENTIER, CHAINE);
+DEBUT
+  AFF_STRUCT(R, 1, N * 2);
+  AFF_STRUCT(R, 2, Nom + ', ' + Nom);
+  Fabriquer := R
+FIN
+FONCTION Multiples(N) : VECTEUR(4) DE ENTIERS;
+SOIENT N, I DES ENTIERS; V UN VECTEUR(4) DE ENTIERS;
+DEBUT
+  POUR I := 1, 4
+    AFF_ELEMENT(V[I], N * I)
+  FPOUR;
+  Multiples := V
+FIN
+ACTION Afficher(A)
+SOIENT A, Q DES LISTES DE ENTIERS;
+DEBUT
+  Q := A;
+  TANTQUE Q <> NIL
+    ECRIRE(VALEUR(Q));
+    Q := SUIVANT(Q)
+  FTQ
+FIN
+ACTION Remplir(Pi, V)
+SOIENT
+  Pi UNE PILE DE ENTIERS;
+  V UN VECTEUR(4) DE ENTIERS;
+  G UNE FILE DE CHAINES;
+  C UNE CHAINE;
+  I UN ENTIER;
+DEBUT
+  INIT_TAB(V, [5, 6, 7, 8]);
+  CREERPILE(Pi);
+  POUR I := 1, 4
+    EMPILER(Pi, ELEMENT(V[I]))
+  FPOUR;
+  CREER_FILE(G, ['remplie']);
+  DEFILER(G, C);
+  ECRIRE(C)
+FIN
+ACTION Vider(Pi)
+SOIENT Pi UNE PILE DE ENTIERS; X UN ENTIER; G UNE FILE DE CHAINES; C UNE CHAINE;
+DEBUT
+  CREERFILE(G);
+  TANTQUE NON PILEVIDE(Pi)
+    DEPILER(Pi, X);
+    ENFILER(G, 'v' + CARACT('0123456789', X + 1))
+  FTQ;
+  TANTQUE NON FILEVIDE(G)
+    DEFILER(G, C);
+    ECRIRE(C)
+  FTQ
+FIN
