@@ -1,0 +1,35 @@
+{ Une fonction qui rend une structure, employée dans ECRIRE et STRUCT ;
+  CREER_LISTE dans une boucle ; lecture de booléens dans une action }
+SOIENT
+  S UNE STRUCTURE (ENTIER, CHAINE);
+  L UNE LISTE DE ENTIERS;
+  P UNE LISTE DE ENTIERS;
+  I UN ENTIER;
+  Fab UNE FONCTION(STRUCTURE (ENTIER, CHAINE));
+  Lecture UNE ACTION;
+DEBUT
+  ECRIRE(Fab(1, 'a'));
+  ECRIRE(STRUCT(Fab(2, 'b'), 2));
+  POUR I := 1, 2
+    CREER_LISTE(L, [I, I + 1]);
+    ECRIRE(VALEUR(SUIVANT(L)))
+  FPOUR;
+  CREER_LISTE(P, [1, 3, 5, 7]);
+  TANTQUE (P <> NIL) ET (VALEUR(P) < 5)
+    P := SUIVANT(P)
+  FTQ;
+  ECRIRE(VALEUR(P));
+  APPEL Lecture
+FIN
+FONCTION Fab(N, C) : STRUCTURE (ENTIER, CHAINE);
+SOIENT N UN ENTIER; C UNE CHAINE;
+DEBUT
+  AFF_STRUCT(Fab, 1, N);
+  AFF_STRUCT(Fab, 2, C + C)
+FIN
+ACTION Lecture
+SOIENT B UN BOOLEEN; T UN VECTEUR(2) DE BOOLEENS;
+DEBUT
+  LIRE(B, T);
+  ECRIRE(B, ELEMENT(T[2]), NON B)
+FIN

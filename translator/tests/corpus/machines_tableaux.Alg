@@ -1,0 +1,38 @@
+{ Machines de tableaux, lecture de structures à champ tableau, écriture
+  de valeurs composées rendues par des opérations }
+SOIENT
+  A UN ARB DE VECTEURS(3) DE ENTIERS;
+  M UN ARM(2) DE VECTEURS(2) DE CHAINES;
+  V UN VECTEUR(3) DE ENTIERS;
+  W UN VECTEUR(2) DE CHAINES;
+  S UNE STRUCTURE (CHAINE, VECTEUR(3) DE ENTIERS, BOOLEEN);
+  E UN VECTEUR(2) DE (ENTIER, CHAINE);
+  B UN TABLEAU(2, 2) DE BOOLEENS;
+  Montrer UNE ACTION;
+DEBUT
+  INIT_VECT(V, [1, 2, 3]);
+  CREERNOEUD(A);
+  AFF_INFO(A, V);
+  AFF_ELEMENT(INFO(A)[1], 5);
+  ECRIRE(ELEMENT(INFO(A)[1]), ELEMENT(INFO(A)[3]), ELEMENT(V[1]));
+  ECRIRE(INFO(A));
+  INIT_VECT(W, ['x, y', 'z']);
+  CREERNOEUD(M);
+  AFF_DEGRE(M, 1);
+  AFF_INFOR(M, 1, W);
+  AFF_ELEMENT(INFOR(M, 1)[2], 'zz');
+  ECRIRE(ELEMENT(INFOR(M, 1)[1]), ELEMENT(INFOR(M, 1)[2]));
+  { lecture }
+  LIRE(S, B);
+  ECRIRE(S);
+  ECRIRE(ELEMENT(STRUCT(S, 2)[2]) * 2, ELEMENT(B[2, 1]));
+  INIT_TAB(E, [[1, 'un'], [2, 'deux']]);
+  APPEL Montrer(E)
+FIN
+ACTION Montrer(T)
+SOIENT T UN VECTEUR(2) DE (ENTIER, CHAINE); I UN ENTIER;
+DEBUT
+  POUR I := 2, 1, -1
+    ECRIRE(ELEMENT(T[I]))
+  FPOUR
+FIN
