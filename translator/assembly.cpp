@@ -27,21 +27,6 @@ bool IsHeaderLine(const std::string& line, const std::string& word) {
     return StartsWith(Trim(line), word);
 }
 
-// The result type of a function descriptor: X(type) gives type.
-std::string FunctionResult(const std::string& d) {
-    if (!StartsWith(d, "X(")) return {};
-    std::string result = d.substr(2);
-    int depth = 1;
-    for (size_t k = 0; k < result.size(); ++k) {
-        if (result[k] == '(') ++depth;
-        if (result[k] == ')' && --depth == 0) {
-            result.erase(k, 1);
-            break;
-        }
-    }
-    return result;
-}
-
 std::string ScalarVariableType(char letter) {
     switch (letter) {
     case 'B': return " : BOOLEAN ;";
@@ -323,8 +308,18 @@ void Translator::EmitInitRoutines() {
         if (name.empty() || InList(EmittedInits, name)) continue;
         AddToList(EmittedInits, name);
 
-        const std::string k = VariableKey(a1);
-        const std::string e = ElementKey(a1);
+        std::string k = VariableKey(a1);
+        std::string e = ElementKey(a1);
+        const std::string d1 = DescriptorOf(a1);
+        if (StartsWith(d1, "*")) {
+            // A file buffer holds one element of its file: the routine works on
+            // that element's type, not on the file's.
+            const std::string element = BufferElementDescriptor(d1);
+            k = TypeKey(element);
+            std::string rest = element;
+            Delete(rest, 1, static_cast<long>(Pos("+", rest)));
+            e = StartsWith(element, "(") ? k : TypeKey(rest);
+        }
 
         // The library section of the operation.
         std::string marker = name;
