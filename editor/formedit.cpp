@@ -97,6 +97,12 @@ QToolButton* CaptionButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
+QPushButton* TextButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -304,6 +310,13 @@ void TForm105::BuildWindow() {
     item(aideMenu, Gnrale1, "Gnrale1", "&Générale", QKeySequence("F2"), "Aide générale",
          &TForm105::SpeedButton10Click);
 
+    // A button with its hint and, when it has one, its handler.
+    auto hinted = [this](auto* button, const QString& hint, Handler handler) {
+        SetHint(button, hint);
+        if (handler) connect(button, &QAbstractButton::clicked, this, handler);
+        return button;
+    };
+
     // ---- Top bar ----
     auto* top = new QFrame(central);
     top->setObjectName("Panel1");
@@ -311,56 +324,44 @@ void TForm105::BuildWindow() {
     auto* topLayout = new QHBoxLayout(top);
     topLayout->setContentsMargins(4, 2, 4, 2);
     topLayout->setSpacing(2);
-    SpeedButton2 = GlyphButton(top, "SpeedButton2", orvane::Glyph::New);
-    SetHint(SpeedButton2, "Nouveau|Créer un nouveau fichier");
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm105::Nouveau1Click);
-    SpeedButton3 = GlyphButton(top, "SpeedButton3", orvane::Glyph::Open);
-    SetHint(SpeedButton3, "Ouvrir|Ouvrir un fichier existant");
-    connect(SpeedButton3, &QToolButton::clicked, this, &TForm105::Ouvrir1Click);
-    SpeedButton4 = GlyphButton(top, "SpeedButton4", orvane::Glyph::Save);
-    SetHint(SpeedButton4, "Enregistrer|Enregistrer le fichier en cours");
-    connect(SpeedButton4, &QToolButton::clicked, this, &TForm105::Enregistrer1Click);
-    SpeedButton5 = GlyphButton(top, "SpeedButton5", orvane::Glyph::Print);
-    SetHint(SpeedButton5, "Imprimer|Imprimer le fichier en cours");
-    connect(SpeedButton5, &QToolButton::clicked, this, &TForm105::print1Click);
+    SpeedButton2 = hinted(GlyphButton(top, "SpeedButton2", orvane::Glyph::New),
+                          "Nouveau|Créer un nouveau fichier", &TForm105::Nouveau1Click);
+    SpeedButton3 = hinted(GlyphButton(top, "SpeedButton3", orvane::Glyph::Open),
+                          "Ouvrir|Ouvrir un fichier existant", &TForm105::Ouvrir1Click);
+    SpeedButton4 =
+        hinted(GlyphButton(top, "SpeedButton4", orvane::Glyph::Save),
+               "Enregistrer|Enregistrer le fichier en cours", &TForm105::Enregistrer1Click);
+    SpeedButton5 = hinted(GlyphButton(top, "SpeedButton5", orvane::Glyph::Print),
+                          "Imprimer|Imprimer le fichier en cours", &TForm105::print1Click);
     for (QWidget* w : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5})
         topLayout->addWidget(w);
     topLayout->addSpacing(16);
 
-    b3 = CaptionButton(top, "b3", "&I");
-    SetHint(b3, "Arranger|Arranger (Indenter) l'algorithme en cours");
-    connect(b3, &QToolButton::clicked, this, &TForm105::b3Click);
-    b4 = CaptionButton(top, "b4", "&X");
-    SetHint(b4, "Exécuter|Exécuter l'algorithme en cours");
-    connect(b4, &QToolButton::clicked, this, &TForm105::b4Click);
-    b2 = CaptionButton(top, "b2", "&S");
-    SetHint(b2, "Simuler|Simuler l'algorithme en cours");
-    connect(b2, &QToolButton::clicked, this, &TForm105::b2Click);
+    b3 = hinted(CaptionButton(top, "b3", "&I"),
+                "Arranger|Arranger (Indenter) l'algorithme en cours", &TForm105::b3Click);
+    b4 = hinted(CaptionButton(top, "b4", "&X"), "Exécuter|Exécuter l'algorithme en cours",
+                &TForm105::b4Click);
+    b2 = hinted(CaptionButton(top, "b2", "&S"), "Simuler|Simuler l'algorithme en cours",
+                &TForm105::b2Click);
     // Trace: the simulation window comes later; until then the button only
     // keeps the state that the runs give it.
-    SpeedButton1 = CaptionButton(top, "SpeedButton1", "&T");
-    SetHint(SpeedButton1, "Trace|Trace de l'algorithme en cours");
+    SpeedButton1 = hinted(CaptionButton(top, "SpeedButton1", "&T"),
+                          "Trace|Trace de l'algorithme en cours", none);
     for (QWidget* w : {b3, b4, b2, SpeedButton1}) topLayout->addWidget(w);
     topLayout->addSpacing(16);
 
-    BitBtn1 = new QPushButton("Vers &PASCAL", top);
-    BitBtn1->setObjectName("BitBtn1");
-    SetHint(BitBtn1, "Traduction assistée vers PASCAL");
-    connect(BitBtn1, &QPushButton::clicked, this, &TForm105::BitBtn1Click);
-    BitBtn2 = new QPushButton("Vers &C", top);
-    BitBtn2->setObjectName("BitBtn2");
-    SetHint(BitBtn2, "Traduction  assistée vers C");
-    connect(BitBtn2, &QPushButton::clicked, this, &TForm105::BitBtn2Click);
+    BitBtn1 = hinted(TextButton(top, "BitBtn1", "Vers &PASCAL"), "Traduction assistée vers PASCAL",
+                     &TForm105::BitBtn1Click);
+    BitBtn2 = hinted(TextButton(top, "BitBtn2", "Vers &C"), "Traduction  assistée vers C",
+                     &TForm105::BitBtn2Click);
     topLayout->addWidget(BitBtn1);
     topLayout->addWidget(BitBtn2);
     topLayout->addSpacing(16);
 
-    SpeedButton16 = CaptionButton(top, "SpeedButton16", "Langage W");
-    SetHint(SpeedButton16, "Langage W|Aide sur le langage W");
-    connect(SpeedButton16, &QToolButton::clicked, this, &TForm105::SpeedButton16Click);
-    SpeedButton10 = CaptionButton(top, "SpeedButton10", "Générale");
-    SetHint(SpeedButton10, "Aide générale");
-    connect(SpeedButton10, &QToolButton::clicked, this, &TForm105::SpeedButton10Click);
+    SpeedButton16 = hinted(CaptionButton(top, "SpeedButton16", "Langage W"),
+                           "Langage W|Aide sur le langage W", &TForm105::SpeedButton16Click);
+    SpeedButton10 = hinted(CaptionButton(top, "SpeedButton10", "Générale"), "Aide générale",
+                           &TForm105::SpeedButton10Click);
     for (QToolButton* b : {SpeedButton16, SpeedButton10}) {
         b->setIcon(orvane::GlyphIcon(orvane::Glyph::Help));
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -392,12 +393,10 @@ void TForm105::BuildWindow() {
         font.setBold(true);
         Panel9->Label()->setFont(font);
     }
-    BitBtn5 = new QPushButton("Options d'indentation", Panel9);
-    BitBtn5->setObjectName("BitBtn5");
-    SetHint(BitBtn5, "Options d'indentation | Modifier les paramètres de l'indentation");
-    BitBtn6 = new QPushButton("Options de simulation", Panel9);
-    BitBtn6->setObjectName("BitBtn6");
-    SetHint(BitBtn6, "Options de simulation | Modifier les paramètres de simulation");
+    BitBtn5 = hinted(TextButton(Panel9, "BitBtn5", "Options d'indentation"),
+                     "Options d'indentation | Modifier les paramètres de l'indentation", none);
+    BitBtn6 = hinted(TextButton(Panel9, "BitBtn6", "Options de simulation"),
+                     "Options de simulation | Modifier les paramètres de simulation", none);
     Panel9->AddLeft(BitBtn5);
     Panel9->AddRight(BitBtn6);
     outer->addWidget(Panel9);
@@ -412,25 +411,24 @@ void TForm105::BuildWindow() {
     left->setFrameShape(QFrame::StyledPanel);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(2, 4, 2, 4);
-    SpeedButton18 = GlyphButton(left, "SpeedButton18", orvane::Glyph::Copy);
-    SetHint(SpeedButton18, "Copier|Copier la sélection dans le presse papier");
-    connect(SpeedButton18, &QToolButton::clicked, this, &TForm105::SpeedButton18Click);
-    SpeedButton19 = GlyphButton(left, "SpeedButton19", orvane::Glyph::Paste);
-    SetHint(SpeedButton19,
-            "Coller|Insérer le contenu du presse papier à la position courante du curseur");
-    connect(SpeedButton19, &QToolButton::clicked, this, &TForm105::SpeedButton19Click);
-    SpeedButton20 = GlyphButton(left, "SpeedButton20", orvane::Glyph::Cut);
-    SetHint(SpeedButton20, "Couper|Supprimer la sélection et la mettre dans le presse papier");
-    connect(SpeedButton20, &QToolButton::clicked, this, &TForm105::SpeedButton20Click);
-    SpeedButton6 = GlyphButton(left, "SpeedButton6", orvane::Glyph::Undo);
-    SetHint(SpeedButton6, "Défaire|Annuler la dernière action");
-    connect(SpeedButton6, &QToolButton::clicked, this, &TForm105::Annuler1Click);
-    SpeedButton7 = GlyphButton(left, "SpeedButton7", orvane::Glyph::PenColour);
-    SetHint(SpeedButton7, "Couleur Crayon | Modifier la couleur du crayon");
-    SpeedButton8 = GlyphButton(left, "SpeedButton8", orvane::Glyph::Background);
-    SetHint(SpeedButton8, "Fond éditeur | Modifier le fond de l'éditeur");
-    SpeedButton9 = GlyphButton(left, "SpeedButton9", orvane::Glyph::FontSize);
-    SetHint(SpeedButton9, "Taille Crayon | Modifier la taille du crayon");
+    SpeedButton18 =
+        hinted(GlyphButton(left, "SpeedButton18", orvane::Glyph::Copy),
+               "Copier|Copier la sélection dans le presse papier", &TForm105::SpeedButton18Click);
+    SpeedButton19 =
+        hinted(GlyphButton(left, "SpeedButton19", orvane::Glyph::Paste),
+               "Coller|Insérer le contenu du presse papier à la position courante du curseur",
+               &TForm105::SpeedButton19Click);
+    SpeedButton20 = hinted(GlyphButton(left, "SpeedButton20", orvane::Glyph::Cut),
+                           "Couper|Supprimer la sélection et la mettre dans le presse papier",
+                           &TForm105::SpeedButton20Click);
+    SpeedButton6 = hinted(GlyphButton(left, "SpeedButton6", orvane::Glyph::Undo),
+                          "Défaire|Annuler la dernière action", &TForm105::Annuler1Click);
+    SpeedButton7 = hinted(GlyphButton(left, "SpeedButton7", orvane::Glyph::PenColour),
+                          "Couleur Crayon | Modifier la couleur du crayon", none);
+    SpeedButton8 = hinted(GlyphButton(left, "SpeedButton8", orvane::Glyph::Background),
+                          "Fond éditeur | Modifier le fond de l'éditeur", none);
+    SpeedButton9 = hinted(GlyphButton(left, "SpeedButton9", orvane::Glyph::FontSize),
+                          "Taille Crayon | Modifier la taille du crayon", none);
     for (QWidget* w : {SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton6})
         leftLayout->addWidget(w);
     leftLayout->addSpacing(12);
@@ -446,12 +444,10 @@ void TForm105::BuildWindow() {
     bottom->setFrameShape(QFrame::StyledPanel);
     auto* bottomLayout = new QHBoxLayout(bottom);
     bottomLayout->setContentsMargins(4, 2, 4, 2);
-    BitBtn_don_res = new QPushButton("Don&nées / Résultats", bottom);
-    BitBtn_don_res->setObjectName("BitBtn_don_res");
-    SetHint(BitBtn_don_res, "Visualiser les données et les résultats");
-    BitBtn_don_sim = new QPushButton("Données / Simu&lation", bottom);
-    BitBtn_don_sim->setObjectName("BitBtn_don_sim");
-    SetHint(BitBtn_don_sim, "Visualiser les données et la trace");
+    BitBtn_don_res = hinted(TextButton(bottom, "BitBtn_don_res", "Don&nées / Résultats"),
+                            "Visualiser les données et les résultats", none);
+    BitBtn_don_sim = hinted(TextButton(bottom, "BitBtn_don_sim", "Données / Simu&lation"),
+                            "Visualiser les données et la trace", none);
     bottomLayout->addWidget(BitBtn_don_res);
     bottomLayout->addWidget(BitBtn_don_sim);
     bottomLayout->addStretch(1);
@@ -639,11 +635,7 @@ void TForm105::GoToBookmark(int number) {
     SynEdit1->ensureLineVisible(line);
 }
 
-void TForm105::UpdateCaretPanel() {
-    int line = 0, index = 0;
-    SynEdit1->getCursorPosition(&line, &index);
-    StatusBar1->SetPanelText(0, QString("%1 : %2").arg(line + 1).arg(index + 1));
-}
+void TForm105::UpdateCaretPanel() { StatusBar1->ShowCaret(SynEdit1); }
 
 void TForm105::SynEdit1Change() {
     if (IsModified()) StatusBar1->SetPanelText(1, "Modifié");
@@ -651,9 +643,7 @@ void TForm105::SynEdit1Change() {
 
 void TForm105::SynEdit1KeyDown(int key) {
     UpdateCaretPanel();
-    if (key == Qt::Key_Insert)
-        StatusBar1->SetPanelText(
-            2, StatusBar1->PanelText(2) == "Insertion" ? "Remplacement" : "Insertion");
+    if (key == Qt::Key_Insert) StatusBar1->ToggleTypingMode();
 }
 
 void TForm105::SynEdit1KeyUp() { UpdateCaretPanel(); }
@@ -985,9 +975,15 @@ void TForm105::ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& r
     dialogs_.Information(this, orvane::ToolErrorMessage(kind, report));
 }
 
-void TForm105::ToolStopped(const orvane::ToolCommand& command) {
-    dialogs_.Information(this, QString("Le programme « %1 » a été arrêté : la commande a échoué.")
-                                   .arg(QFileInfo(command.program).fileName()));
+bool TForm105::ToolFailed(const orvane::ToolCommand& command, const orvane::ToolRun& run) {
+    if (run.started && !run.stopped) return false;
+    // An error file left by an earlier run must not pass for this run's outcome.
+    if (run.stopped)
+        dialogs_.Information(this, QString("Le programme « %1 » a été arrêté : la commande a échoué.")
+                                       .arg(QFileInfo(command.program).fileName()));
+    else
+        dialogs_.Error(this, "Impossible de lancer le programme " + command.program);
+    return true;
 }
 
 void TForm105::b4Click() {
@@ -996,10 +992,9 @@ void TForm105::b4Click() {
     const orvane::ToolCommand command = Commands().Execute();
     const orvane::ToolRun run = RunTool(command);
     Enable(SpeedButton1, false);
-    if (run.stopped) {
+    if (ToolFailed(command, run)) {
         Enable(BitBtn_don_res, false);
         Enable(BitBtn_don_sim, false);
-        ToolStopped(command);
         return;
     }
     const std::optional<orvane::ErrorReport> report = ReadReport();
@@ -1015,11 +1010,10 @@ void TForm105::b2Click() {
     if (!WriteWorkingFile()) return;
     const orvane::ToolCommand command = Commands().Simulate(LoopLimit);
     const orvane::ToolRun run = RunTool(command);
-    if (run.stopped) {
+    if (ToolFailed(command, run)) {
         for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
                  SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
             Enable(b, false);
-        ToolStopped(command);
         return;
     }
     const std::optional<orvane::ErrorReport> report = ReadReport();
@@ -1039,10 +1033,7 @@ void TForm105::b3Click() {
         return;
     if (!WriteWorkingFile()) return;
     const orvane::ToolCommand command = Commands().Indent(AerationStep, UpperKeywords);
-    if (RunTool(command).stopped) {
-        ToolStopped(command);
-        return;
-    }
+    if (ToolFailed(command, RunTool(command))) return;
     const std::optional<orvane::ErrorReport> report = ReadReport();
     if (!report) return;
     if (report->outcome != 1) {
@@ -1077,10 +1068,7 @@ void TForm105::Translate(bool toPascal) {
     Form4->Prepare(toPascal);
     if (!WriteWorkingFile()) return;
     const orvane::ToolCommand check = Commands().Compile();
-    if (RunTool(check).stopped) {
-        ToolStopped(check);
-        return;
-    }
+    if (ToolFailed(check, RunTool(check))) return;
     const std::optional<orvane::ErrorReport> report = ReadReport();
     if (!report) return;
     if (report->outcome != 1) {
@@ -1092,15 +1080,7 @@ void TForm105::Translate(bool toPascal) {
     const QString output = toPascal ? Commands().PascalProgram() : Commands().CProgram();
     const QFileInfo before(output);
     const QDateTime stampBefore = before.exists() ? before.lastModified() : QDateTime();
-    const orvane::ToolRun run = RunTool(translate);
-    if (run.stopped) {
-        ToolStopped(translate);
-        return;
-    }
-    if (!run.started) {
-        dialogs_.Error(this, "Impossible de lancer le programme " + translate.program);
-        return;
-    }
+    if (ToolFailed(translate, RunTool(translate))) return;
     // The translator's own report: a failed translation is not shown as a
     // translation of this algorithm.
     QString problem;

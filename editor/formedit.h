@@ -170,7 +170,9 @@ private:
     orvane::ToolRun RunTool(const orvane::ToolCommand& command);
     std::optional<orvane::ErrorReport> ReadReport();
     void ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& report);
-    void ToolStopped(const orvane::ToolCommand& command);
+    // True when the tool did not run to its end (it could not be started,
+    // or the student stopped it): the message is shown and the command fails.
+    bool ToolFailed(const orvane::ToolCommand& command, const orvane::ToolRun& run);
     void Translate(bool toPascal);
     void MarkChangedLines(int position, int length, int linesAdded);
     void ToggleBookmark(int number);

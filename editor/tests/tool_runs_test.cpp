@@ -116,10 +116,7 @@ private slots:
 
     void indentReplacesTheTextWithoutBlankLines() {
         Editor e;
-        const QString path = e.root.Path("i.alg");
-        WriteFile(path, "DEBUT ECRIRE(1) FIN\n");
-        e.dialogs.fileNames << path;
-        e.form.Ouvrir1Click();
+        const QString path = e.Open("i.alg", "DEBUT ECRIRE(1) FIN\n");
         e.runner.programs["indenter"] =
             Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur",
                       [&](const QStringList& arguments) {
@@ -231,18 +228,24 @@ private slots:
         QVERIFY(e.dialogs.messages.last().startsWith("error: La traduction n'a produit"));
     }
 
-    void missingToolWithoutReportSaysSo() {
+    void toolThatCannotStartFailsTheCommand() {
         Editor e;
-        e.form.b4Click(); // nothing starts, no report exists
-        QCOMPARE(e.dialogs.messages.size(), 1);
-        QVERIFY(e.dialogs.messages.first().startsWith("error: Le compte rendu de l'outil est "
-                                                       "introuvable"));
-        QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_res));
-        // A tool that cannot start leaves the earlier report to be read.
-        WriteFile(e.root.Path("Lw_Tmp/f_erreur.txt"), "3 1\nAncienne erreur");
+        // An earlier run's report claims success: it must not pass for this run.
+        WriteFile(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur");
         e.form.SetText("DEBUT FIN");
-        e.form.b4Click();
-        QCOMPARE(e.dialogs.messages.last(), QString("info: Erreur à l' éxecution : Ancienne erreur"));
+        for (auto click : {&TForm105::b4Click, &TForm105::b2Click}) {
+            (e.form.*click)(); // no executer in the tree
+            QVERIFY(e.dialogs.messages.last().startsWith("error: Impossible de lancer le programme"));
+            QVERIFY(e.dialogs.messages.last().contains("executer"));
+            QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_res));
+            QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_sim));
+            QVERIFY(!TForm105::IsAvailable(e.form.SpeedButton1));
+        }
+        // A check that cannot start starts no translator and shows no translation.
+        e.form.BitBtn1Click();
+        QVERIFY(e.dialogs.messages.last().contains("compiler"));
+        QCOMPARE(e.runner.Names(), QStringList({"executer", "executer", "compiler"}));
+        QVERIFY(e.dialogs.modals.isEmpty());
     }
 
     void stoppedToolCountsAsAFailure() {
