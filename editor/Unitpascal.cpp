@@ -65,12 +65,7 @@ TForm4::TForm4(TForm105* main, orvane::Dialogs& dialogs)
 
     Panel1 = new TPanel("Panel1", this);
     Panel1->SetColours(QColor(0x00, 0x80, 0x00), Qt::white);
-    {
-        QFont font = Panel1->Label()->font();
-        font.setBold(true);
-        font.setPointSize(font.pointSize() + 2);
-        Panel1->Label()->setFont(font);
-    }
+    Panel1->SetBoldCaption(2);
     Panel1->SetCaption("Traduction  W  --->  PASCAL");
     outer->addWidget(Panel1);
 
@@ -161,11 +156,8 @@ void TForm4::FormCreate() {
 void TForm4::FormActivate() {
     RichEdit1->setPlainText(main_->Lines().join('\n'));
     RichEdit1->setReadOnly(true);
-    TranslationFileName = Panel2->Caption();
-    SynEdit1->setModified(false);
-    StatusBar1->SetPanelText(2, "Insertion");
-    StatusBar1->SetPanelText(1, "");
-    StatusBar1->SetPanelText(0, "1 : 1");
+    // Each showing starts afresh: file name, modified flag and panels.
+    FormCreate();
     SpeedButton3->setEnabled(true);
     SpeedButton5->setEnabled(true);
     SynEdit1->setFocus();
@@ -197,12 +189,14 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
 void TForm4::SpeedButton3Click() {
     const bool pascal = IsPascal();
     const QString ext = pascal ? "PAS" : "C";
-    if (TranslationFileName != "Sanstitre.PAS" && TranslationFileName != "Sanstitre.C") {
+    auto save = [this](const QString& name) {
         QString problem;
-        if (!orvane::SaveText(TranslationFileName, EditorLines(SynEdit1).join('\n'), &problem)) {
-            dialogs_.Error(this, problem);
-            return;
-        }
+        if (orvane::SaveText(name, EditorLines(SynEdit1).join('\n'), &problem)) return true;
+        dialogs_.Error(this, problem);
+        return false;
+    };
+    if (TranslationFileName != "Sanstitre.PAS" && TranslationFileName != "Sanstitre.C") {
+        if (!save(TranslationFileName)) return;
     } else {
         orvane::FileRequest request;
         request.title = "Enregistrer la traduction";
@@ -212,11 +206,7 @@ void TForm4::SpeedButton3Click() {
         const QString chosen = dialogs_.SaveFileName(this, request);
         if (chosen.isEmpty()) return;
         const QString name = TranslationSaveName(chosen, ext);
-        QString problem;
-        if (!orvane::SaveText(name, EditorLines(SynEdit1).join('\n'), &problem)) {
-            dialogs_.Error(this, problem);
-            return;
-        }
+        if (!save(name)) return;
         TranslationFileName = name;
         Panel2->SetCaption(name);
     }
@@ -254,17 +244,11 @@ void TForm4::SynEdit1Enter() {
     SpeedButton5->setEnabled(true);
 }
 
-void TForm4::UpdateCaretPanel() {
-    int line = 0, index = 0;
-    SynEdit1->getCursorPosition(&line, &index);
-    StatusBar1->SetPanelText(0, QString("%1 : %2").arg(line + 1).arg(index + 1));
-}
+void TForm4::UpdateCaretPanel() { StatusBar1->ShowCaret(SynEdit1); }
 
 void TForm4::SynEdit1KeyDown(int key) {
     UpdateCaretPanel();
-    if (key == Qt::Key_Insert)
-        StatusBar1->SetPanelText(
-            2, StatusBar1->PanelText(2) == "Insertion" ? "Remplacement" : "Insertion");
+    if (key == Qt::Key_Insert) StatusBar1->ToggleTypingMode();
 }
 
 void TForm4::SynEdit1KeyUp() { UpdateCaretPanel(); }

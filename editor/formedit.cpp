@@ -376,11 +376,7 @@ void TForm105::BuildWindow() {
     Panel4->setMinimumWidth(110);
     Panel4->setFrameShadow(QFrame::Sunken);
     Panel4->SetColours(QColor(0x00, 0x00, 0x00), QColor(0x00, 0xff, 0x60));
-    {
-        QFont clock = Panel4->Label()->font();
-        clock.setBold(true);
-        Panel4->Label()->setFont(clock);
-    }
+    Panel4->SetBoldCaption();
     connect(Panel4, &TPanel::clicked, this, &TForm105::Panel4Click);
     topLayout->addWidget(Panel4);
     outer->addWidget(top);
@@ -388,11 +384,7 @@ void TForm105::BuildWindow() {
     // ---- Path bar with the option buttons at its ends ----
     Panel9 = new TPanel("Panel9", central);
     Panel9->SetColours(QColor(0x00, 0x00, 0x80), Qt::white);
-    {
-        QFont font = Panel9->Label()->font();
-        font.setBold(true);
-        Panel9->Label()->setFont(font);
-    }
+    Panel9->SetBoldCaption();
     BitBtn5 = hinted(TextButton(Panel9, "BitBtn5", "Options d'indentation"),
                      "Options d'indentation | Modifier les paramètres de l'indentation", none);
     BitBtn6 = hinted(TextButton(Panel9, "BitBtn6", "Options de simulation"),

@@ -1,5 +1,7 @@
 #include "panels.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
@@ -32,6 +34,13 @@ void TPanel::mousePressEvent(QMouseEvent* event) {
     QFrame::mousePressEvent(event);
 }
 
+void TPanel::SetBoldCaption(int larger) {
+    QFont font = label_->font();
+    font.setBold(true);
+    if (larger != 0) font.setPointSize(font.pointSize() + larger);
+    label_->setFont(font);
+}
+
 TStatusBar::TStatusBar(const QString& name, const QVector<int>& widths, QWidget* parent)
     : QStatusBar(parent) {
     setObjectName(name);
@@ -58,4 +67,14 @@ QString TStatusBar::PanelText(int index) const {
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
     if (index >= 0 && index < panels_.size()) panels_[index]->setText(text);
+}
+
+void TStatusBar::ShowCaret(const QsciScintilla* editor) {
+    int line = 0, index = 0;
+    editor->getCursorPosition(&line, &index);
+    SetPanelText(0, QString("%1 : %2").arg(line + 1).arg(index + 1));
+}
+
+void TStatusBar::ToggleTypingMode() {
+    SetPanelText(2, PanelText(2) == "Insertion" ? "Remplacement" : "Insertion");
 }

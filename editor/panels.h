@@ -8,6 +8,7 @@
 #include <QVector>
 
 class QHBoxLayout;
+class QsciScintilla;
 
 class TPanel : public QFrame {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
     void SetCaption(const QString& caption) { label_->setText(caption); }
     void SetColours(const QColor& background, const QColor& text);
     void SetAlignment(Qt::Alignment alignment) { label_->setAlignment(alignment); }
+    // A bold caption, larger by the given points.
+    void SetBoldCaption(int larger = 0);
     QLabel* Label() const { return label_; }
     // Widgets placed before and after the caption.
     void AddLeft(QWidget* widget);
@@ -40,6 +43,11 @@ public:
     TStatusBar(const QString& name, const QVector<int>& widths, QWidget* parent = nullptr);
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
+
+    // The panels of a text window: 0 the caret of its editor as
+    // "line : column", 2 the typing mode, "Insertion" or "Remplacement".
+    void ShowCaret(const QsciScintilla* editor);
+    void ToggleTypingMode();
 
 private:
     QVector<QLabel*> panels_;

@@ -27,7 +27,7 @@ def module(k):
     mach = MACHINES[k % len(MACHINES)]
     size = 5 + k % 7
     lines = [f"ACTION Traite{k}(T, N)",
-             f"SOIENT T UN VECTEUR({size}) DE ENTIERS; N, I, J, S DES ENTIERS;",
+             "SOIENT T UN VECTEUR(12) DE ENTIERS; N, I, J, S DES ENTIERS;",
              f"  M{k} UNE {mach} DE {elem};",
              f"  R UNE STRUCTURE (ENTIER, CHAINE, VECTEUR({size}) DE ENTIERS);",
              f"  D UN TABLEAU({size}, {size}) DE ENTIERS;",

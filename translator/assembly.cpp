@@ -39,7 +39,8 @@ std::string ScalarVariableType(char letter) {
 } // namespace
 
 void Translator::AssembleDeclarations() {
-    const std::vector<std::string> res = ReadLines(Exchange("Res.txt"));
+    const TextLines resFile(Exchange("Res.txt"));
+    const std::vector<std::string_view>& res = resFile.Lines();
     size_t next = 0; // index of the next Res.txt line
     VarFile.Open(Exchange("Var.txt"));
     ExcludedNames.clear();

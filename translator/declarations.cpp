@@ -39,6 +39,19 @@ enum : int {
     kBuffer = 55,
 };
 
+// The fields of a structure: [STRUCTURE] "(" field {"," field} ")"; a
+// missing "(" is the syntax error openError.
+void ParseFieldList(Translator& t, int openError) {
+    if (t.TokenCode == kStructure) t.Accept(kStructure, 0);
+    t.Accept(kOpen, openError);
+    t.ParseField();
+    while (t.TokenCode == kComma) {
+        t.Accept(kComma, 0);
+        t.ParseField();
+    }
+    t.Accept(kClose, 3);
+}
+
 } // namespace
 
 void Translator::TranslateModule() {
@@ -165,41 +178,17 @@ void Translator::ParseType() {
         FileDeclared = true;
         Accept(kFichier, 0);
         Accept(kDe, 20);
-        if (TokenCode == kTypeWord) {
+        if (TokenCode == kTypeWord)
             Accept(kTypeWord, 0);
-        } else if (TokenCode == kArray) {
-            Accept(kArray, 12);
-            Accept(kOpen, 1);
-            Accept(kNumber, 2);
-            Accept(kClose, 3);
-            if (TokenCode == kDe) {
-                Accept(kDe, 0);
-                Accept(kTypeWord, 19);
-            } else {
-                TypeDescriptor += "+I";
-            }
-        } else {
-            if (TokenCode == kStructure) Accept(kStructure, 0);
-            Accept(kOpen, 12);
+        else if (TokenCode == kArray)
             ParseField();
-            while (TokenCode == kComma) {
-                Accept(kComma, 0);
-                ParseField();
-            }
-            Accept(kClose, 3);
-        }
+        else
+            ParseFieldList(*this, 12);
         return;
 
     case kOpen:
     case kStructure:
-        if (TokenCode == kStructure) Accept(kStructure, 0);
-        Accept(kOpen, 1);
-        ParseField();
-        while (TokenCode == kComma) {
-            Accept(kComma, 0);
-            ParseField();
-        }
-        Accept(kClose, 3);
+        ParseFieldList(*this, 1);
         if (TokenCode == kDynamic) Accept(kDynamic, 0);
         return;
 

@@ -121,36 +121,6 @@ size_t OpeningParen(const std::string& s, size_t from) {
     return 0;
 }
 
-struct ArgumentText {
-    size_t start; // 1-based position in the line
-    std::string text;
-};
-
-// Splits the text of an argument list, starting at position start of the
-// line, at the commas outside brackets and string constants.
-std::vector<ArgumentText> SplitArguments(const std::string& list, size_t start) {
-    std::vector<ArgumentText> arguments;
-    int depth = 0;
-    bool quoted = false;
-    ArgumentText current{start, ""};
-    for (size_t i = 0; i < list.size(); ++i) {
-        const char c = list[i];
-        if (c == '\'') quoted = !quoted;
-        if (!quoted) {
-            if (c == '(') ++depth;
-            if (c == ')') --depth;
-            if (c == ',' && depth == 0) {
-                arguments.push_back(current);
-                current = ArgumentText{start + i + 1, ""};
-                continue;
-            }
-        }
-        current.text += c;
-    }
-    arguments.push_back(current);
-    return arguments;
-}
-
 // The descriptor of field number of a field list "(f1,f2,...)"; "" when there
 // is no such field.
 std::string FieldOf(const std::string& fields, long number) {
@@ -252,43 +222,6 @@ void ResolveByIdentifier(Translator& t, const std::string& name) {
     }
     t.TypeDescriptor.clear();
     t.PendingCalls.clear();
-}
-
-// After a module call (the line ends with its ")"): every argument that is
-// not a plain variable is first assigned, on a line of its own, to a new
-// temporary _PxN, which the call then receives.
-void PassArgumentsByTemporaries(Translator& t, const std::vector<std::string>& argTypes) {
-    const size_t close = t.OutLine.size(); // the final ")"
-    const size_t open = close >= 2 ? OpeningParen(t.OutLine, close - 1) : 0;
-    if (open == 0) return;
-    const std::vector<ArgumentText> arguments = SplitArguments(
-        Copy(t.OutLine, static_cast<long>(open) + 1, static_cast<long>(close - open - 1)),
-        open + 1);
-
-    struct Replacement {
-        size_t start, length;
-        std::string temporary;
-    };
-    std::vector<Replacement> replacements;
-    for (size_t k = 1; k <= arguments.size(); ++k) {
-        const ArgumentText& argument = arguments[k - 1];
-        const std::string bare = RemoveChars(argument.text, " ");
-        // A FOR loop variable cannot be passed to a VAR parameter: it gets a copy.
-        if (bare.empty() || (t.LookupSymbol(bare) != 0 && !t.IsForVariable(bare))) continue;
-        ++t.TempCounter;
-        const std::string temporary = "_Px" + std::to_string(t.TempCounter);
-        if (t.LookupLocal(temporary) == 0)
-            t.AddSymbol(temporary, k < argTypes.size() ? argTypes[k] : std::string("I"));
-        t.WriteRes(Blanks(t.IndentLevel + 1) + temporary + " := " + argument.text + ";");
-        replacements.push_back({argument.start, argument.text.size(), temporary});
-    }
-    // Each argument is replaced where it stands, the last one first, so that
-    // the positions of the others stay valid and an equal text elsewhere in
-    // the line is left alone.
-    for (auto r = replacements.rbegin(); r != replacements.rend(); ++r) {
-        Delete(t.OutLine, static_cast<long>(r->start), static_cast<long>(r->length));
-        Insert(r->temporary, t.OutLine, static_cast<long>(r->start));
-    }
 }
 
 // The component number field of the field keys of a structure (IV5C: I,
@@ -484,7 +417,10 @@ void Translator::Factor(std::string& type) {
     Accept(kClose, 3);
     for (size_t k = 1; k < argTypes.size() && k <= static_cast<size_t>(kMaxArgs); ++k)
         ArgTypes[k] = argTypes[k];
-    if (EndsWith(OutLine, ")")) PassArgumentsByTemporaries(*this, argTypes);
+    // A call of a function module: its arguments may need temporaries.
+    if (!EndsWith(OutLine, ")")) return;
+    const size_t open = OpeningParen(OutLine, OutLine.size() - 1);
+    if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes);
 }
 
 void Translator::StandardCall(std::string& type) {

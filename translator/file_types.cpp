@@ -13,33 +13,14 @@ namespace lw {
 
 namespace {
 
-const char* const kTypeTableFull = "Table des types saturée";
-
-// A bracketed list "(a,b,...)" cut at its commas, without its brackets;
-// at most kMaxFields items.
+// A bracketed list "(a,b,...)" cut at its commas, without its brackets.
 std::vector<std::string> CutFields(std::string text) {
     if (StartsWith(text, "(")) {
         text.erase(0, 1);
         if (!text.empty()) text.pop_back();
     }
-    std::vector<std::string> fields;
-    if (text.empty()) return fields;
-    std::string field;
-    auto take = [&fields](const std::string& f) {
-        if (static_cast<int>(fields.size()) >= Translator::kMaxFields)
-            throw TableOverflow{kTypeTableFull};
-        fields.push_back(f);
-    };
-    for (char c : text) {
-        if (c == ',') {
-            take(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    take(field);
-    return fields;
+    if (text.empty()) return {};
+    return Translator::CutTypeText(text, ',');
 }
 
 // Every text from a "%" to the next "%", both included, becomes key.

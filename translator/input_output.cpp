@@ -217,14 +217,8 @@ void Translator::WriteStatement() {
     }
     Accept(8, 3);
 
-    size_t from; // 0-based place of the "(" of the item list
-    if (open < OutLine.size() && OutLine[open] == '(')
-        from = open;
-    else if (const size_t at = Pos("(", OutLine); at > 0)
-        from = at - 1;
-    else
-        return; // the line was flushed: leave it as scanned
-    if (OutLine.size() < from + 2) return;
+    const size_t from = ClosingListStart(open);
+    if (from == std::string::npos) return; // the line was flushed: leave it as scanned
     const std::string list = OutLine.substr(from + 1, OutLine.size() - from - 2);
     const auto pieces = SplitTopLevel(list);
 

@@ -1,11 +1,9 @@
 #include "keywords.h"
 
-#include <algorithm>
-#include <cctype>
 
 namespace lw {
 
-// Sorted by byte value of the keyword: LookupKeyword relies on it.
+// Sorted by byte value of the keyword.
 // The symbols "#", "&", "!" and "^" have no meaning in Pascal and are given
 // their Pascal forms here, so that the generated program compiles.
 namespace {
@@ -150,13 +148,17 @@ constexpr bool Sorted() {
         if (!(kTable[i - 1].word < kTable[i].word)) return false;
     return true;
 }
-static_assert(Sorted(), "the keyword table must stay sorted for the binary search");
+static_assert(Sorted(), "the keyword table must stay sorted");
 } // namespace
 
 const std::array<Keyword, kKeywordCount> kKeywords = kTable;
 
-int CharClass(char c) {
-    const char u = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+namespace {
+
+// The class of a character by the class string (lower-case letters read as
+// upper case).
+constexpr int ClassOf(unsigned char c) {
+    const char u = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : static_cast<char>(c);
     const size_t at = kClassString.find(u);
     if (c == '\0' || at == std::string_view::npos) return 10;
     if (at < 26 || at == 26) return 2; // letters and "_"
@@ -172,6 +174,18 @@ int CharClass(char c) {
     default: return 3;
     }
 }
+
+// The class of every byte, built once from the class string.
+constexpr std::array<unsigned char, 256> MakeClassTable() {
+    std::array<unsigned char, 256> table{};
+    for (size_t c = 0; c < table.size(); ++c)
+        table[c] = static_cast<unsigned char>(ClassOf(static_cast<unsigned char>(c)));
+    return table;
+}
+
+} // namespace
+
+const std::array<unsigned char, 256> kCharClasses = MakeClassTable();
 
 SymbolToken OneCharSymbol(char c) {
     switch (c) {
@@ -193,16 +207,54 @@ SymbolToken OneCharSymbol(char c) {
     }
 }
 
+namespace {
+
+// The keywords grouped by first letter and length: the entries of a group
+// are order[start[g]] to order[start[g + 1] - 1].
+constexpr size_t kLongestKeyword = 13;
+constexpr size_t kGroupCount = 26 * (kLongestKeyword + 1);
+
+constexpr size_t GroupOf(std::string_view word) {
+    return static_cast<size_t>(word[0] - 'A') * (kLongestKeyword + 1) + word.size();
+}
+
+struct KeywordIndex {
+    std::array<unsigned char, kGroupCount + 1> start{};
+    std::array<unsigned char, kKeywordCount> order{};
+};
+
+constexpr KeywordIndex MakeKeywordIndex() {
+    KeywordIndex index;
+    for (const Keyword& keyword : kTable) ++index.start[GroupOf(keyword.word) + 1];
+    for (size_t g = 1; g <= kGroupCount; ++g) index.start[g] += index.start[g - 1];
+    std::array<unsigned char, kGroupCount> filled{};
+    for (size_t i = 0; i < kTable.size(); ++i) {
+        const size_t g = GroupOf(kTable[i].word);
+        index.order[index.start[g] + filled[g]++] = static_cast<unsigned char>(i);
+    }
+    return index;
+}
+
+constexpr bool FitsIndex() {
+    for (const Keyword& keyword : kTable)
+        if (keyword.word.empty() || keyword.word[0] < 'A' || keyword.word[0] > 'Z' ||
+            keyword.word.size() > kLongestKeyword)
+            return false;
+    return true;
+}
+static_assert(FitsIndex(), "every keyword starts with a letter and has at most 13 characters");
+
+constexpr KeywordIndex kKeywordIndex = MakeKeywordIndex();
+
+} // namespace
+
 const Keyword* LookupKeyword(std::string_view word) {
-    int low = 0, high = kKeywordCount - 1;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        const std::string_view entry = kKeywords[static_cast<size_t>(middle)].word;
-        if (word == entry) return &kKeywords[static_cast<size_t>(middle)];
-        if (word < entry)
-            high = middle - 1;
-        else
-            low = middle + 1;
+    if (word.empty() || word[0] < 'A' || word[0] > 'Z' || word.size() > kLongestKeyword)
+        return nullptr;
+    const size_t group = GroupOf(word);
+    for (size_t k = kKeywordIndex.start[group]; k < kKeywordIndex.start[group + 1]; ++k) {
+        const Keyword& keyword = kKeywords[kKeywordIndex.order[k]];
+        if (keyword.word == word) return &keyword;
     }
     return nullptr;
 }

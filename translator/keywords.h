@@ -23,7 +23,9 @@ inline constexpr std::string_view kClassString =
 
 // The class (1 to 10) of a character: 1 digit, 2 letter or "_", 3 one-character
 // symbol, 4 "/" or "{", 5 "<", 6 ">", 7 ":", 8 quote, 9 "^", 10 anything else.
-int CharClass(char c);
+// kCharClasses holds it for every byte, built from kClassString.
+extern const std::array<unsigned char, 256> kCharClasses;
+inline int CharClass(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
 
 // Token code and Pascal text of a one-character symbol of class 3.
 struct SymbolToken {
@@ -32,8 +34,8 @@ struct SymbolToken {
 };
 SymbolToken OneCharSymbol(char c);
 
-// Binary search of the keyword table; nullptr when word is not a keyword.
-// word must already be in upper case.
+// The keyword word (searched among those of its first letter and length);
+// nullptr when word is not a keyword. word must already be in upper case.
 const Keyword* LookupKeyword(std::string_view word);
 
 } // namespace lw

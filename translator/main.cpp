@@ -4,14 +4,14 @@
 // The outcome is told by the status file f_erreur.txt; the exit code is
 // always 0. An error is also shown in a message box when a display is
 // available, and otherwise as one line on standard error.
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QString>
+#include <string>
 
 #include "translator.h"
 
@@ -26,15 +26,29 @@ bool DisplayAvailable() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The message box lives in a module beside the program (it alone links Qt),
+// loaded only when a box must be shown.
+constexpr const char* kDialogModule = "lw_vers_pascal_dialog.so";
+using ShowDialogFunction = void (*)(int, char**, const char*);
+
+ShowDialogFunction LoadDialog() {
+    std::string exe(4096, '\0');
+    const ssize_t size = readlink("/proc/self/exe", exe.data(), exe.size());
+    if (size <= 0 || static_cast<size_t>(size) >= exe.size()) return nullptr;
+    exe.resize(static_cast<size_t>(size));
+    const std::string module = exe.substr(0, exe.rfind('/') + 1) + kDialogModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return nullptr;
+    return reinterpret_cast<ShowDialogFunction>(dlsym(handle, "LwShowErrorDialog"));
+}
+
 void ShowError(int argc, char** argv, const std::string& text) {
-    if (!DisplayAvailable()) {
+    ShowDialogFunction show = DisplayAvailable() ? LoadDialog() : nullptr;
+    if (!show) {
         std::cerr << text << '\n';
         return;
     }
-    QApplication app(argc, argv);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Vers Pascal"), QString::fromStdString(text),
-                    QMessageBox::Ok);
-    box.exec();
+    show(argc, argv, text.c_str());
 }
 
 } // namespace

@@ -55,23 +55,26 @@ namespace {
 std::string ResultDescriptor(const Translator& t, const std::string& f) {
     for (int i = std::min(t.FunctionCount, Translator::kMaxFunctions); i >= 1; --i) {
         const Symbol& entry = t.FunctionTable[static_cast<size_t>(i)];
-        if (entry.name != f) continue;
-        if (!StartsWith(entry.descriptor, "X(")) return {};
-        std::string result = entry.descriptor.substr(2);
-        int depth = 1;
-        for (size_t k = 0; k < result.size(); ++k) {
-            if (result[k] == '(') ++depth;
-            if (result[k] == ')' && --depth == 0) {
-                result.erase(k, 1);
-                break;
-            }
-        }
-        return result;
+        if (entry.name == f) return Translator::FunctionResult(entry.descriptor);
     }
     return {};
 }
 
 } // namespace
+
+std::string Translator::FunctionResult(const std::string& descriptor) {
+    if (!StartsWith(descriptor, "X(")) return {};
+    std::string result = descriptor.substr(2);
+    int depth = 1;
+    for (size_t k = 0; k < result.size(); ++k) {
+        if (result[k] == '(') ++depth;
+        if (result[k] == ')' && --depth == 0) {
+            result.erase(k, 1);
+            break;
+        }
+    }
+    return result;
+}
 
 namespace {
 

@@ -236,11 +236,14 @@ std::string BannerLine(const std::string& text) {
 } // namespace
 
 void Translator::AssembleProgram() {
-    const std::vector<std::string> pascal = ReadLines(Exchange("Pascal.txt"));
-    const std::vector<std::string> machines = ReadLines(Exchange("Machines.txt"));
-    const std::vector<std::string> standard = ReadLines(Exchange("Standard.txt"));
-    const std::vector<std::string> oper = ReadLines(Exchange("Oper.txt"));
-    const std::vector<std::string> prototypes = ReadLines(Exchange("Prototypes.txt"));
+    const TextLines pascalFile(Exchange("Pascal.txt")), machinesFile(Exchange("Machines.txt")),
+        standardFile(Exchange("Standard.txt")), operFile(Exchange("Oper.txt")),
+        prototypesFile(Exchange("Prototypes.txt"));
+    const std::vector<std::string_view>& pascal = pascalFile.Lines();
+    const std::vector<std::string_view>& machines = machinesFile.Lines();
+    const std::vector<std::string_view>& standard = standardFile.Lines();
+    const std::vector<std::string_view>& oper = operFile.Lines();
+    const std::vector<std::string_view>& prototypes = prototypesFile.Lines();
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
@@ -259,7 +262,7 @@ void Translator::AssembleProgram() {
     size_t next = 0;
     if (HeaderComment) {
         while (next < pascal.size()) {
-            const std::string& line = pascal[next++];
+            const std::string_view line = pascal[next++];
             if (Contains(line, "$$$")) break;
             out.Line(line);
         }
@@ -267,17 +270,17 @@ void Translator::AssembleProgram() {
     out.Line("  PROGRAM Mon_programme;");
     if (NeedSysutils) out.Line("  Uses Sysutils;");
     if (NeedTypestring) out.Line("  TYPE Typestring = STRING[255];");
-    for (const std::string& line : machines) out.Line(line);
+    for (const std::string_view line : machines) out.Line(line);
 
-    auto section = [&out](const std::vector<std::string>& lines, const std::string& title) {
+    auto section = [&out](const std::vector<std::string_view>& lines, const std::string& title) {
         if (lines.empty()) return;
         out.Line("");
         out.Line(title);
         out.Line("");
-        for (const std::string& line : lines) out.Line(line);
+        for (const std::string_view line : lines) out.Line(line);
     };
     for (; next < pascal.size(); ++next) {
-        const std::string& line = pascal[next];
+        const std::string_view line = pascal[next];
         if (line == "$$$") continue;
         if (Contains(line, "$Fin Var")) {
             section(standard, "  { Fonctions standards }");
@@ -286,7 +289,8 @@ void Translator::AssembleProgram() {
                 out.Line("");
                 out.Line("  { Prototypes des procédures et/ou fonctions }");
                 out.Line("");
-                for (const std::string& prototype : prototypes) out.Line("  " + prototype);
+                for (const std::string_view prototype : prototypes)
+                    out.Line("  " + std::string(prototype));
             }
             if (prototypes.size() != 1) out.Line("");
             continue;

@@ -19,48 +19,55 @@ void Translator::LexicalError(int number) { throw LexicalFailure{number}; }
 
 void Translator::Classify() { CurClass = CharClass(CurChar); }
 
-void Translator::NextChar() {
-    ++Column;
-    if (Column <= SourceLineLength) {
-        CurChar = SourceLine[static_cast<size_t>(Column - 1)];
-        Classify();
-        return;
-    }
-    // A new line is needed. A comment being copied, or just copied, ends its
-    // output line here.
-    if (EchoDone) {
-        std::string& buffer = CommentInLine ? OutLine : CommentLine;
-        WriteRes(buffer);
+namespace {
+
+// NextChar past the end of the source line: the next line is read.
+void NextSourceLine(Translator& t) {
+    // A comment being copied, or just copied, ends its output line here.
+    if (t.EchoDone) {
+        std::string& buffer = t.CommentInLine ? t.OutLine : t.CommentLine;
+        t.WriteRes(buffer);
         buffer.clear();
     }
-    std::string line;
-    if (SourceIndex < SourceLines.size()) line = SourceLines[SourceIndex++];
-    if (line.size() > kSourceLineLimit) line.resize(kSourceLineLimit);
+    constexpr size_t limit = Translator::kSourceLineLimit;
+    std::string& line = t.SourceLine;
+    line.clear();
+    if (t.SourceIndex < t.SourceLines.size()) line = t.SourceLines[t.SourceIndex++];
+    if (line.size() > limit) line.resize(limit);
     for (char& c : line)
         if (c == '\t') c = ' ';
     while (!line.empty() && line.back() == ' ') line.pop_back();
     // The last line gets the end mark "$"; reading past the end gives it again.
-    line += SourceIndex >= SourceLines.size() ? " $" : " ";
-    if (line.size() > kSourceLineLimit) line.resize(kSourceLineLimit);
-    SourceLine = line;
-    CurChar = ' ';
-    if (!SourceLine.empty()) {
-        ++LineNumber;
-        Column = 1;
-        CurChar = SourceLine[0];
-        Classify();
+    line += t.SourceIndex >= t.SourceLines.size() ? " $" : " ";
+    if (line.size() > limit) line.resize(limit);
+    t.CurChar = ' ';
+    if (!line.empty()) {
+        ++t.LineNumber;
+        t.Column = 1;
+        t.CurChar = line[0];
+        t.Classify();
     }
-    SourceLineLength = static_cast<long>(SourceLine.size());
+    t.SourceLineLength = static_cast<long>(line.size());
+}
+
+} // namespace
+
+void Translator::NextChar() {
+    ++Column;
+    if (Column > SourceLineLength) return NextSourceLine(*this);
+    CurChar = SourceLine[static_cast<size_t>(Column - 1)];
+    Classify();
 }
 
 namespace {
 
+// Letters, digits and "_" in upper case.
+char UpperWordChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
 // Identifiers keep an upper-case first letter and lower-case others.
-std::string NormalisedIdentifier(const std::string& upper) {
-    std::string name = upper;
-    for (size_t i = 1; i < name.size(); ++i)
-        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-    return name;
+void NormaliseIdentifier(std::string& upper) {
+    for (size_t i = 1; i < upper.size(); ++i)
+        if (upper[i] >= 'A' && upper[i] <= 'Z') upper[i] = static_cast<char>(upper[i] - 'A' + 'a');
 }
 
 } // namespace
@@ -78,7 +85,8 @@ void Translator::Scan() {
             if (!OutLine.empty()) WriteRes(OutLine);
             OutLine = Blanks(IndentLevel);
         }
-        OutLine += " " + PrevTokenText;
+        OutLine += ' ';
+        OutLine += PrevTokenText;
     };
 
     // A comment is copied into the output as a Pascal comment in braces:
@@ -137,38 +145,44 @@ void Translator::Scan() {
         while (CurChar == ' ') NextChar();
         switch (CurClass) {
         case 1: { // number
+            char digits[10];
+            size_t size = 0;
             int count = 0;
             while (CurClass == 1) {
-                if (++count <= 10) text += CurChar;
+                if (++count <= 10) digits[size++] = CurChar;
                 NextChar();
             }
             if (count > 10) LexicalError(6);
-            while (text.size() > 1 && text[0] == '0') text.erase(0, 1);
+            size_t first = 0; // leading zeros dropped
+            while (size - first > 1 && digits[first] == '0') ++first;
             TokenCode = 22;
-            TokenText = text;
+            TokenText.assign(digits + first, size - first);
             break;
         }
         case 2: { // identifier or keyword
+            char word[19];
+            size_t size = 0;
             int count = 0;
             while (CurClass == 1 || CurClass == 2) {
-                if (++count <= 19) text += CurChar;
+                if (++count <= 19) word[size++] = UpperWordChar(CurChar);
                 NextChar();
             }
             if (count >= 20) LexicalError(1);
-            const std::string upper = Upper(text);
+            const std::string_view upper(word, size);
             if (const Keyword* keyword = LookupKeyword(upper)) {
                 TokenCode = keyword->code;
-                TokenText = std::string(keyword->pascal);
+                TokenText = keyword->pascal;
             } else {
                 TokenCode = 1;
-                TokenText = NormalisedIdentifier(upper);
+                TokenText = upper;
+                NormaliseIdentifier(TokenText);
             }
             break;
         }
         case 3: { // one-character symbol
             const SymbolToken symbol = OneCharSymbol(CurChar);
             TokenCode = symbol.code;
-            TokenText = std::string(symbol.pascal);
+            TokenText = symbol.pascal;
             NextChar();
             break;
         }
@@ -252,7 +266,10 @@ void Translator::Scan() {
             if (CurChar != '$') LexicalError(3);
             TokenCode = 0;
             TokenText.clear();
-            if (!EchoDone) OutLine += " " + PrevTokenText;
+            if (!EchoDone) {
+                OutLine += ' ';
+                OutLine += PrevTokenText;
+            }
             return;
         }
         break;

@@ -86,6 +86,17 @@ std::string Translator::CompactBlanks(const std::string& text) {
     return out;
 }
 
+size_t Translator::ClosingListStart(size_t expected) const {
+    size_t from;
+    if (expected < OutLine.size() && OutLine[expected] == '(')
+        from = expected;
+    else if (const size_t at = Pos("(", OutLine); at > 0)
+        from = at - 1;
+    else
+        return std::string::npos;
+    return OutLine.size() < from + 2 ? std::string::npos : from;
+}
+
 bool Translator::IsForVariable(const std::string& name) const {
     for (const std::string& v : ForVariables)
         if (v == name) return true;
@@ -323,22 +334,22 @@ void Translator::CallStatement() {
         Accept(8, 3);
     }
     if (argTypes.size() < 2) return; // no argument list
-    size_t from; // 0-based place of the "(" of the argument list
-    if (open < OutLine.size() && OutLine[open] == '(')
-        from = open;
-    else if (const size_t at = Pos("(", OutLine); at > 0)
-        from = at - 1;
-    else
-        return;
-    if (OutLine.size() < from + 2) return;
-    const std::string args = OutLine.substr(from + 1, OutLine.size() - from - 2);
+    const size_t from = ClosingListStart(open);
+    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes);
+}
+
+void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes) {
+    if (open >= OutLine.size() || OutLine.size() - open < 2) return;
+    const std::string args = OutLine.substr(open + 1, OutLine.size() - open - 2);
     const auto pieces = SplitTopLevel(args);
     // Temporaries are numbered from the first argument; the replacements are
-    // made from the last one so that the recorded places stay right.
+    // made from the last one so that the recorded places stay right and an
+    // equal text elsewhere in the line is left alone.
     std::vector<std::pair<size_t, std::string>> replaced; // (piece index, temporary)
     for (size_t k = 0; k < pieces.size(); ++k) {
         const std::string text = args.substr(pieces[k].first, pieces[k].second);
         const std::string bare = RemoveChars(text, " ");
+        // A FOR loop variable cannot be passed to a VAR parameter: it gets a copy.
         if (bare.empty() || (LookupSymbol(bare) > 0 && !IsForVariable(bare))) continue;
         ++TempCounter;
         const std::string temporary = "_Px" + std::to_string(TempCounter);
@@ -349,7 +360,7 @@ void Translator::CallStatement() {
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
         const auto& piece = pieces[it->first];
-        OutLine.replace(from + 1 + piece.first, piece.second, it->second);
+        OutLine.replace(open + 1 + piece.first, piece.second, it->second);
     }
 }
 

@@ -3,21 +3,43 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 
 namespace lw {
 
-size_t Pos(const std::string& sub, const std::string& s) { return PosFrom(sub, s, 1); }
+namespace {
 
-size_t PosFrom(const std::string& sub, const std::string& s, size_t from) {
-    if (sub.empty() || from < 1 || from > s.size()) return 0;
-    const size_t at = s.find(sub, from - 1);
-    return at == std::string::npos ? 0 : at + 1;
+// The index of the first occurrence of sub in s at or after from, or npos:
+// the candidates are found by their first character with memchr.
+size_t Find(std::string_view s, std::string_view sub, size_t from) {
+    if (sub.empty()) return from <= s.size() ? from : std::string_view::npos;
+    while (from < s.size() && sub.size() <= s.size() - from) {
+        const char* start = s.data() + from;
+        const void* hit = std::memchr(start, sub[0], s.size() - from - sub.size() + 1);
+        if (!hit) break;
+        from += static_cast<size_t>(static_cast<const char*>(hit) - start);
+        size_t k = 1;
+        while (k < sub.size() && s[from + k] == sub[k]) ++k;
+        if (k == sub.size()) return from;
+        ++from;
+    }
+    return std::string_view::npos;
 }
 
-size_t LastPos(const std::string& sub, const std::string& s) {
+} // namespace
+
+size_t Pos(std::string_view sub, std::string_view s) { return PosFrom(sub, s, 1); }
+
+size_t PosFrom(std::string_view sub, std::string_view s, size_t from) {
+    if (sub.empty() || from < 1 || from > s.size()) return 0;
+    const size_t at = Find(s, sub, from - 1);
+    return at == std::string_view::npos ? 0 : at + 1;
+}
+
+size_t LastPos(std::string_view sub, std::string_view s) {
     if (sub.empty()) return 0;
     const size_t at = s.rfind(sub);
-    return at == std::string::npos ? 0 : at + 1;
+    return at == std::string_view::npos ? 0 : at + 1;
 }
 
 std::string Copy(const std::string& s, long index, long count) {
@@ -37,15 +59,15 @@ void Insert(const std::string& src, std::string& s, long index) {
     s.insert(static_cast<size_t>(index - 1), src);
 }
 
-void ReplaceFirst(std::string& s, const std::string& old, const std::string& neu) {
+void ReplaceFirst(std::string& s, std::string_view old, std::string_view neu) {
     if (old.empty()) return;
     const size_t at = s.find(old);
     if (at != std::string::npos) s.replace(at, old.size(), neu);
 }
 
-void ReplaceAll(std::string& s, const std::string& old, const std::string& neu) {
+void ReplaceAll(std::string& s, std::string_view old, std::string_view neu) {
     if (old.empty()) return;
-    if (neu.find(old) != std::string::npos) {
+    if (neu.find(old) != std::string_view::npos) {
         // Repeating would never end: replace each occurrence once instead.
         std::string out;
         size_t from = 0, at;
@@ -60,24 +82,17 @@ void ReplaceAll(std::string& s, const std::string& old, const std::string& neu) 
     while ((at = s.find(old)) != std::string::npos) s.replace(at, old.size(), neu);
 }
 
-bool Contains(const std::string& s, const std::string& sub) {
-    return s.find(sub) != std::string::npos;
-}
+bool Contains(std::string_view s, std::string_view sub) { return Find(s, sub, 0) != std::string_view::npos; }
 
-bool StartsWith(const std::string& s, const std::string& prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0 && s.size() >= prefix.size();
-}
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
-bool EndsWith(const std::string& s, const std::string& suffix) {
-    return s.size() >= suffix.size() &&
-           s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
+bool EndsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
 
 std::string Blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-std::string RemoveChars(std::string s, const std::string& chars) {
+std::string RemoveChars(std::string s, std::string_view chars) {
     s.erase(std::remove_if(s.begin(), s.end(),
-                           [&](char c) { return chars.find(c) != std::string::npos; }),
+                           [&](char c) { return chars.find(c) != std::string_view::npos; }),
             s.end());
     return s;
 }
@@ -105,8 +120,12 @@ long ToNumber(const std::string& s, long fallback) {
     return value;
 }
 
-bool InList(const std::string& list, const std::string& item) {
-    return Contains(list, "[" + item + "]");
+bool InList(std::string_view list, std::string_view item) {
+    // An occurrence of "[" item "]".
+    for (size_t at = Find(list, item, 1); at != std::string_view::npos; at = Find(list, item, at + 1))
+        if (list[at - 1] == '[' && at + item.size() < list.size() && list[at + item.size()] == ']')
+            return true;
+    return false;
 }
 
 void AddToList(std::string& list, const std::string& item) { list += "[" + item + "]"; }

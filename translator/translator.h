@@ -175,6 +175,10 @@ public:
     void EmitStructureType(const std::string& name, const std::string& descriptor,
                            bool typeOnly);
     void EmitMachineType(const std::string& name, const std::string& descriptor);
+    // A type text cut at each separator outside parentheses: the fields of a
+    // structure (","), the components of a chain ("+"). More than kMaxFields
+    // pieces fill the type table and end the run.
+    static std::vector<std::string> CutTypeText(const std::string& text, char separator);
 
     // ==== modules.cpp ========================================================
     void ProcedureHeader(const std::string& line);
@@ -182,6 +186,9 @@ public:
     // References to the function f in a body line become references to f2,
     // except calls f(...) and an occurrence that ends the line.
     static void RenameResult(const std::string& f, std::string& line);
+    // The result type of a function descriptor: X(type) gives type; "" for
+    // any other descriptor.
+    static std::string FunctionResult(const std::string& descriptor);
     enum class AllocationTarget { MainProgram, Module };
     void EmitStartAllocations(AllocationTarget target);
     void AllocateStructure(const std::string& variable, const std::string& descriptor);
@@ -217,6 +224,16 @@ public:
     // The text without the blanks that stand outside string constants, except
     // one blank kept between two words (A DIV 2, NOT X).
     static std::string CompactBlanks(const std::string& text);
+    // The 0-based place of the "(" of the list that ends OutLine with its ")":
+    // expected when a "(" stands there, else the first "(" of the line (the
+    // scanner may have flushed an overlong line); npos when there is none.
+    size_t ClosingListStart(size_t expected) const;
+    // The arguments of the module call whose list opens at OutLine[open] and
+    // ends the line: each one that is not a plain variable (or is a FOR
+    // control variable) is first assigned, on a line of its own, to a new
+    // temporary _PxN, which the call then receives. argTypes[k] is the type
+    // of argument k (from 1).
+    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes);
     // The control variables of the FOR loops being translated, innermost
     // last: Pascal forbids passing them by reference, so a call passes a copy.
     std::vector<std::string> ForVariables;

@@ -31,53 +31,16 @@ StructureParts CutStructure(std::string d) {
     if (StartsWith(d, "(")) d.erase(0, 1);
     if (!d.empty() && d.back() == ')') d.pop_back();
     if (d.empty()) return parts;
-    std::string field;
-    auto take = [&parts](std::string f) {
-        if (static_cast<int>(parts.fields.size()) >= Translator::kMaxFields)
-            throw TableOverflow{kTypeTableFull};
+    parts.fields = Translator::CutTypeText(d, ',');
+    for (std::string& f : parts.fields) {
         if (StartsWith(f, "V")) {
             ReplaceFirst(f, "+", "");
             ReplaceFirst(f, "(", "");
             ReplaceFirst(f, ")", "");
         }
         parts.key += f;
-        parts.fields.push_back(f);
-    };
-    for (char c : d) {
-        if (c == ',') {
-            take(field);
-            field.clear();
-        } else {
-            field += c;
-        }
     }
-    take(field);
     return parts;
-}
-
-// A chain cut at each "+" that stands outside brackets (so that a structure
-// at its end stays whole); at most kMaxFields components.
-std::vector<std::string> CutChain(const std::string& d) {
-    std::vector<std::string> components;
-    std::string current;
-    int depth = 0;
-    auto take = [&components](const std::string& c) {
-        if (static_cast<int>(components.size()) >= Translator::kMaxFields)
-            throw TableOverflow{kTypeTableFull};
-        components.push_back(c);
-    };
-    for (char c : d) {
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (c == '+' && depth == 0) {
-            take(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    take(current);
-    return components;
 }
 
 // Whether a machine holds structures or static arrays (their values are
@@ -92,7 +55,43 @@ bool HoldsCopiedValues(const std::string& key) {
 
 std::string Text(int i) { return std::to_string(i); }
 
+// A library line holding "$AFF", where a routine stores its value Val: a
+// value that is copied is first moved into a new _Temp.
+void WriteStoringLine(Translator& t, std::string line, bool copiesValues) {
+    if (copiesValues) {
+        ReplaceFirst(line, "$AFF", "NEW(_Temp) ;");
+        t.WriteMachines(line);
+        t.WriteMachines("      _Temp^ := Val^ ;");
+        t.WriteMachines("      Val := _Temp ;");
+        return;
+    }
+    ReplaceFirst(line, "$AFF", "");
+    t.WriteMachines(line);
+}
+
 } // namespace
+
+std::vector<std::string> Translator::CutTypeText(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::string current;
+    int depth = 0;
+    auto take = [&pieces](const std::string& piece) {
+        if (static_cast<int>(pieces.size()) >= kMaxFields) throw TableOverflow{kTypeTableFull};
+        pieces.push_back(piece);
+    };
+    for (char c : text) {
+        if (c == '(') ++depth;
+        if (c == ')' && depth > 0) --depth;
+        if (c == separator && depth == 0) {
+            take(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    take(current);
+    return pieces;
+}
 
 // ---- Arrays -----------------------------------------------------------------
 
@@ -159,17 +158,10 @@ void Translator::EmitArrayType(const std::string& key, const std::string& part,
             else
                 ReplaceFirst(line, "VAR $DECL", "");
         }
-        if (Contains(line, "$AFF")) {
-            if (copiesValues) {
-                ReplaceFirst(line, "$AFF", "NEW(_Temp) ;");
-                WriteMachines(line);
-                WriteMachines("      _Temp^ := Val^ ;");
-                WriteMachines("      Val := _Temp ;");
-                continue;
-            }
-            ReplaceFirst(line, "$AFF", "");
-        }
-        WriteMachines(line);
+        if (Contains(line, "$AFF"))
+            WriteStoringLine(*this, line, copiesValues);
+        else
+            WriteMachines(line);
     }
 }
 
@@ -278,7 +270,8 @@ void Translator::EmitStructureType(const std::string& name, const std::string& d
 // ---- Chains of machines -----------------------------------------------------
 
 void Translator::EmitMachineType(const std::string& name, const std::string& descriptor) {
-    std::vector<std::string> c = CutChain(descriptor);
+    // Cut outside brackets, a structure at the end of the chain stays whole.
+    std::vector<std::string> c = CutTypeText(descriptor, '+');
     const size_t n = c.size();
     std::string order;
     for (size_t i = 0; i < n; ++i) {
@@ -370,17 +363,10 @@ void Translator::EmitMachineType(const std::string& name, const std::string& des
                     Insert(order, line, static_cast<long>(open));
                 }
             }
-            if (usesTemp && Contains(line, "$AFF")) {
-                if (copiesValues) {
-                    ReplaceFirst(line, "$AFF", "NEW(_Temp) ;");
-                    WriteMachines(line);
-                    WriteMachines("      _Temp^ := Val^ ;");
-                    WriteMachines("      Val := _Temp ;");
-                    continue;
-                }
-                ReplaceFirst(line, "$AFF", "");
-            }
-            WriteMachines(line);
+            if (usesTemp && Contains(line, "$AFF"))
+                WriteStoringLine(*this, line, copiesValues);
+            else
+                WriteMachines(line);
         }
     }
 

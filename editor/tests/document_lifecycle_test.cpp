@@ -40,10 +40,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
         Editor e;
-        const QString file = e.root.Path("a.alg");
-        WriteFile(file, "DEBUT\nFIN\n");
-        e.dialogs.fileNames << file;
-        e.form.Ouvrir1Click();
+        const QString file = e.Open("a.alg", "DEBUT\nFIN\n");
         QCOMPARE(e.form.CurrentFileName, file);
         e.form.SynEdit1->append("x");
         e.dialogs.answers << Answer(answer);
@@ -139,10 +136,7 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, saved);
         Editor e;
-        const QString path = e.root.Path(name);
-        WriteFile(path, "DEBUT FIN\n");
-        e.dialogs.fileNames << path;
-        e.form.Ouvrir1Click();
+        const QString path = e.Open(name, "DEBUT FIN\n");
         e.form.SynEdit1->setText("DEBUT\nFIN");
         e.dialogs.answers << Answer(answer);
         const int before = e.dialogs.messages.size();
@@ -177,10 +171,7 @@ private slots:
 
     void openShowsTheFileAndResetsTheButtons() {
         Editor e;
-        const QString path = e.root.Path("Lw_exemples/ex.alg");
-        WriteFile(path, "DEBUT\r\n  ECRIRE(1)\r\nFIN\r\n");
-        e.dialogs.fileNames << path;
-        e.form.Ouvrir1Click();
+        const QString path = e.Open("Lw_exemples/ex.alg", "DEBUT\r\n  ECRIRE(1)\r\nFIN\r\n");
         QCOMPARE(e.dialogs.fileRequests.last().folder,
                  QDir::cleanPath(e.root.Path("Lw_exemples")));
         QCOMPARE(e.form.Lines(), QStringList({"DEBUT", "  ECRIRE(1)", "FIN"}));
@@ -198,10 +189,7 @@ private slots:
 
     void openReadsWindowsEncodedFiles() {
         Editor e;
-        const QString path = e.root.Path("old.alg");
-        WriteFile(path, "{ donn\xe9" "es }\n");
-        e.dialogs.fileNames << path;
-        e.form.Ouvrir1Click();
+        e.Open("old.alg", "{ donn\xe9" "es }\n");
         QCOMPARE(e.form.Lines(), QStringList({QString::fromUtf8("{ données }")}));
     }
 
@@ -254,10 +242,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QByteArray, onDisk);
         Editor e;
-        const QString path = e.root.Path("c.alg");
-        WriteFile(path, "old\n");
-        e.dialogs.fileNames << path;
-        e.form.Ouvrir1Click();
+        const QString path = e.Open("c.alg", "old\n");
         e.form.SynEdit1->setText("new");
         e.dialogs.answers << Answer(answer);
         QVERIFY(e.form.FormClose());

@@ -135,6 +135,16 @@ struct Editor {
         form.SynEdit1->insert(text);
         QVERIFY(form.IsModified());
     }
+
+    // Writes the file under the root and opens it as the user would; gives
+    // its path.
+    QString Open(const QString& relative, const QByteArray& contents) {
+        const QString path = root.Path(relative);
+        WriteFile(path, contents);
+        dialogs.fileNames << path;
+        form.Ouvrir1Click();
+        return path;
+    }
 };
 
 } // namespace edtest

@@ -1,10 +1,7 @@
 // The declarations assembly of the main program and of modules: markers,
 // variable sections, headers and bodies, temporaries, Implementation
 // comments, comments carried after FIN, and the creation routines.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -577,11 +574,6 @@ TEST(EmitInitRoutines, MalformedRequestsStaySafe) {
 
 // ---- Whole runs ----------------------------------------------------------------
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 struct Program {
     const char* name;
     const char* source;
@@ -701,14 +693,11 @@ TEST_P(WholeRun, TranslatesToAProgramThatCompilesAndRuns) {
         EXPECT_NE(std::find(program.begin(), program.end(), line), program.end()) << line;
     EXPECT_EQ(std::count(program.begin(), program.end(), "  PROGRAM Mon_programme;"), 1);
 
-    ASSERT_EQ(Shell("command -v fpc > /dev/null 2>&1"), 0) << "fpc (Free Pascal) est introuvable";
-    const auto work = ws.Root() / "fpc";
-    std::filesystem::create_directories(work);
-    std::filesystem::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
-    ASSERT_EQ(Shell("cd '" + work.string() + "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1"), 0)
-        << lwtest::ReadText(work / "fpc.log") << "\n" << ws.Read("Prog_Pascal.txt");
-    ASSERT_EQ(Shell("cd '" + work.string() + "' && timeout 20 ./prog < /dev/null > out.txt 2>&1"), 0);
-    EXPECT_EQ(lwtest::ReadText(work / "out.txt"), p.output);
+    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable";
+    const lwtest::FpcProgram fpc(ws);
+    ASSERT_EQ(fpc.Compile(), 0) << fpc.Log() << "\n" << fpc.Source();
+    ASSERT_EQ(fpc.Run("< /dev/null > out.txt 2>&1"), 0);
+    EXPECT_EQ(fpc.Output(), p.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, WholeRun, ::testing::ValuesIn(kPrograms),

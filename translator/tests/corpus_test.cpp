@@ -5,10 +5,7 @@
 // The corpus is translator/tests/corpus/<name>.Alg with <name>.in (optional)
 // and <name>.out; the student examples of tree/Lw_exemples take their input
 // and expected output from corpus/examples/<name>.in and .out.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "test_support.h"
 
@@ -49,18 +46,11 @@ std::vector<CorpusCase> FindCases() {
     return cases;
 }
 
-bool HaveFpc() { return std::system("command -v fpc > /dev/null 2>&1") == 0; }
-
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 class Corpus : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(Corpus, TranslatesCompilesAndRunsRight) {
     const CorpusCase& c = GetParam();
-    ASSERT_TRUE(HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
+    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
     ASSERT_TRUE(fs::exists(c.expected)) << "sortie attendue absente : " << c.expected;
 
     lwtest::Workspace ws;
@@ -68,22 +58,16 @@ TEST_P(Corpus, TranslatesCompilesAndRunsRight) {
     ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success)
         << c.algorithm << " : " << outcome.dialogText;
 
-    const fs::path work = ws.Root() / "fpc";
-    fs::create_directories(work);
-    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
-    const std::string compile = "cd '" + work.string() +
-                                "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1";
-    ASSERT_EQ(Shell(compile), 0) << "fpc refuse le programme de " << c.algorithm << " :\n"
-                                 << lwtest::ReadText(work / "fpc.log") << "\n--- Prog_Pascal.txt:\n"
-                                 << lwtest::ReadText(work / "prog.pas");
+    const lwtest::FpcProgram program(ws);
+    ASSERT_EQ(program.Compile(), 0) << "fpc refuse le programme de " << c.algorithm << " :\n"
+                                    << program.Log() << "\n--- Prog_Pascal.txt:\n"
+                                    << program.Source();
 
     const std::string input = fs::exists(c.input) ? c.input.string() : "/dev/null";
-    const std::string run = "cd '" + work.string() + "' && timeout 20 ./prog < '" + input +
-                            "' > out.txt 2> err.txt";
-    const int code = Shell(run);
-    EXPECT_EQ(code, 0) << lwtest::ReadText(work / "err.txt");
-    EXPECT_EQ(lwtest::ReadText(work / "out.txt"), lwtest::ReadText(c.expected))
-        << c.algorithm << "\n--- Prog_Pascal.txt:\n" << lwtest::ReadText(work / "prog.pas");
+    EXPECT_EQ(program.Run("< '" + input + "' > out.txt 2> err.txt"), 0)
+        << lwtest::ReadText(program.Dir() / "err.txt");
+    EXPECT_EQ(program.Output(), lwtest::ReadText(c.expected))
+        << c.algorithm << "\n--- Prog_Pascal.txt:\n" << program.Source();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Corpus);

@@ -10,19 +10,10 @@ namespace {
 
 using lwtest::Workspace;
 
-// A translator on the given source, with its first token read.
-std::unique_ptr<lw::Translator> Started(Workspace& ws, const std::string& source) {
-    lwtest::WriteText(ws.SourcePath(), source);
-    auto translator = std::make_unique<lw::Translator>(
-        lw::RunSettings::FromArgument(ws.SourcePath().string()));
-    translator->StartRun();
-    return translator;
-}
-
 // The symbols of one SOIT section, as "name:descriptor" in table order.
 std::vector<std::string> DeclaredSymbols(const std::string& section) {
     Workspace ws;
-    auto t = Started(ws, section + "\nDEBUT FIN");
+    auto t = ws.Start(section + "\nDEBUT FIN");
     t->TranslateDeclarations();
     EXPECT_EQ(t->TokenCode, 41) << section; // stopped at DEBUT
     std::vector<std::string> symbols;
@@ -34,7 +25,7 @@ std::vector<std::string> DeclaredSymbols(const std::string& section) {
 // Res.txt after translating one module alone.
 std::vector<std::string> ModuleLines(const std::string& module) {
     Workspace ws;
-    auto t = Started(ws, module);
+    auto t = ws.Start(module);
     t->IndentLevel = 2;
     t->OutLine.clear();
     t->TranslateModule();
@@ -45,7 +36,7 @@ std::vector<std::string> ModuleLines(const std::string& module) {
 // The number of the syntax error that parsing the section raises (-1: none).
 int SectionError(const std::string& section) {
     Workspace ws;
-    auto t = Started(ws, section + "\nDEBUT FIN");
+    auto t = ws.Start(section + "\nDEBUT FIN");
     try {
         t->TranslateDeclarations();
     } catch (const lw::SyntaxFailure& e) {
@@ -121,7 +112,7 @@ TEST(Declarations, FunctionOfAFileTypeNeedsNoBuffer) {
 
 TEST(Declarations, DeclarationLinesKeepThePascalFormOfEachToken) {
     Workspace ws;
-    auto t = Started(ws, "SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
+    auto t = ws.Start("SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
     t->TranslateDeclarations();
     t->ResFile.Close();
     const std::vector<std::string> expected = {
@@ -280,7 +271,7 @@ TEST(Modules, FunctionEndsWithTheResultPlaceholder) {
 
 TEST(Modules, ModuleRecordsTheLineOfItsHeader) {
     Workspace ws;
-    auto t = Started(ws, "\n\nACTION Tri;\nDEBUT\nFIN");
+    auto t = ws.Start("\n\nACTION Tri;\nDEBUT\nFIN");
     t->OutLine.clear();
     t->TranslateModule();
     EXPECT_EQ(t->ModuleLine, 3);
@@ -303,7 +294,7 @@ TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
     };
     for (const Case& c : cases) {
         Workspace ws;
-        auto t = Started(ws, c.module);
+        auto t = ws.Start(c.module);
         t->OutLine.clear();
         int raised = -1;
         try {

@@ -1,17 +1,12 @@
 // LIRE and ECRIRE: the lines they generate for scalars, booleans, whole
 // arrays, structures and copies of computed values, their limits, and a
 // whole program that reads and writes through Free Pascal.
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "errors.h"
 #include "test_support.h"
 #include "text.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const char* const kDeclarations =
@@ -26,23 +21,10 @@ const char* const kDeclarations =
     "  P UNE LISTE DE (ENTIER, CHAINE);\n"
     "  F UN FICHIER DE (ENTIER, CHAINE) BUFFER V;\n";
 
-std::vector<std::string> Body(const std::vector<std::string>& res) {
-    std::vector<std::string> body;
-    bool inBody = false;
-    for (const std::string& line : res) {
-        if (!inBody) {
-            inBody = lw::Trim(line) == "BEGIN";
-            continue;
-        }
-        if (lw::Contains(line, "$FIN")) break;
-        body.push_back(line);
-    }
-    return body;
-}
-
 Lines Statements(const std::string& statements) {
     lwtest::Workspace ws;
-    return Body(ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n"));
+    return lwtest::MainBody(
+        ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n"));
 }
 
 const std::string kRead = "READLN (_Xb); {Pour lire TRUE ou FALSE}";
@@ -116,7 +98,7 @@ TEST(Io, ComputedArraysAreCopiedFirst) {
     const std::string source = std::string(kDeclarations) +
                                "  L UNE LISTE DE VECTEURS(4) DE ENTIERS;\n"
                                "DEBUT\n ECRIRE(VALEUR(L)); ECRIRE(VALEUR(P))\nFIN\n";
-    const Lines body = Body(ws.MainProgramRes(source));
+    const Lines body = lwtest::MainBody(ws.MainProgramRes(source));
     EXPECT_EQ(body, (Lines{"     { Ecriture d'un tableau de scalaires }",
                            "     _Vect_Temp1 := VALEUR_LV4I(L);", "     For _Izw1 := 1 TO 4 DO",
                            "       WRITELN (_Vect_Temp1^[ _Izw1  ] ) ;",
@@ -183,7 +165,7 @@ TEST(Io, LimitsGiveClearErrors) {
     }
     // Five dimensions are still read.
     lwtest::Workspace ws;
-    const Lines body = Body(ws.MainProgramRes(
+    const Lines body = lwtest::MainBody(ws.MainProgramRes(
         "SOIT H UN TABLEAU(2, 2, 2, 2, 3) DE ENTIERS;\nDEBUT\nLIRE(H)\nFIN\n"));
     ASSERT_FALSE(body.empty());
     EXPECT_EQ(lw::Trim(body.back()), "READLN (H^[ _Izw1 ,_Izw2 ,_Izw3 ,_Izw4 ,_Izw5  ] )");
@@ -208,13 +190,8 @@ TEST(Io, SyntaxErrorsHaveTheirNumbers) {
 
 // ---- A whole program through Free Pascal -------------------------------------
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Io, WholeProgramReadsAndWritesThroughFreePascal) {
-    if (Shell("command -v fpc > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc absent";
+    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string algorithm =
         "SOIENT B1, B2, B3 DES BOOLEENS;\n"
         "  N UN ENTIER;\n"
@@ -235,15 +212,12 @@ TEST(Io, WholeProgramReadsAndWritesThroughFreePascal) {
     lwtest::Workspace ws;
     const lw::RunOutcome outcome = ws.Translate(algorithm);
     ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    const fs::path work = ws.Root() / "fpc";
-    fs::create_directories(work);
-    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
-    lwtest::WriteText(work / "input.txt",
+    const lwtest::FpcProgram program(ws);
+    lwtest::WriteText(program.Dir() / "input.txt",
                       "true\nFaLsE\nvrai\n1\n2\n3\na\nb\nc\nd\n9\nTRUE\nfalse\nmot\n");
-    ASSERT_EQ(Shell("cd '" + work.string() + "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1"), 0)
-        << lwtest::ReadText(work / "fpc.log") << "\n" << lwtest::ReadText(work / "prog.pas");
-    ASSERT_EQ(Shell("cd '" + work.string() + "' && timeout 20 ./prog < input.txt > out.txt"), 0);
-    EXPECT_EQ(lwtest::ReadText(work / "out.txt"),
+    ASSERT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
+    ASSERT_EQ(program.Run("< input.txt > out.txt"), 0);
+    EXPECT_EQ(program.Output(),
               "TRUE\nFALSE\nFALSE\na\nb\nc\nd\n1\n2\n3\n9\nTRUE\nFALSE\nmot\na, b\n1\n7\nsept, 7\n");
 }
 

@@ -1,9 +1,6 @@
 // Machine and file operations and the creation statements: routine names,
 // field numbers, element indices, the temporaries and requests of the
 // creation statements, and whole programs through Free Pascal.
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <memory>
 
 #include "errors.h"
@@ -12,7 +9,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const char* const kDeclarations =
@@ -39,31 +35,12 @@ const char* const kDeclarations =
 // The main program's pass on a translator kept for inspection.
 class MainProgram {
 public:
-    explicit MainProgram(const std::string& statements) {
-        lwtest::WriteText(ws_.SourcePath(),
-                          std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n");
-        translator_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(ws_.SourcePath().string()));
-        translator_->StartRun();
-        translator_->OpenPartFiles();
-        translator_->ResetModuleState();
-        translator_->TranslateMainProgram();
-    }
+    explicit MainProgram(const std::string& statements)
+        : translator_(ws_.RunMainProgram(std::string(kDeclarations) + "DEBUT\n" + statements +
+                                         "\nFIN\n")) {}
 
     // The statement lines: after the BEGIN line, without the "$FIN" line.
-    Lines Body() const {
-        Lines body;
-        bool inBody = false;
-        for (const std::string& line : ws_.Lines("Res.txt")) {
-            if (!inBody) {
-                inBody = lw::Trim(line) == "BEGIN";
-                continue;
-            }
-            if (lw::Contains(line, "$FIN")) break;
-            body.push_back(line);
-        }
-        return body;
-    }
+    Lines Body() const { return lwtest::MainBody(ws_.Lines("Res.txt")); }
 
     lw::Translator& Translator() { return *translator_; }
 
@@ -233,27 +210,19 @@ TEST(Operations, SyntaxAndFieldNumberErrors) {
 
 // ---- Whole programs through Free Pascal -------------------------------------
 
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string CompileAndRun(const std::string& algorithm) {
     lwtest::Workspace ws;
     const lw::RunOutcome outcome = ws.Translate(algorithm);
     EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    const fs::path work = ws.Root() / "fpc";
-    fs::create_directories(work);
     if (!ws.Exists("Prog_Pascal.txt")) return {};
-    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
-    EXPECT_EQ(Shell("cd '" + work.string() + "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1"), 0)
-        << lwtest::ReadText(work / "fpc.log") << "\n" << lwtest::ReadText(work / "prog.pas");
-    EXPECT_EQ(Shell("cd '" + work.string() + "' && timeout 20 ./prog < /dev/null > out.txt"), 0);
-    return lwtest::ReadText(work / "out.txt");
+    const lwtest::FpcProgram program(ws);
+    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
+    EXPECT_EQ(program.Run("< /dev/null > out.txt"), 0);
+    return program.Output();
 }
 
 TEST(Operations, WholeProgramsCompileAndRun) {
-    if (Shell("command -v fpc > /dev/null 2>&1") != 0) GTEST_SKIP() << "fpc absent";
+    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string machines =
         "SOIENT P, Q UNE PILE DE ENTIERS; Ps UNE PILE DE CHAINES;\n"
         "  L UNE LISTE DE ENTIERS; X UN ENTIER; C UNE CHAINE;\n"

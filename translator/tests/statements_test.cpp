@@ -1,17 +1,11 @@
 // Statement sequences, assignment, TANTQUE, SI, POUR and APPEL: the Pascal
 // lines they leave in Res.txt, their syntax errors, and whole programs that
 // Free Pascal compiles and runs.
-#include <sys/wait.h>
-
-#include <cstdlib>
-
 #include "errors.h"
 #include "test_support.h"
 #include "text.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kDeclarations =
     "SOIENT N, I, S, X, A, B DES ENTIERS;\n"
@@ -19,26 +13,11 @@ const char* const kDeclarations =
     "  T UN VECTEUR(10) DE ENTIERS;\n"
     "  Trier UNE ACTION;\n";
 
-// The statement lines of the main program: after its BEGIN line, up to and
-// without the "$FIN" line.
-std::vector<std::string> Body(const std::vector<std::string>& res) {
-    std::vector<std::string> body;
-    bool inBody = false;
-    for (const std::string& line : res) {
-        if (!inBody) {
-            inBody = lw::Trim(line) == "BEGIN";
-            continue;
-        }
-        if (lw::Contains(line, "$FIN")) break;
-        body.push_back(line);
-    }
-    return body;
-}
-
 std::vector<std::string> Statements(const std::string& statements,
                                     const std::string& declarations = kDeclarations) {
     lwtest::Workspace ws;
-    return Body(ws.MainProgramRes(declarations + std::string("DEBUT\n") + statements + "\nFIN\n"));
+    return lwtest::MainBody(
+        ws.MainProgramRes(declarations + std::string("DEBUT\n") + statements + "\nFIN\n"));
 }
 
 int SyntaxNumber(const std::string& statements) {
@@ -146,7 +125,7 @@ TEST(Call, ReusesTheTemporaryEntryOfTheModule) {
     lwtest::Workspace ws;
     const std::string source = std::string(kDeclarations) +
                                "DEBUT\n APPEL Trier(N+1); APPEL Trier(N+2)\nFIN\n";
-    const Lines body = Body(ws.MainProgramRes(source));
+    const Lines body = lwtest::MainBody(ws.MainProgramRes(source));
     EXPECT_EQ(body, (Lines{"     _Px1 :=  N + 1 ;", "     Trier (_Px1) ;", "     _Px2 :=  N + 2 ;",
                            "     Trier (_Px2)"}));
 }
@@ -218,34 +197,21 @@ TEST(StrictNames, UndeclaredNamesOfStatementsAreReported) {
 
 // ---- Whole programs through Free Pascal -------------------------------------
 
-bool HaveFpc() { return std::system("command -v fpc > /dev/null 2>&1") == 0; }
-
-int Shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // Translates, compiles and runs the algorithm on the input; gives its output.
 std::string CompileAndRun(const std::string& algorithm, const std::string& input) {
     lwtest::Workspace ws;
     const lw::RunOutcome outcome = ws.Translate(algorithm);
     EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
     if (outcome.kind != lw::RunOutcome::Kind::Success) return {};
-    const fs::path work = ws.Root() / "fpc";
-    fs::create_directories(work);
-    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", work / "prog.pas");
-    lwtest::WriteText(work / "input.txt", input);
-    const std::string compile =
-        "cd '" + work.string() + "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1";
-    EXPECT_EQ(Shell(compile), 0) << lwtest::ReadText(work / "fpc.log") << "\n"
-                                 << lwtest::ReadText(work / "prog.pas");
-    const std::string run = "cd '" + work.string() + "' && timeout 20 ./prog < input.txt > out.txt";
-    EXPECT_EQ(Shell(run), 0);
-    return lwtest::ReadText(work / "out.txt");
+    const lwtest::FpcProgram program(ws);
+    lwtest::WriteText(program.Dir() / "input.txt", input);
+    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
+    EXPECT_EQ(program.Run("< input.txt > out.txt"), 0);
+    return program.Output();
 }
 
 TEST(WholePrograms, ControlStatementsCompileAndRun) {
-    if (!HaveFpc()) GTEST_SKIP() << "fpc absent";
+    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string algorithm =
         "SOIENT N, I, S DES ENTIERS;\n"
         "  T UN VECTEUR(3) DE ENTIERS;\n"

@@ -2,16 +2,20 @@
 // with an exchange folder and an implementation library.
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "text.h"
 #include "translator.h"
 
 namespace lwtest {
@@ -38,6 +42,30 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
 }
+
+// The statement lines of the main program in Res.txt: after its BEGIN line,
+// up to and without the "$FIN" line.
+inline std::vector<std::string> MainBody(const std::vector<std::string>& res) {
+    std::vector<std::string> body;
+    bool inBody = false;
+    for (const std::string& line : res) {
+        if (!inBody) {
+            inBody = lw::Trim(line) == "BEGIN";
+            continue;
+        }
+        if (lw::Contains(line, "$FIN")) break;
+        body.push_back(line);
+    }
+    return body;
+}
+
+// The exit code of a shell command; -1 when it did not exit normally.
+inline int Shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline bool HaveFpc() { return Shell("command -v fpc > /dev/null 2>&1") == 0; }
 
 // The library of the source tree.
 inline fs::path SourceLibrary() {
@@ -82,16 +110,29 @@ public:
         return translator.Run();
     }
 
-    // Runs the program pass up to the main program's FIN and returns Res.txt
-    // as it stands then (it is emptied after each unit's assembly).
-    // Errors propagate as the exceptions of errors.h.
-    std::vector<std::string> MainProgramRes(const std::string& source) {
+    // A translator on the source, with its first token read.
+    std::unique_ptr<lw::Translator> Start(const std::string& source) {
         WriteText(SourcePath(), source);
-        lw::Translator translator(lw::RunSettings::FromArgument(SourcePath().string()));
-        translator.StartRun();
-        translator.OpenPartFiles();
-        translator.ResetModuleState();
-        translator.TranslateMainProgram();
+        auto translator =
+            std::make_unique<lw::Translator>(lw::RunSettings::FromArgument(SourcePath().string()));
+        translator->StartRun();
+        return translator;
+    }
+
+    // The translator after the program pass up to the main program's FIN.
+    // Errors propagate as the exceptions of errors.h.
+    std::unique_ptr<lw::Translator> RunMainProgram(const std::string& source) {
+        std::unique_ptr<lw::Translator> translator = Start(source);
+        translator->OpenPartFiles();
+        translator->ResetModuleState();
+        translator->TranslateMainProgram();
+        return translator;
+    }
+
+    // Res.txt as the main program's pass leaves it (it is emptied after each
+    // unit's assembly).
+    std::vector<std::string> MainProgramRes(const std::string& source) {
+        const std::unique_ptr<lw::Translator> translator = RunMainProgram(source);
         return Lines("Res.txt");
     }
 
@@ -107,6 +148,35 @@ public:
 
 private:
     fs::path root_;
+};
+
+// The Prog_Pascal.txt of a workspace's run, copied as prog.pas into the
+// folder <root>/fpc, where Free Pascal compiles it and the program runs.
+class FpcProgram {
+public:
+    explicit FpcProgram(const Workspace& ws) : dir_(ws.Root() / "fpc") {
+        fs::create_directories(dir_);
+        fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", dir_ / "prog.pas");
+    }
+
+    const fs::path& Dir() const { return dir_; }
+
+    // fpc -Mobjfpc's exit code; its messages go to fpc.log.
+    int Compile() const {
+        return Shell("cd '" + dir_.string() + "' && fpc -Mobjfpc -v0 -oprog prog.pas > fpc.log 2>&1");
+    }
+    // The program's exit code, run for 20 seconds at most with the given
+    // redirections ("< /dev/null > out.txt"...).
+    int Run(const std::string& redirections) const {
+        return Shell("cd '" + dir_.string() + "' && timeout 20 ./prog " + redirections);
+    }
+
+    std::string Source() const { return ReadText(dir_ / "prog.pas"); }
+    std::string Log() const { return ReadText(dir_ / "fpc.log"); }
+    std::string Output() const { return ReadText(dir_ / "out.txt"); }
+
+private:
+    fs::path dir_;
 };
 
 } // namespace lwtest
