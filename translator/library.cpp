@@ -70,8 +70,7 @@ void Translator::FindSectionContaining(const std::string& marker) {
 
 void Translator::FindMachineSection(char letter) {
     const std::string marker = std::string("*** ") + letter;
-    FindSection([&marker](const std::string& line) { return Copy(line, 1, 5) == marker; },
-                marker);
+    FindSection([&marker](const std::string& line) { return StartsWith(line, marker); }, marker);
 }
 
 bool Translator::ReadLibraryLine(std::string& line) {
