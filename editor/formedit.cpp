@@ -450,9 +450,7 @@ void TForm105::BuildWindow() {
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              SpeedButton7, SpeedButton8, SpeedButton9, BitBtn5, BitBtn6})
         b->setEnabled(false);
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
-        Enable(b, false);
+    EnableRunResults(false);
 
     setCentralWidget(central);
 
@@ -728,22 +726,28 @@ bool TForm105::SaveCurrentFirst() {
     return SaveLinesTo(path);
 }
 
-void TForm105::Nouveau1Click() {
-    if (!SaveCurrentFirst()) return;
+void TForm105::ClearToUntitled() {
     SynEdit1->clear();
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     DocumentReplaced(kUntitled);
-    SynEdit1->setFocus();
+}
+
+void TForm105::EnableRunResults(bool enabled) {
     for (QAbstractButton* b :
          std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
-        Enable(b, false);
+        Enable(b, enabled);
+}
+
+void TForm105::Nouveau1Click() {
+    if (!SaveCurrentFirst()) return;
+    ClearToUntitled();
+    SynEdit1->setFocus();
+    EnableRunResults(false);
 }
 
 void TForm105::N1Click() {
     if (!SaveCurrentFirst()) return;
-    SynEdit1->clear();
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-    DocumentReplaced(kUntitled);
+    ClearToUntitled();
     Enable(SpeedButton1, false);
 }
 
@@ -792,9 +796,7 @@ void TForm105::Ouvrir_dernierClick() {
     if (!LoadDocument(LastFileName)) return;
     DocumentReplaced(LastFileName);
     SynEdit1->setFocus();
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*>{SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
-        Enable(b, false);
+    EnableRunResults(false);
 }
 
 void TForm105::Enregistrer1Click() {
@@ -1003,16 +1005,12 @@ void TForm105::b2Click() {
     const orvane::ToolCommand command = Commands().Simulate(LoopLimit);
     const orvane::ToolRun run = RunTool(command);
     if (ToolFailed(command, run)) {
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 SpeedButton1, BitBtn_don_res, BitBtn_don_sim})
-            Enable(b, false);
+        EnableRunResults(false);
         return;
     }
     const std::optional<orvane::ErrorReport> report = ReadReport();
     if (!report) return;
-    for (QAbstractButton* b :
-         std::initializer_list<QAbstractButton*>{BitBtn_don_res, BitBtn_don_sim, SpeedButton1})
-        Enable(b, report->outcome != 2);
+    EnableRunResults(report->outcome != 2);
     DataWindow = {true, false, false, true, true, true};
     Enable(SpeedButton1, true);
     if (report->outcome != 1) ShowToolError(orvane::ToolKind::Run, *report);

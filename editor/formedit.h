@@ -165,6 +165,10 @@ private:
     bool SaveLinesTo(const QString& path);
     bool LoadDocument(const QString& path);
     void DocumentReplaced(const QString& name);
+    // Empties the editor for a new untitled document.
+    void ClearToUntitled();
+    // The Trace, "Données / Résultats" and "Données / Simulation" buttons.
+    void EnableRunResults(bool enabled);
     QString AskSaveName();
     bool WriteWorkingFile();
     orvane::ToolRun RunTool(const orvane::ToolCommand& command);
