@@ -148,7 +148,7 @@ constexpr bool Sorted() {
         if (!(kTable[i - 1].word < kTable[i].word)) return false;
     return true;
 }
-static_assert(Sorted(), "the keyword table must stay sorted");
+static_assert(Sorted(), "the keyword table must stay sorted for the binary search");
 } // namespace
 
 const std::array<Keyword, kKeywordCount> kKeywords = kTable;
@@ -207,54 +207,18 @@ SymbolToken OneCharSymbol(char c) {
     }
 }
 
-namespace {
-
-// The keywords grouped by first letter and length: the entries of a group
-// are order[start[g]] to order[start[g + 1] - 1].
-constexpr size_t kLongestKeyword = 13;
-constexpr size_t kGroupCount = 26 * (kLongestKeyword + 1);
-
-constexpr size_t GroupOf(std::string_view word) {
-    return static_cast<size_t>(word[0] - 'A') * (kLongestKeyword + 1) + word.size();
-}
-
-struct KeywordIndex {
-    std::array<unsigned char, kGroupCount + 1> start{};
-    std::array<unsigned char, kKeywordCount> order{};
-};
-
-constexpr KeywordIndex MakeKeywordIndex() {
-    KeywordIndex index;
-    for (const Keyword& keyword : kTable) ++index.start[GroupOf(keyword.word) + 1];
-    for (size_t g = 1; g <= kGroupCount; ++g) index.start[g] += index.start[g - 1];
-    std::array<unsigned char, kGroupCount> filled{};
-    for (size_t i = 0; i < kTable.size(); ++i) {
-        const size_t g = GroupOf(kTable[i].word);
-        index.order[index.start[g] + filled[g]++] = static_cast<unsigned char>(i);
-    }
-    return index;
-}
-
-constexpr bool FitsIndex() {
-    for (const Keyword& keyword : kTable)
-        if (keyword.word.empty() || keyword.word[0] < 'A' || keyword.word[0] > 'Z' ||
-            keyword.word.size() > kLongestKeyword)
-            return false;
-    return true;
-}
-static_assert(FitsIndex(), "every keyword starts with a letter and has at most 13 characters");
-
-constexpr KeywordIndex kKeywordIndex = MakeKeywordIndex();
-
-} // namespace
-
+// Binary search of the sorted table, comparing by byte value.
 const Keyword* LookupKeyword(std::string_view word) {
-    if (word.empty() || word[0] < 'A' || word[0] > 'Z' || word.size() > kLongestKeyword)
-        return nullptr;
-    const size_t group = GroupOf(word);
-    for (size_t k = kKeywordIndex.start[group]; k < kKeywordIndex.start[group + 1]; ++k) {
-        const Keyword& keyword = kKeywords[kKeywordIndex.order[k]];
-        if (keyword.word == word) return &keyword;
+    int low = 0, high = kKeywordCount - 1;
+    while (low <= high) {
+        const int middle = (low + high) / 2;
+        const Keyword& entry = kKeywords[static_cast<size_t>(middle)];
+        const int order = word.compare(entry.word);
+        if (order == 0) return &entry;
+        if (order < 0)
+            high = middle - 1;
+        else
+            low = middle + 1;
     }
     return nullptr;
 }
