@@ -94,11 +94,7 @@ TForm4::TForm4(TForm105* main, orvane::Dialogs& dialogs)
     SynEdit1->setMarginsFont(EditorFont(10));
     SynEdit1->setMarginsBackgroundColor(QColor(0xf0, 0xf0, 0xf0));
     SynEdit1->setReadOnly(true);
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
-    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    SynEdit1->installEventFilter(this);
-    SynEdit1->viewport()->installEventFilter(this);
+    PrepareEditorControl(SynEdit1, this);
     connect(SynEdit1, &QsciScintilla::textChanged, this, &TForm4::SynEdit1Change);
     connect(SynEdit1, &QsciScintilla::cursorPositionChanged, this,
             [this](int, int) { UpdateCaretPanel(); });

@@ -117,6 +117,14 @@ QFont EditorFont(int pointSize) {
     return font;
 }
 
+void PrepareEditorControl(QsciScintilla* editor, QObject* window) {
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    editor->installEventFilter(window);
+    editor->viewport()->installEventFilter(window);
+}
+
 QStringList EditorLines(const QsciScintilla* editor) {
     QString text = editor->text();
     text.replace("\r\n", "\n");
@@ -211,12 +219,7 @@ void TForm105::BuildEditor() {
     SynEdit1->setTabWidth(2);
     SynEdit1->setIndentationWidth(2);
     SynEdit1->setCaretLineVisible(false);
-    // The horizontal scroll bar follows the longest line shown.
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
-    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
-    SynEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    SynEdit1->installEventFilter(this);
-    SynEdit1->viewport()->installEventFilter(this);
+    PrepareEditorControl(SynEdit1, this);
 
     connect(SynEdit1, &QsciScintilla::textChanged, this, &TForm105::SynEdit1Change);
     connect(SynEdit1, &QsciScintilla::cursorPositionChanged, this,
@@ -805,35 +808,31 @@ void TForm105::Enregistrer1Click() {
             dialogs_.Confirm(this, "Sauvegarde au format Txt") != Dialogs::Answer::Yes)
             return;
         if (!SaveLinesTo(CurrentFileName)) return;
-    } else {
-        const QString path = AskSaveName();
-        if (path.isEmpty()) return;
-        if (QFileInfo::exists(path) &&
-            dialogs_.Confirm(this, "le fichier " + path + " existe. L'écraser ? ") !=
-                Dialogs::Answer::Yes)
-            return;
-        if (!SaveLinesTo(path)) return;
-        CurrentFileName = path;
-        RecordLastFile();
-        Panel9->SetCaption(path);
+    } else if (!SaveUnderNewName()) {
+        return;
     }
     SetModified(false);
     StatusBar1->SetPanelText(1, "");
 }
 
 void TForm105::EnregistrerSous1Click() {
+    if (!SaveUnderNewName()) return;
+    SetModified(false);
+    StatusBar1->SetPanelText(1, "");
+}
+
+bool TForm105::SaveUnderNewName() {
     const QString path = AskSaveName();
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     if (QFileInfo::exists(path) &&
         dialogs_.Confirm(this, "le fichier " + path + " existe. L'écraser ? ") !=
             Dialogs::Answer::Yes)
-        return;
-    if (!SaveLinesTo(path)) return;
+        return false;
+    if (!SaveLinesTo(path)) return false;
     CurrentFileName = path;
     Panel9->SetCaption(path);
     RecordLastFile();
-    SetModified(false);
-    StatusBar1->SetPanelText(1, "");
+    return true;
 }
 
 bool TForm105::FormClose() {

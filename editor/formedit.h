@@ -42,6 +42,11 @@ QStringList EditorLines(const QsciScintilla* editor);
 // The fixed-pitch font of the editor controls.
 QFont EditorFont(int pointSize);
 
+// What both editor controls share: a horizontal scroll bar that follows the
+// longest line shown, a context menu of the window's own, and the window
+// watching its keys and mouse.
+void PrepareEditorControl(QsciScintilla* editor, QObject* window);
+
 class TForm105 : public QMainWindow {
     Q_OBJECT
 public:
@@ -167,6 +172,9 @@ private:
     void DocumentReplaced(const QString& name);
     // Empties the editor for a new untitled document.
     void ClearToUntitled();
+    // Save dialog, overwrite question, save; the document then bears the new
+    // name. False when the student gave up or the file could not be written.
+    bool SaveUnderNewName();
     // The Trace, "Données / Résultats" and "Données / Simulation" buttons.
     void EnableRunResults(bool enabled);
     QString AskSaveName();

@@ -127,15 +127,9 @@ void Translator::AssembleDeclarations() {
             if (!InList(ExcludedNames, n))
                 VarFile.Line(n + " : Typestruct_" + VariableKey(d.substr(1)) + " ;");
         } else if (d[0] == 'Y') {
-            const size_t plus = Pos("+", d);
-            std::string block = plus > 0 ? d.substr(plus) : std::string();
-            std::string header;
-            const size_t e = Pos("E", block);
-            if (e > 0) {
-                header = block.substr(e);
-                block = block.substr(0, e - 1);
-            }
-            EmitFileType(n, block, header);
+            const std::string block = FileElement(d);
+            const size_t e = d.find('E');
+            EmitFileType(n, block, e == std::string::npos ? std::string() : d.substr(e + 1));
         } else if (d[0] == '(') {
             EmitStructureType(n, d, false);
         } else if (d[0] == 'X') {

@@ -4,40 +4,12 @@
 #include "translator.h"
 
 #include "errors.h"
+#include "keywords.h"
 #include "text.h"
 
 namespace lw {
 
 namespace {
-
-// Token codes of the declaration grammar.
-enum : int {
-    kIdentifier = 1,
-    kTypeWord = 2,
-    kOpen = 7,
-    kClose = 8,
-    kComma = 9,
-    kColon = 10,
-    kSemicolon = 11,
-    kNumber = 22,
-    kSoit = 23,
-    kAction = 28,
-    kFonction = 29,
-    kHeaderWord = 34,
-    kArm = 35,
-    kArray = 36,
-    kArticle = 40,
-    kDebut = 41,
-    kFin = 42,
-    kDe = 43,
-    kMachine = 44,
-    kVers = 45,
-    kPointer = 46,
-    kStructure = 49,
-    kDynamic = 52,
-    kFichier = 54,
-    kBuffer = 55,
-};
 
 // The fields of a structure: [STRUCTURE] "(" field {"," field} ")"; a
 // missing "(" is the syntax error openError.

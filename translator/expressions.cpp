@@ -13,34 +13,12 @@
 #include <vector>
 
 #include "errors.h"
+#include "keywords.h"
 #include "text.h"
 
 namespace lw {
 
 namespace {
-
-enum : int {
-    kIdentifier = 1,
-    kNot = 3,
-    kMultiplying = 4,
-    kAdding = 5,
-    kComparison = 6,
-    kOpen = 7,
-    kClose = 8,
-    kComma = 9,
-    kBoolean = 14,
-    kNil = 18,
-    kNumber = 22,
-    kString = 25,
-    kOneArgument = 27,
-    kTwoArgumentTree = 32,
-    kElement = 33,
-    kTwoArgument = 34,
-    kOpenBracket = 37,
-    kCloseBracket = 38,
-    kStructure = 49,
-    kFileFunction = 57,
-};
 
 // Routines taken from the library as they are: no type key in their names.
 bool IsStandardRoutine(const std::string& f) {
@@ -95,11 +73,6 @@ std::string KeyComponent(std::string c) {
     return c;
 }
 
-// The record part of a file descriptor: after its first "+", up to its "E".
-std::string FileRecordPart(const std::string& fileDescriptor) {
-    const std::string rest = AfterFirstPlus(fileDescriptor);
-    return rest.substr(0, rest.find('E'));
-}
 
 // Position (1-based) of the "(" that opens the group closed at the end of s,
 // scanning backwards from position from; text in quotes is skipped. 0 when
@@ -138,7 +111,7 @@ std::string FieldOf(const std::string& fields, long number) {
 std::string FieldDescriptor(const Translator& t, const std::string& operand, long number) {
     std::string fields = operand;
     if (StartsWith(fields, "*")) {
-        fields = FileRecordPart(t.DescriptorOf(fields.substr(1)));
+        fields = Translator::FileElement(t.DescriptorOf(fields.substr(1)));
         if (!StartsWith(fields, "(")) fields = "(" + fields + ")";
     } else if (StartsWith(fields, "Y")) {
         const size_t e = fields.find('E');
@@ -171,7 +144,7 @@ void ResolveByConstant(Translator& t, const std::string& constant) {
 void ResolveByIdentifier(Translator& t, const std::string& name) {
     std::string d = OperandType(t.DescriptorOf(name));
     t.TypeDescriptor = d;
-    if (StartsWith(d, "*")) d = FileRecordPart(t.DescriptorOf(d.substr(1)));
+    if (StartsWith(d, "*")) d = Translator::FileElement(t.DescriptorOf(d.substr(1)));
     if (d.empty()) {
         // Nothing is known of the operand: the calls stay as written.
         t.TypeDescriptor.clear();
@@ -483,7 +456,7 @@ void Translator::StandardCall(std::string& type) {
         Accept(kClose, 3);
         RewriteElement(OutLine);
         if (StartsWith(first, "*")) {
-            const std::string record = FileRecordPart(DescriptorOf(first.substr(1)));
+            const std::string record = Translator::FileElement(DescriptorOf(first.substr(1)));
             type = record.empty() ? std::string() : record.substr(record.size() - 1);
         } else {
             type = AfterFirstPlus(first);

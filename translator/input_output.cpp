@@ -109,12 +109,8 @@ void Translator::DeclareBoolBuffer() {
 }
 
 std::string Translator::BufferElementDescriptor(const std::string& bufferDescriptor) const {
-    const std::string file = DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size())));
-    const size_t plus = Pos("+", file);
-    if (plus == 0) return {};
-    std::string element = Copy(file, static_cast<long>(plus) + 1, static_cast<long>(file.size()));
-    if (const size_t header = Pos("E", element); header > 0)
-        element = Copy(element, 1, static_cast<long>(header) - 1);
+    std::string element =
+        FileElement(DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
     if (element.empty()) return {};
     if (std::string("(SCTVIB").find(element[0]) == std::string::npos) element = "(" + element + ")";
     return element;

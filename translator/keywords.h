@@ -8,6 +8,49 @@
 
 namespace lw {
 
+// Names of the token codes the parsers test.
+enum TokenCode : int {
+    kIdentifier = 1,
+    kTypeWord = 2,
+    kNot = 3,
+    kMultiplying = 4,
+    kAdding = 5,
+    kComparison = 6,
+    kOpen = 7,
+    kClose = 8,
+    kComma = 9,
+    kColon = 10,
+    kSemicolon = 11,
+    kBoolean = 14,
+    kNil = 18,
+    kNumber = 22,
+    kSoit = 23,
+    kString = 25,
+    kOneArgument = 27,
+    kAction = 28,
+    kFonction = 29,
+    kTwoArgumentTree = 32,
+    kElement = 33,
+    kHeaderWord = 34,
+    kTwoArgument = 34,
+    kArm = 35,
+    kArray = 36,
+    kOpenBracket = 37,
+    kCloseBracket = 38,
+    kArticle = 40,
+    kDebut = 41,
+    kFin = 42,
+    kDe = 43,
+    kMachine = 44,
+    kVers = 45,
+    kPointer = 46,
+    kStructure = 49,
+    kDynamic = 52,
+    kFichier = 54,
+    kBuffer = 55,
+    kFileFunction = 57,
+};
+
 struct Keyword {
     std::string_view word;   // W keyword, upper case
     std::string_view pascal; // its Pascal form ("" for words that vanish)

@@ -108,15 +108,8 @@ std::string Translator::TypeKey(const std::string& descriptor) {
     if (StartsWith(d, "X")) {
         Delete(d, 1, 2);
         if (!d.empty()) d.pop_back();
+        if (StartsWith(d, "(")) return StructureTypeKey(d);
         ReplaceAll(d, "T", "V");
-        if (StartsWith(d, "(")) {
-            if (!d.empty() && d.back() == 'D') {
-                d.pop_back();
-                d = "U" + d;
-            } else {
-                d = "T" + d;
-            }
-        }
         return RemoveChars(d, ",()+");
     }
     if (StartsWith(d, "(")) return StructureTypeKey(d);
@@ -168,14 +161,16 @@ std::string Translator::VariableKey(const std::string& name) const {
     return TypeKey(d);
 }
 
+std::string Translator::FileElement(const std::string& fileDescriptor) {
+    const size_t plus = fileDescriptor.find('+');
+    if (plus == std::string::npos) return {};
+    const std::string element = fileDescriptor.substr(plus + 1);
+    return element.substr(0, element.find('E'));
+}
+
 std::string Translator::ContentKey(const std::string& name) const {
-    std::string d = FollowBuffers(*this, name);
-    if (StartsWith(d, "Y")) {
-        d = Copy(d, 3, static_cast<long>(d.size()));
-        const size_t e = Pos("E", d);
-        if (e > 0) d = Copy(d, 1, static_cast<long>(e) - 1);
-    }
-    return TypeKey(d);
+    const std::string d = FollowBuffers(*this, name);
+    return TypeKey(StartsWith(d, "Y") ? FileElement(d) : d);
 }
 
 std::string Translator::ElementKey(const std::string& name) const {

@@ -311,12 +311,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
             lines.push_back(p + "NEW(" + name + ");");
             FieldAllocations(Copy(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
         } else if (d[0] == '*') {
-            const std::string file = DescriptorOf(d.substr(1));
-            const size_t plus = Pos("+", file);
-            if (plus == 0) continue;
-            std::string element = file.substr(plus);
-            const size_t e = Pos("E", element);
-            if (e > 0) element = element.substr(0, e - 1);
+            std::string element = FileElement(DescriptorOf(d.substr(1)));
             if (element.empty()) continue;
             if (element[0] == 'V' || element[0] == 'T') {
                 lines.push_back(p + "NEW(" + name + ");");

@@ -164,6 +164,9 @@ public:
     static std::string TypeKey(const std::string& descriptor);
     std::string VariableKey(const std::string& name) const;
     std::string ContentKey(const std::string& name) const;
+    // The element part of a file descriptor: after its first "+", up to the
+    // "E" of its header (Y+(I,S)E(I) gives (I,S)); empty without a "+".
+    static std::string FileElement(const std::string& fileDescriptor);
     std::string ElementKey(const std::string& name) const;
     std::string ElementTypeName(const std::string& key); // sets NeedTypestring for S
     std::string ScalarPascalName(char letter);           // I B C S; sets NeedTypestring
