@@ -1,16 +1,16 @@
 #include "status_file.h"
 
+#include "atomic_file.h"
+
 #include <fstream>
 #include <sstream>
 
 namespace orvane {
 
 bool writeStatusFile(const std::filesystem::path& file, const StatusReport& report) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << report.status << ' ' << report.number << '\n' << report.message;
-    out.close();
-    return static_cast<bool>(out);
+    const std::string bytes = std::to_string(report.status) + ' ' + std::to_string(report.number) +
+                              '\n' + report.message;
+    return writeFileAtomically(file, bytes);
 }
 
 std::optional<StatusReport> readStatusFile(const std::filesystem::path& file) {

@@ -15,7 +15,8 @@ struct StatusReport {
     std::string message;
 };
 
-// Writes the file; returns false when it cannot be written.
+// Writes the file atomically (never empty, never through a symbolic link);
+// returns false when it cannot be written.
 bool writeStatusFile(const std::filesystem::path& file, const StatusReport& report);
 
 // Reads the file; nullopt when it is missing or line 1 does not hold two numbers.

@@ -8,7 +8,7 @@ cmake -S . -B $BUILD -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Re
   -DORVANE_TRANSLATOR_ONLY=ON -DORVANE_SANITIZE=ON -DORVANE_FUZZ=ON > /dev/null
 cmake --build $BUILD --target translate_fuzz
 mkdir -p $BUILD/fuzz-corpus
-cp translator/tests/corpus/*.Alg tree/Lw_exemples/*.Alg $BUILD/fuzz-corpus/ 2>/dev/null || true
+cp tests/corpus/programs/*.Alg tree/Lw_exemples/*.Alg $BUILD/fuzz-corpus/ 2>/dev/null || true
 printf 'ALGO\n' > $BUILD/fuzz.dict
 for w in SOIT SOIENT DEBUT FIN ACTION FONCTION SI SINON FSI TANTQUE FTQ POUR FPOUR APPEL LIRE ECRIRE \
   ENTIER CHAINE BOOLEEN CAR VECTEUR TABLEAU STRUCTURE LISTE LISTEBI FILE PILE ARB ARM FICHIER ENTETE BUFFER \

@@ -2,9 +2,9 @@
 // Free Pascal (fpc -Mobjfpc), run on its input, and its output compared with
 // the expected one.
 //
-// The corpus is translator/tests/corpus/<name>.Alg with <name>.in (optional)
-// and <name>.out; the student examples of tree/Lw_exemples take their input
-// and expected output from corpus/examples/<name>.in and .out.
+// The shared corpus is tests/corpus/programs/<name>.Alg with <name>.in
+// (optional) and <name>.out; the student examples of tree/Lw_exemples take
+// their input and expected output from tests/corpus/examples/<name>.in and .out.
 #include <algorithm>
 
 #include "test_support.h"
@@ -22,7 +22,8 @@ void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<CorpusCase> FindCases() {
     std::vector<CorpusCase> cases;
-    const fs::path corpus = fs::path(LW_SOURCE_DIR) / "translator" / "tests" / "corpus";
+    const fs::path corpus = fs::path(LW_SOURCE_DIR) / "tests" / "corpus";
+    const fs::path programs = corpus / "programs";
     auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
         fs::path input = stem;
         input += ".in";
@@ -30,8 +31,8 @@ std::vector<CorpusCase> FindCases() {
         expected += ".out";
         cases.push_back({name, algorithm, input, expected});
     };
-    if (fs::exists(corpus))
-        for (const auto& entry : fs::directory_iterator(corpus))
+    if (fs::exists(programs))
+        for (const auto& entry : fs::directory_iterator(programs))
             if (entry.path().extension() == ".Alg")
                 add(entry.path().stem().string(), entry.path(),
                     entry.path().parent_path() / entry.path().stem());
