@@ -17,19 +17,19 @@ struct ToolCommand {
 // Paths under one installation root; every one is resolved without regard to
 // letter case ("lw_Tmp" and "Lw_Tmp" are the same folder).
 class ToolCommands {
-public:
+  public:
     explicit ToolCommands(QString installationRoot);
 
     const QString& Root() const { return root_; }
     // A path under the root, "\" or "/" separated.
     QString Under(const QString& relative) const;
 
-    QString WorkingFile() const;   // Lw_Tmp/F_A_X
-    QString ErrorFile() const;     // Lw_Tmp/f_erreur.txt
-    QString PascalProgram() const; // lw_Tmp/Prog_Pascal.txt
-    QString CProgram() const;      // lw_Tmp/Prog_c.txt
+    QString WorkingFile() const;    // Lw_Tmp/F_A_X
+    QString ErrorFile() const;      // Lw_Tmp/f_erreur.txt
+    QString PascalProgram() const;  // lw_Tmp/Prog_Pascal.txt
+    QString CProgram() const;       // lw_Tmp/Prog_c.txt
     QString LastFileRecord() const; // Lw_Tmp/Dernier_fichier.txt
-    QString OptionsFile() const;   // Lw_editeur/options.txt
+    QString OptionsFile() const;    // Lw_editeur/options.txt
     QString ExamplesFolder() const; // Lw_exemples
 
     ToolCommand Execute() const;
@@ -40,7 +40,7 @@ public:
     ToolCommand TranslateToPascal() const;
     ToolCommand TranslateToC() const;
 
-private:
+  private:
     QString root_;
 };
 

@@ -7,27 +7,27 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "document_io.h"
-#include "formedit.h"
-#include "icons.h"
-#include "panels.h"
+#include "editor_context.h"
+#include "model/document_io.h"
+#include "widgets/editor_control.h"
+#include "widgets/icons.h"
+#include "widgets/panels.h"
 
 QString TranslationSaveName(const QString& chosen, const QString& ext) {
     QString name = chosen;
-    while (name.endsWith('.')) name.chop(1);
+    while (name.endsWith('.'))
+        name.chop(1);
     if (name.endsWith("." + ext, Qt::CaseInsensitive)) return name;
     return name + "." + ext;
 }
 
-TForm4::TForm4(TForm105* main, orvane::Dialogs& dialogs)
-    : QDialog(main), main_(main), dialogs_(dialogs) {
+TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), context_(context), dialogs_(dialogs) {
     setObjectName("Form4");
     setWindowTitle("Vers PASCAL");
     setModal(true);
@@ -51,11 +51,12 @@ TForm4::TForm4(TForm105* main, orvane::Dialogs& dialogs)
         connect(b, &QToolButton::clicked, this, handler);
         return b;
     };
-    SpeedButton3 = button("SpeedButton3", orvane::Glyph::Save, "Sauver", &TForm4::SpeedButton3Click);
+    SpeedButton3 =
+        button("SpeedButton3", orvane::Glyph::Save, "Sauver", &TForm4::SpeedButton3Click);
     SpeedButton5 =
         button("SpeedButton5", orvane::Glyph::Print, "Imprimer", &TForm4::SpeedButton5Click);
-    SpeedButton7 = button("SpeedButton7", orvane::Glyph::Help, "Comment traduire",
-                          &TForm4::SpeedButton7Click);
+    SpeedButton7 =
+        button("SpeedButton7", orvane::Glyph::Help, "Comment traduire", &TForm4::SpeedButton7Click);
     SpeedButton11 =
         button("SpeedButton11", orvane::Glyph::Quit, "Quitter", &TForm4::SpeedButton11Click);
     // Buttons at the left end, in reading order.
@@ -150,7 +151,7 @@ void TForm4::FormCreate() {
 }
 
 void TForm4::FormActivate() {
-    RichEdit1->setPlainText(main_->Lines().join('\n'));
+    RichEdit1->setPlainText(context_.AlgorithmLines().join('\n'));
     RichEdit1->setReadOnly(true);
     // Each showing starts afresh: file name, modified flag and panels.
     FormCreate();
@@ -196,7 +197,7 @@ void TForm4::SpeedButton3Click() {
     } else {
         orvane::FileRequest request;
         request.title = "Enregistrer la traduction";
-        request.folder = main_->Commands().ExamplesFolder();
+        request.folder = context_.Commands().ExamplesFolder();
         request.filter = pascal ? "*.PAS|*.PAS" : "*.C|*.C";
         request.confirmOverwrite = true;
         const QString chosen = dialogs_.SaveFileName(this, request);
@@ -211,24 +212,21 @@ void TForm4::SpeedButton3Click() {
 }
 
 void TForm4::SpeedButton5Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    if (!dialogs_.Print(this, printer)) return;
     const QString heading =
         QString("*** ") + (IsPascal() ? "Programme Pascal" : "Programme C") + " ***";
-    if (!PrintLines(printer, windowTitle(), SynEdit1->font(), Qt::black, heading,
-                    EditorLines(SynEdit1)))
-        dialogs_.Error(this, "L'impression n'a pas pu commencer.");
+    context_.PrintText(this, windowTitle(), SynEdit1->font(), Qt::black, heading,
+                       EditorLines(SynEdit1));
 }
 
 void TForm4::SpeedButton7Click() {
     const QString page =
         IsPascal() ? "Lw_expose\\Impl_pascal\\index.htm" : "Lw_expose\\Impl_c\\index.htm";
-    dialogs_.OpenUrl(QUrl::fromLocalFile(main_->Commands().Under(page)));
+    dialogs_.OpenUrl(QUrl::fromLocalFile(context_.Commands().Under(page)));
 }
 
-void TForm4::SpeedButton11Click() { close(); }
+void TForm4::SpeedButton11Click() {
+    close();
+}
 
 void TForm4::RichEdit1MouseDown() {
     SpeedButton3->setEnabled(false);
@@ -240,16 +238,24 @@ void TForm4::SynEdit1Enter() {
     SpeedButton5->setEnabled(true);
 }
 
-void TForm4::UpdateCaretPanel() { StatusBar1->ShowCaret(SynEdit1); }
+void TForm4::UpdateCaretPanel() {
+    StatusBar1->ShowCaret(SynEdit1);
+}
 
 void TForm4::SynEdit1KeyDown(int key) {
     UpdateCaretPanel();
     if (key == Qt::Key_Insert) StatusBar1->ToggleTypingMode();
 }
 
-void TForm4::SynEdit1KeyUp() { UpdateCaretPanel(); }
-void TForm4::SynEdit1MouseDown() { UpdateCaretPanel(); }
-void TForm4::SynEdit1MouseUp() { UpdateCaretPanel(); }
+void TForm4::SynEdit1KeyUp() {
+    UpdateCaretPanel();
+}
+void TForm4::SynEdit1MouseDown() {
+    UpdateCaretPanel();
+}
+void TForm4::SynEdit1MouseUp() {
+    UpdateCaretPanel();
+}
 
 void TForm4::SynEdit1Change() {
     if (SynEdit1->isModified()) StatusBar1->SetPanelText(1, "Modifié");

@@ -7,8 +7,21 @@
 
 namespace orvane {
 
-enum class Glyph { New, Open, Save, Print, Copy, Paste, Cut, Undo, PenColour, Background,
-                   FontSize, Help, Quit };
+enum class Glyph {
+    New,
+    Open,
+    Save,
+    Print,
+    Copy,
+    Paste,
+    Cut,
+    Undo,
+    PenColour,
+    Background,
+    FontSize,
+    Help,
+    Quit
+};
 
 QIcon GlyphIcon(Glyph glyph);
 // The gutter mark of bookmark n (0 to 9).

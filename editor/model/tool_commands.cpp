@@ -17,13 +17,27 @@ QString ToolCommands::Under(const QString& relative) const {
     return QString::fromStdString(resolved.string());
 }
 
-QString ToolCommands::WorkingFile() const { return Under("Lw_Tmp\\F_A_X"); }
-QString ToolCommands::ErrorFile() const { return Under("Lw_Tmp\\f_erreur.txt"); }
-QString ToolCommands::PascalProgram() const { return Under("lw_Tmp\\Prog_Pascal.txt"); }
-QString ToolCommands::CProgram() const { return Under("lw_Tmp\\Prog_c.txt"); }
-QString ToolCommands::LastFileRecord() const { return Under("Lw_Tmp\\Dernier_fichier.txt"); }
-QString ToolCommands::OptionsFile() const { return Under("Lw_editeur\\options.txt"); }
-QString ToolCommands::ExamplesFolder() const { return Under("Lw_exemples"); }
+QString ToolCommands::WorkingFile() const {
+    return Under("Lw_Tmp\\F_A_X");
+}
+QString ToolCommands::ErrorFile() const {
+    return Under("Lw_Tmp\\f_erreur.txt");
+}
+QString ToolCommands::PascalProgram() const {
+    return Under("lw_Tmp\\Prog_Pascal.txt");
+}
+QString ToolCommands::CProgram() const {
+    return Under("lw_Tmp\\Prog_c.txt");
+}
+QString ToolCommands::LastFileRecord() const {
+    return Under("Lw_Tmp\\Dernier_fichier.txt");
+}
+QString ToolCommands::OptionsFile() const {
+    return Under("Lw_editeur\\options.txt");
+}
+QString ToolCommands::ExamplesFolder() const {
+    return Under("Lw_exemples");
+}
 
 ToolCommand ToolCommands::Execute() const {
     return {Under("Lw_executer\\executer"), {WorkingFile(), "F", "F", "2"}};
@@ -31,8 +45,7 @@ ToolCommand ToolCommands::Execute() const {
 
 ToolCommand ToolCommands::Simulate(int loopLimit) const {
     if (loopLimit == 0) return {Under("Lw_executer\\executer"), {WorkingFile(), "V", "V"}};
-    return {Under("Lw_executer\\executer"),
-            {WorkingFile(), "V", "F", QString::number(loopLimit)}};
+    return {Under("Lw_executer\\executer"), {WorkingFile(), "V", "F", QString::number(loopLimit)}};
 }
 
 ToolCommand ToolCommands::Indent(int aerationStep, bool upperKeywords) const {
@@ -63,8 +76,7 @@ std::optional<ErrorReport> ReadErrorReport(const QString& path, QString* problem
     const std::optional<StatusReport> status =
         readStatusFile(std::filesystem::path(path.toStdString()));
     if (!status) {
-        if (problem)
-            *problem = QString("Le compte rendu de l'outil est illisible : %1").arg(path);
+        if (problem) *problem = QString("Le compte rendu de l'outil est illisible : %1").arg(path);
         return std::nullopt;
     }
     ErrorReport report;

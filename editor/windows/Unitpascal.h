@@ -4,20 +4,20 @@
 
 #include <QDialog>
 
-#include "editor_services.h"
+#include "services/dialogs.h"
 
 class QMenu;
 class QTextEdit;
 class QToolButton;
 class QsciScintilla;
-class TForm105;
+class EditorContext;
 class TPanel;
 class TStatusBar;
 
 class TForm4 : public QDialog {
     Q_OBJECT
-public:
-    TForm4(TForm105* main, orvane::Dialogs& dialogs);
+  public:
+    TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Where the translation is saved; "Sanstitre.PAS" or "Sanstitre.C" until
     // the student names it.
@@ -37,7 +37,7 @@ public:
     void SetTranslation(const QString& text);
     bool IsPascal() const { return windowTitle().contains("PASCAL"); }
 
-public slots:
+  public slots:
     void FormCreate();
     void FormActivate();
     void SpeedButton3Click();
@@ -52,14 +52,14 @@ public slots:
     void SynEdit1MouseUp();
     void SynEdit1Change();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void UpdateCaretPanel();
 
-    TForm105* main_;
+    EditorContext& context_;
     orvane::Dialogs& dialogs_;
 };
 

@@ -12,7 +12,7 @@ class QsciScintilla;
 
 class TPanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit TPanel(const QString& name, QWidget* parent = nullptr);
     QString Caption() const { return label_->text(); }
     void SetCaption(const QString& caption) { label_->setText(caption); }
@@ -25,20 +25,20 @@ public:
     void AddLeft(QWidget* widget);
     void AddRight(QWidget* widget);
 
-signals:
+  signals:
     void clicked();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QLabel* label_;
     QHBoxLayout* layout_;
 };
 
 class TStatusBar : public QStatusBar {
     Q_OBJECT
-public:
+  public:
     // One panel per width; the last one takes the room left.
     TStatusBar(const QString& name, const QVector<int>& widths, QWidget* parent = nullptr);
     QString PanelText(int index) const;
@@ -49,6 +49,6 @@ public:
     void ShowCaret(const QsciScintilla* editor);
     void ToggleTypingMode();
 
-private:
+  private:
     QVector<QLabel*> panels_;
 };

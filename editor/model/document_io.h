@@ -21,9 +21,9 @@ std::optional<QString> FirstLine(const QString& path);
 
 // Where the Editor finds its installation root.
 struct InstallationRoot {
-    QString path;       // always ends with "/"
+    QString path; // always ends with "/"
     bool fromFile = false;
-    QString note;       // what the status bar says when the file was not used
+    QString note; // what the status bar says when the file was not used
 };
 
 // Reads "Chemin.txt" (any letter case) in currentFolder; when it is missing,

@@ -4,7 +4,7 @@
 // an index), which is written as a negative number.
 #pragma once
 
-#include <QColor>
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -18,7 +18,7 @@ struct EditorOptions {
 };
 
 class OptionsFile {
-public:
+  public:
     // Reads the three numbers; nullopt (with a message in problem) when the
     // file is missing or a line does not start with a number.
     static std::optional<EditorOptions> Load(const QString& path, QString* problem);
@@ -27,10 +27,5 @@ public:
     // The text written for the options.
     static QByteArray Text(const EditorOptions& options);
 };
-
-// The colour a value of the options file stands for.
-QColor ColourFromValue(int value);
-// The value of a plain colour (0x00BBGGRR).
-int ValueFromColour(const QColor& colour);
 
 } // namespace orvane

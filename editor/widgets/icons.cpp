@@ -94,7 +94,8 @@ QIcon GlyphIcon(Glyph glyph) {
         p.setBrush(QColor(0xd7, 0xe8, 0xfd));
         p.drawRect(QRectF(3, 3, 18, 18));
         p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
-        for (int y = 8; y <= 17; y += 3) p.drawLine(QPointF(6, y), QPointF(18, y));
+        for (int y = 8; y <= 17; y += 3)
+            p.drawLine(QPointF(6, y), QPointF(18, y));
         break;
     case Glyph::FontSize: {
         QFont f;

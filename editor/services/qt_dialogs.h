@@ -1,12 +1,13 @@
-// The real dialogs and the real program runner.
+// The real dialogs: Qt's message boxes, file and print dialogs, and the
+// system browser for help pages.
 #pragma once
 
-#include "editor_services.h"
+#include "dialogs.h"
 
 namespace orvane {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     void Information(QWidget* parent, const QString& text) override;
     void Error(QWidget* parent, const QString& text) override;
     void ErrorRetry(QWidget* parent, const QString& text) override;
@@ -22,19 +23,5 @@ public:
 // "Desc|*.Alg|Desc|*.Txt" as a Qt file-dialog filter, each pattern in its
 // written, lower and upper case.
 QString QtFilter(const QString& barFilter);
-
-// Runs a program with QProcess. The Editor waits for it: for the first
-// patienceMs milliseconds the window does not react at all; after that a
-// modal box says the program is still running and offers to stop it.
-class ProcessToolRunner : public ToolRunner {
-public:
-    explicit ProcessToolRunner(QWidget* parent, int patienceMs = 3000)
-        : parent_(parent), patienceMs_(patienceMs) {}
-    ToolRun Run(const QString& program, const QStringList& arguments) override;
-
-private:
-    QWidget* parent_;
-    int patienceMs_;
-};
 
 } // namespace orvane

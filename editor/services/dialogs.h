@@ -1,11 +1,9 @@
-// The two seams of the Editor: every dialog it shows (messages, file, folder
-// and print dialogs, modal windows, help pages) goes through Dialogs, and
-// every outside program it starts goes through ToolRunner. The program uses
-// the Qt implementations (qt_services.h); the tests script both.
+// The seam through which the Editor shows every dialog: messages, file,
+// folder and print dialogs, its own modal windows and help pages. The program
+// uses QtDialogs (qt_dialogs.h); the tests script the answers.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
 class QDialog;
@@ -17,14 +15,14 @@ namespace orvane {
 // What a file dialog is asked for.
 struct FileRequest {
     QString title;
-    QString folder;        // initial folder ("" for the dialog's own choice)
-    QString filter;        // "Description|*.ext|Description|*.ext"
-    QString defaultSuffix; // added when the user types no extension ("" for none)
+    QString folder;                // initial folder ("" for the dialog's own choice)
+    QString filter;                // "Description|*.ext|Description|*.ext"
+    QString defaultSuffix;         // added when the user types no extension ("" for none)
     bool confirmOverwrite = false; // the dialog itself asks before replacing a file
 };
 
 class Dialogs {
-public:
+  public:
     enum class Answer { Yes, No, Cancel };
 
     virtual ~Dialogs() = default;
@@ -47,21 +45,6 @@ public:
     virtual void ShowModal(QDialog& window) = 0;
     // Hands a help page to the system browser.
     virtual void OpenUrl(const QUrl& url) = 0;
-};
-
-// How a run of an outside program went, as far as the Editor can tell: the
-// outcome itself comes only from the exchange files.
-struct ToolRun {
-    bool started = false; // the program could be started
-    bool stopped = false; // the user stopped it before it ended
-};
-
-class ToolRunner {
-public:
-    virtual ~ToolRunner() = default;
-    // Starts program with exactly these arguments (no shell) and returns when
-    // it has ended or has been stopped.
-    virtual ToolRun Run(const QString& program, const QStringList& arguments) = 0;
 };
 
 } // namespace orvane

@@ -25,9 +25,13 @@ void TPanel::SetColours(const QColor& background, const QColor& text) {
     label_->setPalette(p);
 }
 
-void TPanel::AddLeft(QWidget* widget) { layout_->insertWidget(0, widget); }
+void TPanel::AddLeft(QWidget* widget) {
+    layout_->insertWidget(0, widget);
+}
 
-void TPanel::AddRight(QWidget* widget) { layout_->addWidget(widget); }
+void TPanel::AddRight(QWidget* widget) {
+    layout_->addWidget(widget);
+}
 
 void TPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();

@@ -1,8 +1,6 @@
 #include "options_file.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QPalette>
 #include <QSaveFile>
 
 namespace orvane {
@@ -12,11 +10,13 @@ namespace {
 // follows it is ignored.
 std::optional<int> LeadingInteger(const QByteArray& line) {
     qsizetype i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+        ++i;
     const qsizetype start = i;
     if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
     const qsizetype digits = i;
-    while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9')
+        ++i;
     if (i == digits || i - digits > 11) return std::nullopt;
     bool ok = false;
     const qlonglong value = line.mid(start, i - start).toLongLong(&ok);
@@ -51,8 +51,8 @@ std::optional<EditorOptions> OptionsFile::Load(const QString& path, QString* pro
 }
 
 QByteArray OptionsFile::Text(const EditorOptions& options) {
-    return QByteArray::number(options.background) + '\n' + QByteArray::number(options.pen) +
-           '\n' + QByteArray::number(options.fontSize) + '\n';
+    return QByteArray::number(options.background) + '\n' + QByteArray::number(options.pen) + '\n' +
+           QByteArray::number(options.fontSize) + '\n';
 }
 
 bool OptionsFile::Save(const QString& path, const EditorOptions& options, QString* problem) {
@@ -61,29 +61,6 @@ bool OptionsFile::Save(const QString& path, const EditorOptions& options, QStrin
         return true;
     if (problem) *problem = "Impossible d'écrire le fichier d'options : " + path;
     return false;
-}
-
-QColor ColourFromValue(int value) {
-    const quint32 v = static_cast<quint32>(value);
-    if (v & 0x80000000u) {
-        // A system colour: its index in the low byte.
-        const QPalette palette = QApplication::palette();
-        switch (v & 0xFFu) {
-        case 5: return palette.color(QPalette::Base);           // window
-        case 8: return palette.color(QPalette::Text);           // window text
-        case 7: return palette.color(QPalette::WindowText);     // menu text
-        case 13: return palette.color(QPalette::Highlight);
-        case 14: return palette.color(QPalette::HighlightedText);
-        case 15: return palette.color(QPalette::Button);
-        case 18: return palette.color(QPalette::ButtonText);
-        default: return palette.color(QPalette::Window);        // menu and the rest
-        }
-    }
-    return QColor(v & 0xFFu, (v >> 8) & 0xFFu, (v >> 16) & 0xFFu);
-}
-
-int ValueFromColour(const QColor& colour) {
-    return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }
 
 } // namespace orvane

@@ -1,11 +1,11 @@
 // The widget-free parts: tool command lines, error reports, the options file
-// and the installation root.
+// and the installation root. No widget and no display here.
 #include <QTemporaryDir>
 
-#include "document_io.h"
-#include "editor_test_support.h"
-#include "options_file.h"
-#include "tool_commands.h"
+#include "model/document_io.h"
+#include "model/options_file.h"
+#include "model/tool_commands.h"
+#include "test_files.h"
 
 using edtest::WriteFile;
 using orvane::ErrorReport;
@@ -14,7 +14,7 @@ using orvane::ToolCommands;
 
 class PlainClassesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void commandLines_data() {
         QTest::addColumn<int>("loopLimit");
         QTest::addColumn<int>("step");
@@ -66,10 +66,10 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("message");
         QTest::newRow("success") << QByteArray("1 0\nPas d'erreur") << 1 << 0 << "Pas d'erreur";
-        QTest::newRow("compile, crlf") << QByteArray("2 14\r\nFIN attendu\r\n") << 2 << 14
-                                       << "FIN attendu";
-        QTest::newRow("run, rest of line 1 skipped") << QByteArray("3 7 extra\nDivision par zéro")
-                                                     << 3 << 7 << QString("Division par zéro");
+        QTest::newRow("compile, crlf")
+            << QByteArray("2 14\r\nFIN attendu\r\n") << 2 << 14 << "FIN attendu";
+        QTest::newRow("run, rest of line 1 skipped")
+            << QByteArray("3 7 extra\nDivision par zéro") << 3 << 7 << QString("Division par zéro");
         QTest::newRow("no message") << QByteArray("2 3\n") << 2 << 3 << "";
     }
     void errorReports() {
@@ -123,10 +123,10 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::newRow("plain") << QByteArray("16777215\n0\n12\n") << true << 0xFFFFFF << 0 << 12;
         QTest::newRow("system colour, rest ignored")
-            << QByteArray("-2147483644 gris\r\n255 rouge\r\n9\r\n") << true
-            << int(0x80000004u) << 255 << 9;
-        QTest::newRow("unsigned code") << QByteArray("2147483652\n0\n8") << true
-                                       << int(0x80000004u) << 0 << 8;
+            << QByteArray("-2147483644 gris\r\n255 rouge\r\n9\r\n") << true << int(0x80000004u)
+            << 255 << 9;
+        QTest::newRow("unsigned code")
+            << QByteArray("2147483652\n0\n8") << true << int(0x80000004u) << 0 << 8;
         QTest::newRow("two lines") << QByteArray("1\n2\n") << false << 0 << 0 << 0;
         QTest::newRow("word") << QByteArray("blanc\n0\n8\n") << false << 0 << 0 << 0;
         QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
@@ -142,8 +142,10 @@ private slots:
         QString problem;
         const auto options = orvane::OptionsFile::Load(dir.filePath("options.txt"), &problem);
         QCOMPARE(options.has_value(), valid);
-        if (valid) QCOMPARE(*options, (orvane::EditorOptions{background, pen, size}));
-        else QVERIFY(!problem.isEmpty());
+        if (valid)
+            QCOMPARE(*options, (orvane::EditorOptions{background, pen, size}));
+        else
+            QVERIFY(!problem.isEmpty());
     }
 
     void optionsFileRoundTrip() {
@@ -156,13 +158,6 @@ private slots:
         QString problem;
         QVERIFY(!orvane::OptionsFile::Save(dir.filePath("none/options.txt"), options, &problem));
         QVERIFY(!problem.isEmpty());
-    }
-
-    void coloursFromValues() {
-        QCOMPARE(orvane::ColourFromValue(0x0000FF), QColor(255, 0, 0));
-        QCOMPARE(orvane::ColourFromValue(0xFF0000), QColor(0, 0, 255));
-        QCOMPARE(orvane::ValueFromColour(QColor(0x12, 0x34, 0x56)), 0x563412);
-        QVERIFY(orvane::ColourFromValue(int(0x80000004u)).isValid());
     }
 
     void installationRoot() {
@@ -200,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PlainClassesTest)
+QTEST_GUILESS_MAIN(PlainClassesTest)
 #include "plain_classes_test.moc"
