@@ -16,6 +16,7 @@
 #include "model/document_io.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
+#include "widgets/key_map.h"
 #include "widgets/panels.h"
 
 QString TranslationSaveName(const QString& chosen, const QString& ext) {
@@ -120,6 +121,7 @@ TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
     help->setShortcut(QKeySequence("F1"));
     // The shortcuts work anywhere in the window.
     addActions({save, print, help});
+    ApplyEditorKeyMap(SynEdit1, this);
     connect(SynEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->mapToGlobal(at)); });
 

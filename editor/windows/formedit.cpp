@@ -22,6 +22,7 @@
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
+#include "widgets/key_map.h"
 #include "widgets/panels.h"
 #include "widgets/printing.h"
 #include "widgets/wlexer.h"
@@ -101,6 +102,7 @@ TForm105::TForm105(orvane::Dialogs& dialogs, orvane::ToolRunner& runner,
         handle = -1;
     BuildEditor();
     BuildWindow();
+    ApplyEditorKeyMap(SynEdit1, this);
     CreateOtherWindows();
     FormCreate();
     if (!root.fromFile) StatusBar1->SetPanelText(3, root.note);
