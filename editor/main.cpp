@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "french_translations.h"
 #include "model/document_io.h"
 #include "services/process_tool_runner.h"
 #include "services/qt_dialogs.h"
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("orvane2_plus");
+    orvane::installFrenchTranslations(app);
     const orvane::InstallationRoot root =
         orvane::FindInstallationRoot(QDir::currentPath(), QCoreApplication::applicationDirPath());
     orvane::QtDialogs dialogs;

@@ -60,23 +60,37 @@ Dialogs::Answer QtDialogs::Confirm(QWidget* parent, const QString& text, bool wi
     }
 }
 
-QString QtDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
-    return QFileDialog::getOpenFileName(parent, request.title, request.folder,
-                                        QtFilter(request.filter));
-}
+namespace {
 
-QString QtDialogs::SaveFileName(QWidget* parent, const FileRequest& request) {
+// Qt's own file dialog everywhere, so that every desktop behaves alike: in
+// French (Qt's translations), and the Editor's own messages, such as the one
+// for a file that does not exist, are the ones shown.
+QString RunFileDialog(QWidget* parent, const FileRequest& request, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent, request.title, request.folder, QtFilter(request.filter));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    // A name that does not exist is accepted: the caller says what is wrong.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    if (mode == QFileDialog::AcceptSave)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
 }
 
+} // namespace
+
+QString QtDialogs::OpenFileName(QWidget* parent, const FileRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::SaveFileName(QWidget* parent, const FileRequest& request) {
+    return RunFileDialog(parent, request, QFileDialog::AcceptSave);
+}
+
 QString QtDialogs::FolderName(QWidget* parent, const QString& title, const QString& folder) {
-    return QFileDialog::getExistingDirectory(parent, title, folder);
+    return QFileDialog::getExistingDirectory(
+        parent, title, folder, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 bool QtDialogs::Print(QWidget* parent, QPrinter& printer) {
