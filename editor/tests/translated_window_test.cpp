@@ -36,6 +36,19 @@ void Translate(Editor& e, bool pascal) {
     QCOMPARE(e.dialogs.modals.size(), 1);
 }
 
+// What a poppler tool prints about a PDF.
+QString PdfOutput(const QString& tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        QTest::qFail(qPrintable(tool + " est introuvable (poppler-utils)"), __FILE__, __LINE__);
+        return {};
+    }
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 } // namespace
 
 class TranslatedWindowTest : public QObject {
@@ -92,14 +105,12 @@ class TranslatedWindowTest : public QObject {
                 pascal ? "/Lw_expose/Impl_pascal/index.htm" : "/Lw_expose/Impl_c/index.htm"));
             e.dialogs.pdfPath = e.root.Path("t.pdf");
             e.form.Form4->SpeedButton5Click();
-            const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-            if (pdftotext.isEmpty()) continue;
-            QProcess text;
-            text.start(pdftotext, {e.dialogs.pdfPath, "-"});
-            QVERIFY(text.waitForFinished());
-            const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+            const QString printed = PdfOutput("pdftotext", {e.dialogs.pdfPath, "-"});
             QVERIFY2(printed.contains(pascal ? "*** Programme Pascal ***" : "*** Programme C ***"),
                      qPrintable(printed));
+            // Printed in the editor font.
+            const QString fonts = PdfOutput("pdffonts", {e.dialogs.pdfPath});
+            QVERIFY2(fonts.contains(EditorFont(10).family().remove(' ')), qPrintable(fonts));
             QVERIFY(printed.contains("PROGRAM P;"));
         }
     }

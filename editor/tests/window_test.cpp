@@ -2,16 +2,20 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include "editor_test_support.h"
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
 #include "widgets/panels.h"
+#include "widgets/wlexer.h"
+#include "windows/Unitpascal.h"
 
 using edtest::Editor;
 
@@ -160,6 +164,43 @@ class WindowTest : public QObject {
         QCOMPARE(orvane::ColourFromValue(0xFF0000), QColor(0, 0, 255));
         QCOMPARE(orvane::ValueFromColour(QColor(0x12, 0x34, 0x56)), 0x563412);
         QVERIFY(orvane::ColourFromValue(int(0x80000004u)).isValid());
+    }
+
+    void editorFontFamily_data() {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("named font installed")
+            << QStringList{"DejaVu Sans Mono", "Courier New"} << "Courier New";
+        QTest::newRow("named font with its foundry")
+            << QStringList{"Courier New [Monotype]", "DejaVu Sans Mono"}
+            << "Courier New [Monotype]";
+        QTest::newRow("DejaVu next")
+            << QStringList{"Liberation Mono", "DejaVu Sans Mono"} << "DejaVu Sans Mono";
+        QTest::newRow("system fixed font last")
+            << QStringList{"Liberation Mono", "Noto Sans"} << "Système";
+    }
+    void editorFontFamily() {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, chosen);
+        QCOMPARE(EditorFontFamily(installed, "Système"), chosen);
+    }
+
+    // Both windows show the chosen family at the options' size.
+    void bothWindowsUseTheEditorFont() {
+        edtest::Root root;
+        edtest::WriteFile(root.Path("Lw_editeur/options.txt"), "16640215\n0\n14\n");
+        edtest::FakeDialogs dialogs;
+        edtest::FakeRunner runner;
+        TForm105 form(dialogs, runner, root.Installation());
+        const QFont expected = EditorFont(14);
+        QVERIFY(QFontInfo(expected).fixedPitch());
+        QCOMPARE(form.TextFont(), expected);
+        QCOMPARE(form.Lexer->font(LexerW::Default).family(), expected.family());
+        QCOMPARE(form.Lexer->font(LexerW::Default).pointSize(), 14);
+        form.Form4->FormActivate();
+        QCOMPARE(form.Form4->SynEdit1->font(), expected);
+        QCOMPARE(form.Form4->RichEdit1->font().family(), expected.family());
+        QVERIFY(form.Form4->RichEdit1->font().bold());
     }
 
     void cancelledPrintDialogPrintsNothing() {

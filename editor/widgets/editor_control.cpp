@@ -2,9 +2,20 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QFontDatabase>
+
+QString EditorFontFamily(const QStringList& installed, const QString& systemFixed) {
+    for (const char* wanted : {"Courier New", "DejaVu Sans Mono"})
+        for (const QString& family : installed)
+            // A family may carry its foundry: "Courier New [Monotype]".
+            if (family.section(" [", 0, 0).compare(wanted, Qt::CaseInsensitive) == 0) return family;
+    return systemFixed;
+}
+
 QFont EditorFont(int pointSize) {
-    QFont font;
-    font.setFamilies({"Courier New", "Liberation Mono", "DejaVu Sans Mono"});
+    static const QString family = EditorFontFamily(
+        QFontDatabase::families(), QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+    QFont font(family);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setPointSize(pointSize > 0 ? pointSize : 10);

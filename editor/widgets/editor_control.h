@@ -8,7 +8,12 @@
 class QObject;
 class QsciScintilla;
 
-// The fixed-pitch font of the editor controls.
+// The family of the editor font, among the installed families: "Courier New"
+// when installed, then DejaVu Sans Mono, then the system's fixed font.
+QString EditorFontFamily(const QStringList& installed, const QString& systemFixed);
+
+// The fixed-pitch font of the editor controls and of their printing, at the
+// given size (10 points when it is not positive).
 QFont EditorFont(int pointSize);
 
 // What every editor control shares: a horizontal scroll bar that follows the

@@ -77,9 +77,6 @@ TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
     RichEdit1->setReadOnly(true);
     RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
     {
-        QFont font = EditorFont(10);
-        font.setBold(true);
-        RichEdit1->setFont(font);
         QPalette p = RichEdit1->palette();
         p.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
         RichEdit1->setPalette(p);
@@ -90,13 +87,11 @@ TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
     SynEdit1->setObjectName("SynEdit1");
     SynEdit1->setUtf8(true);
     SynEdit1->setEolMode(QsciScintilla::EolUnix);
-    SynEdit1->setFont(EditorFont(10));
     SynEdit1->setMarginType(0, QsciScintilla::NumberMargin);
-    SynEdit1->setMarginWidth(0, "00000");
-    SynEdit1->setMarginsFont(EditorFont(10));
     SynEdit1->setMarginsBackgroundColor(QColor(0xf0, 0xf0, 0xf0));
     SynEdit1->setReadOnly(true);
     PrepareEditorControl(SynEdit1, this);
+    ApplyFont();
     connect(SynEdit1, &QsciScintilla::textChanged, this, &TForm4::SynEdit1Change);
     connect(SynEdit1, &QsciScintilla::cursorPositionChanged, this,
             [this](int, int) { UpdateCaretPanel(); });
@@ -152,7 +147,19 @@ void TForm4::FormCreate() {
     StatusBar1->SetPanelText(0, "1 : 1");
 }
 
+void TForm4::ApplyFont() {
+    const QFont font = context_.TextFont();
+    QFont bold = font;
+    bold.setBold(true);
+    RichEdit1->setFont(bold);
+    SynEdit1->setFont(font);
+    SynEdit1->setMarginsFont(font);
+    SynEdit1->setMarginWidth(0, "00000");
+}
+
 void TForm4::FormActivate() {
+    // The font follows the size chosen in the main window.
+    ApplyFont();
     RichEdit1->setPlainText(context_.AlgorithmLines().join('\n'));
     RichEdit1->setReadOnly(true);
     // Each showing starts afresh: file name, modified flag and panels.

@@ -58,6 +58,7 @@ class TForm4 : public QDialog {
 
   private:
     void UpdateCaretPanel();
+    void ApplyFont();
 
     EditorContext& context_;
     orvane::Dialogs& dialogs_;
