@@ -66,15 +66,46 @@ class WindowTest : public QObject {
         QCOMPARE(edtest::ReadFile(path), QByteArray("DEBUT\nFI\n"));
     }
 
-    void undoOnlyWhileModified() {
+    // "Modifié" and the flag the prompts ask about follow the undo history:
+    // back to the saved text is clean, past it is modified again.
+    void modifiedFollowsTheUndoHistory() {
         Editor e;
-        e.Type("abc");
+        const QString path = e.Open("m.alg", "DEBUT\nFIN\n");
+        auto state = [&e] {
+            return QString("%1|%2|%3")
+                .arg(e.form.Lines().join('/'))
+                .arg(e.form.IsModified())
+                .arg(e.form.StatusPanel(1));
+        };
+        e.Type("x");
+        QCOMPARE(state(), QString("xDEBUT/FIN|1|Modifié"));
         e.form.Annuler1Click();
-        QCOMPARE(e.form.SynEdit1->text(), QString());
-        e.form.SynEdit1->setText("xyz");
-        e.form.SetModified(false);
+        QCOMPARE(state(), QString("DEBUT/FIN|0|"));
+        e.form.Annuler1Click(); // the loaded text is where the history starts
+        QCOMPARE(state(), QString("DEBUT/FIN|0|"));
+        e.Type("a");
+        e.form.Enregistrer1Click();
+        e.Type("b");
+        QCOMPARE(state(), QString("baDEBUT/FIN|1|Modifié"));
         e.form.Annuler1Click();
-        QCOMPARE(e.form.SynEdit1->text(), QString("xyz"));
+        QCOMPARE(state(), QString("aDEBUT/FIN|0|"));
+        e.form.Annuler1Click(); // past the save
+        QCOMPARE(state(), QString("DEBUT/FIN|1|Modifié"));
+        e.form.SynEdit1->redo();
+        QCOMPARE(state(), QString("aDEBUT/FIN|0|"));
+        e.form.Annuler1Click();
+        // The prompts ask about that flag.
+        e.dialogs.answers << orvane::Dialogs::Answer::No;
+        e.form.Nouveau1Click();
+        QCOMPARE(e.dialogs.messages.last(),
+                 QString("confirm: Enregistrer le fichier en cours :%1 ?").arg(path));
+        QCOMPARE(edtest::ReadFile(path), QByteArray("aDEBUT\nFIN\n"));
+        // A window may mark the document modified without touching its text.
+        e.form.SetModified(true);
+        QCOMPARE(state(), QString("|1|Modifié"));
+        QVERIFY(e.form.FormClose());
+        QCOMPARE(e.dialogs.messages.last(),
+                 QString("confirm: Enregistrer le fichier \"Sanstitre.Alg\" ?"));
     }
 
     void hintsGoToTheLastPanel() {

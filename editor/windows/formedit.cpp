@@ -144,6 +144,8 @@ void TForm105::BuildEditor() {
     PrepareEditorControl(SynEdit1, this);
 
     connect(SynEdit1, &QsciScintilla::textChanged, this, &TForm105::SynEdit1Change);
+    // Undo and redo across the last save move the flag both ways.
+    connect(SynEdit1, &QsciScintilla::modificationChanged, this, [this] { ShowModifiedPanel(); });
     connect(SynEdit1, &QsciScintilla::cursorPositionChanged, this,
             [this](int, int) { UpdateCaretPanel(); });
     connect(SynEdit1, &QsciScintillaBase::SCN_MODIFIED, this,
@@ -526,13 +528,17 @@ void TForm105::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------------------
 // Document state
 
+// The document is modified when the editor's undo history stands away from
+// the last save or load, or when a window marked it so (a change of look).
 bool TForm105::IsModified() const {
-    return SynEdit1->isModified();
+    return SynEdit1->isModified() || markedModified_;
 }
 
 void TForm105::SetModified(bool modified) {
-    SynEdit1->setModified(modified);
+    markedModified_ = modified;
     if (!modified) {
+        // The editor's save point: undoing back to here clears the flag again.
+        SynEdit1->setModified(false);
         // Lines changed since the last save now count as saved.
         int line = SynEdit1->markerFindNext(0, 1 << kChangedMarker);
         while (line >= 0) {
@@ -541,6 +547,11 @@ void TForm105::SetModified(bool modified) {
             line = SynEdit1->markerFindNext(line + 1, 1 << kChangedMarker);
         }
     }
+    ShowModifiedPanel();
+}
+
+void TForm105::ShowModifiedPanel() {
+    if (StatusBar1) StatusBar1->SetPanelText(1, IsModified() ? "Modifié" : "");
 }
 
 void TForm105::SetText(const QString& text) {
@@ -670,8 +681,10 @@ void TForm105::SpeedButton20Click() {
     SynEdit1->cut();
 }
 
+// Undoes the last action, back to the document as it was loaded or created:
+// its undo history starts there.
 void TForm105::Annuler1Click() {
-    if (IsModified()) SynEdit1->undo();
+    if (SynEdit1->isUndoAvailable()) SynEdit1->undo();
 }
 
 void TForm105::Toutslectionner1Click() {

@@ -175,6 +175,8 @@ class TForm105 : public QMainWindow, public EditorContext {
     // ---- Window state ----
     void ApplyLook();
     void UpdateCaretPanel();
+    // Status panel 1: "Modifié" exactly while the document is modified.
+    void ShowModifiedPanel();
     void Enable(QAbstractButton* button, bool enabled);
     // Connects a button that the tool runs enable (Trace, "Données /
     // Résultats", "Données / Simulation") to the handler that opens its
@@ -212,5 +214,6 @@ class TForm105 : public QMainWindow, public EditorContext {
     orvane::Dialogs& dialogs_;
     orvane::ToolRunner& runner_;
     bool activatedOnce_ = false;
+    bool markedModified_ = false;
     int bookmarkHandles_[10];
 };
