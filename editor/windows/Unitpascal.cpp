@@ -121,6 +121,7 @@ TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
             [this](const QPoint& at) { PopupMenu2->popup(SynEdit1->mapToGlobal(at)); });
 
     resize(1100, 700);
+    setWindowState(Qt::WindowMaximized);
     FormCreate();
 }
 

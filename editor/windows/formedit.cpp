@@ -176,7 +176,10 @@ void TForm105::BuildWindow() {
     EnableRunResults(false);
     BuildStatusBar();
     BuildContextMenu();
+    // The size the window takes back when the student restores it; it starts
+    // maximised.
     resize(1000, 700);
+    setWindowState(Qt::WindowMaximized);
 }
 
 // The other windows, in the order the Editor creates them.
