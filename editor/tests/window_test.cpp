@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -232,6 +233,66 @@ class WindowTest : public QObject {
         QCOMPARE(form.Form4->SynEdit1->font(), expected);
         QCOMPARE(form.Form4->RichEdit1->font().family(), expected.family());
         QVERIFY(form.Form4->RichEdit1->font().bold());
+    }
+
+    // No panel of either window cuts its text: the caret of a long
+    // document, the typing mode.
+    void statusPanelsShowTheirWholeText() {
+        Editor e;
+        QStringList lines(12344, "x");
+        lines << QString(130, 'y');
+        e.form.SetText(lines.join('\n'));
+        e.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.form));
+        e.form.SynEdit1->setCursorPosition(12344, 123);
+        QTest::keyClick(e.form.SynEdit1, Qt::Key_Insert);
+        QTRY_COMPARE(e.form.StatusPanel(0), QString("12345 : 124"));
+        QCOMPARE(e.form.StatusPanel(2), QString("Remplacement"));
+
+        QStringList program(263, "BEGIN");
+        program << QString(40, 'W');
+        e.form.Form4->SetTranslation(program.join('\n'));
+        e.form.Form4->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e.form.Form4));
+        e.form.Form4->SynEdit1->setCursorPosition(263, 34);
+        QTRY_COMPARE(e.form.Form4->StatusBar1->PanelText(0), QString("264 : 35"));
+        QTest::keyClick(e.form.Form4->SynEdit1, Qt::Key_Insert);
+
+        for (TStatusBar* bar : {e.form.StatusBar1, e.form.Form4->StatusBar1})
+            for (int i = 0; i < 3; ++i) {
+                auto* panel = bar->findChild<QLabel*>(QString("StatusBar1_panel%1").arg(i));
+                QVERIFY(panel);
+                QTRY_VERIFY2(panel->width() >= panel->sizeHint().width(),
+                             qPrintable(panel->text()));
+            }
+    }
+
+    // A notice is shown once, whole in its tool tip, then goes away; a text
+    // that replaced it stays.
+    void noticeShownOnceThenCleared() {
+        TStatusBar bar("bar", {100, 50});
+        const QString notice = "Chemin.txt introuvable : " + QString(300, 'd');
+        bar.ShowNotice(1, notice, 50);
+        auto* panel = bar.findChild<QLabel*>("bar_panel1");
+        QCOMPARE(panel->text(), notice);
+        QCOMPARE(panel->toolTip(), notice);
+        QTRY_COMPARE(panel->text(), QString());
+        QCOMPARE(panel->toolTip(), QString());
+        bar.ShowNotice(1, notice, 50);
+        bar.SetPanelText(1, "Créer un nouveau fichier");
+        QTest::qWait(100);
+        QCOMPARE(panel->text(), QString("Créer un nouveau fichier"));
+
+        // The main window's notice about its installation root.
+        edtest::Root root;
+        edtest::FakeDialogs dialogs;
+        edtest::FakeRunner runner;
+        orvane::InstallationRoot found = root.Installation();
+        found.fromFile = false;
+        found.note = "Chemin.txt introuvable : dossier d'installation pris au-dessus du programme";
+        TForm105 form(dialogs, runner, found);
+        QCOMPARE(form.StatusPanel(3), found.note);
+        QCOMPARE(form.StatusBar1->findChild<QLabel*>("StatusBar1_panel3")->toolTip(), found.note);
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QTimer>
 
 TPanel::TPanel(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
@@ -62,6 +63,7 @@ TStatusBar::TStatusBar(const QString& name, const QVector<int>& widths, QWidget*
             panel->setFixedWidth(widths[i]);
         addPermanentWidget(panel, last ? 1 : 0);
         panels_.push_back(panel);
+        fixed_.push_back(!last);
     }
 }
 
@@ -70,7 +72,21 @@ QString TStatusBar::PanelText(int index) const {
 }
 
 void TStatusBar::SetPanelText(int index, const QString& text) {
-    if (index >= 0 && index < panels_.size()) panels_[index]->setText(text);
+    if (index < 0 || index >= panels_.size()) return;
+    QLabel* panel = panels_[index];
+    panel->setText(text);
+    const int needed = panel->sizeHint().width();
+    if (fixed_[index] && needed > panel->minimumWidth()) panel->setFixedWidth(needed);
+}
+
+void TStatusBar::ShowNotice(int index, const QString& text, int milliseconds) {
+    if (index < 0 || index >= panels_.size()) return;
+    SetPanelText(index, text);
+    panels_[index]->setToolTip(text);
+    QTimer::singleShot(milliseconds, this, [this, index, text] {
+        if (PanelText(index) == text) SetPanelText(index, "");
+        if (panels_[index]->toolTip() == text) panels_[index]->setToolTip("");
+    });
 }
 
 void TStatusBar::ShowCaret(const QsciScintilla* editor) {

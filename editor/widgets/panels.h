@@ -42,7 +42,12 @@ class TStatusBar : public QStatusBar {
     // One panel per width; the last one takes the room left.
     TStatusBar(const QString& name, const QVector<int>& widths, QWidget* parent = nullptr);
     QString PanelText(int index) const;
+    // Sets a panel's text; a panel too narrow for it grows to show it whole
+    // (and keeps that width, so that the panels do not jump about).
     void SetPanelText(int index, const QString& text);
+    // A notice shown once: the text in the panel, and in full in its tool
+    // tip, until milliseconds have passed or another text replaced it.
+    void ShowNotice(int index, const QString& text, int milliseconds);
 
     // The panels of a text window: 0 the caret of its editor as
     // "line : column", 2 the typing mode, "Insertion" or "Remplacement".
@@ -51,4 +56,5 @@ class TStatusBar : public QStatusBar {
 
   private:
     QVector<QLabel*> panels_;
+    QVector<bool> fixed_;
 };

@@ -105,7 +105,8 @@ TForm105::TForm105(orvane::Dialogs& dialogs, orvane::ToolRunner& runner,
     ApplyEditorKeyMap(SynEdit1, this);
     CreateOtherWindows();
     FormCreate();
-    if (!root.fromFile) StatusBar1->SetPanelText(3, root.note);
+    // Where the installation root was found, when not in "Chemin.txt".
+    if (!root.fromFile) StatusBar1->ShowNotice(3, root.note, 15000);
 }
 
 TForm105::~TForm105() = default;
