@@ -43,8 +43,9 @@ class Dialogs {
     virtual bool Print(QWidget* parent, QPrinter& printer) = 0;
     // Shows a window of the Editor modally and returns when it is closed.
     virtual void ShowModal(QDialog& window) = 0;
-    // Hands a help page to the system browser.
-    virtual void OpenUrl(const QUrl& url) = 0;
+    // Hands a help page to the system browser; false when no browser could
+    // be started for it.
+    virtual bool OpenUrl(const QUrl& url) = 0;
 };
 
 } // namespace orvane

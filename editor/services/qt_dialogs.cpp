@@ -102,8 +102,8 @@ void QtDialogs::ShowModal(QDialog& window) {
     window.exec();
 }
 
-void QtDialogs::OpenUrl(const QUrl& url) {
-    QDesktopServices::openUrl(url);
+bool QtDialogs::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace orvane

@@ -17,7 +17,7 @@ class QtDialogs : public Dialogs {
     QString FolderName(QWidget* parent, const QString& title, const QString& folder) override;
     bool Print(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
-    void OpenUrl(const QUrl& url) override;
+    bool OpenUrl(const QUrl& url) override;
 };
 
 // "Desc|*.Alg|Desc|*.Txt" as a Qt file-dialog filter, each pattern in its

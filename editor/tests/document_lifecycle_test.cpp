@@ -340,13 +340,31 @@ class DocumentLifecycleTest : public QObject {
 
     void helpPagesOpenUnderTheRoot() {
         Editor e;
+        WriteFile(e.root.Path("Lw_expose/W/Index.htm"), "<html></html>");
+        WriteFile(e.root.Path("Lw_expose/Doc_generale/index.htm"), "<html></html>");
         e.form.aideClick();
         e.form.SpeedButton10Click();
         QCOMPARE(e.dialogs.urls.size(), 2);
         QCOMPARE(e.dialogs.urls[0].scheme(), QString("file"));
-        QVERIFY(e.dialogs.urls[0].toLocalFile().endsWith("/Lw_expose/W/Index.htm"));
-        QVERIFY(e.dialogs.urls[1].toLocalFile().endsWith("/Lw_expose/Doc_generale/index.htm"));
-        QVERIFY(e.dialogs.urls[0].toLocalFile().startsWith(QDir::cleanPath(e.root.Path())));
+        QCOMPARE(e.dialogs.urls[0].toLocalFile(), e.root.Path("Lw_expose/W/Index.htm"));
+        QCOMPARE(e.dialogs.urls[1].toLocalFile(), e.root.Path("Lw_expose/Doc_generale/index.htm"));
+        QVERIFY(e.dialogs.messages.isEmpty());
+    }
+
+    // A page that is missing, or that no browser opens, is named in French.
+    void helpPagesThatCannotOpenSaySo() {
+        Editor e;
+        e.form.SpeedButton16Click();
+        QVERIFY(e.dialogs.urls.isEmpty());
+        QCOMPARE(e.dialogs.messages.last(), QString("error: La page d'aide « %1 » est introuvable.")
+                                                .arg(e.root.Path("Lw_expose/W/Index.htm")));
+        WriteFile(e.root.Path("Lw_expose/W/Index.htm"), "<html></html>");
+        e.dialogs.browserOpens = false;
+        e.form.aideClick();
+        QCOMPARE(e.dialogs.urls.size(), 1);
+        QVERIFY(e.dialogs.messages.last().startsWith(
+            QString("error: La page d'aide « %1 » n'a pas pu être ouverte : aucun navigateur")
+                .arg(e.root.Path("Lw_expose/W/Index.htm"))));
     }
 };
 

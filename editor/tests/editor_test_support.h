@@ -25,8 +25,9 @@ class FakeDialogs : public orvane::Dialogs {
     QQueue<Answer> answers;    // next confirmations (No when empty)
     QQueue<QString> fileNames; // next file dialogs ("" = cancelled; "" when empty)
     QList<orvane::FileRequest> fileRequests;
-    QString pdfPath; // print to this PDF; "" = print dialog cancelled
-    QList<QUrl> urls;
+    QString pdfPath;          // print to this PDF; "" = print dialog cancelled
+    QList<QUrl> urls;         // pages handed to the browser
+    bool browserOpens = true; // false: no browser could show them
     QList<QDialog*> modals;
     std::function<void(QDialog&)> onModal;
 
@@ -58,7 +59,10 @@ class FakeDialogs : public orvane::Dialogs {
         modals << &window;
         if (onModal) onModal(window);
     }
-    void OpenUrl(const QUrl& url) override { urls << url; }
+    bool OpenUrl(const QUrl& url) override {
+        urls << url;
+        return browserOpens;
+    }
 };
 
 // Records each command and plays the part of the program.

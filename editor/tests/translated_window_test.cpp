@@ -100,6 +100,9 @@ class TranslatedWindowTest : public QObject {
         for (bool pascal : {true, false}) {
             Editor e;
             Translate(e, pascal);
+            for (const char* page :
+                 {"Lw_expose/Impl_pascal/index.htm", "Lw_expose/Impl_c/index.htm"})
+                WriteFile(e.root.Path(page), "<html></html>");
             e.form.Form4->SpeedButton7Click();
             QVERIFY(e.dialogs.urls.last().toLocalFile().endsWith(
                 pascal ? "/Lw_expose/Impl_pascal/index.htm" : "/Lw_expose/Impl_c/index.htm"));

@@ -14,6 +14,7 @@
 
 #include "editor_context.h"
 #include "model/document_io.h"
+#include "services/help_pages.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
 #include "widgets/key_map.h"
@@ -231,7 +232,7 @@ void TForm4::SpeedButton5Click() {
 void TForm4::SpeedButton7Click() {
     const QString page =
         IsPascal() ? "Lw_expose\\Impl_pascal\\index.htm" : "Lw_expose\\Impl_c\\index.htm";
-    dialogs_.OpenUrl(QUrl::fromLocalFile(context_.Commands().Under(page)));
+    orvane::OpenHelpPage(dialogs_, this, context_.Commands().Under(page));
 }
 
 void TForm4::SpeedButton11Click() {

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "Unitpascal.h"
+#include "services/help_pages.h"
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
@@ -696,7 +697,7 @@ void TForm105::Toutslectionner1Click() {
 }
 
 void TForm105::OpenHelp(const QString& relative) {
-    dialogs_.OpenUrl(QUrl::fromLocalFile(Commands().Under(relative)));
+    orvane::OpenHelpPage(dialogs_, this, Commands().Under(relative));
 }
 
 void TForm105::aideClick() {
