@@ -4,7 +4,7 @@
 #include <QDir>
 
 #include "french_translations.h"
-#include "model/document_io.h"
+#include "model/installation_root.h"
 #include "services/process_tool_runner.h"
 #include "services/qt_dialogs.h"
 #include "windows/formedit.h"

@@ -1,35 +1,73 @@
 #include "document_io.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
-namespace orvane {
+#include "atomic_file.h"
+#include "windows1252.h"
 
-std::optional<QString> LoadText(const QString& path, QString* problem) {
+namespace orvane {
+namespace {
+
+// The line end a text uses most: "\r\n", "\n" or a lone "\r"; "\n" for none.
+QString MostUsedLineEnd(const QByteArray& bytes) {
+    qsizetype crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            ++crlf;
+            ++i;
+        } else if (bytes[i] == '\n') {
+            ++lf;
+        } else if (bytes[i] == '\r') {
+            ++cr;
+        }
+    }
+    if (crlf > lf && crlf >= cr) return "\r\n";
+    if (cr > lf && cr > crlf) return "\r";
+    return "\n";
+}
+
+} // namespace
+
+std::optional<LoadedText> LoadDocumentText(const QString& path, QString* problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (problem) *problem = QString("Impossible de lire le fichier %1").arg(path);
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
+    LoadedText loaded;
+    const bool mark = bytes.startsWith("\xEF\xBB\xBF");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    loaded.text = utf8(mark ? bytes.mid(3) : bytes);
     if (utf8.hasError()) {
-        QStringDecoder windows("Windows-1252");
-        if (windows.isValid()) text = windows(bytes);
+        loaded.format.encoding = TextFormat::Encoding::Windows1252;
+        loaded.text = DecodeWindows1252(bytes);
+    } else {
+        loaded.format.byteOrderMark = mark;
     }
-    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
-    text.replace("\r\n", "\n");
-    text.replace('\r', '\n');
-    return text;
+    loaded.format.lineEnd = MostUsedLineEnd(bytes);
+    loaded.text.replace("\r\n", "\n");
+    loaded.text.replace('\r', '\n');
+    loaded.nulCount = static_cast<int>(loaded.text.count(QChar(0)));
+    loaded.text.replace(QChar(0), QChar(kNulPlaceholder));
+    return loaded;
 }
 
-bool SaveText(const QString& path, const QString& text, QString* problem) {
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += '\n';
+std::optional<QByteArray> EncodeText(const QString& text, const TextFormat& format,
+                                     QString* unencodable) {
+    QString lines = text;
+    if (!lines.isEmpty() && !lines.endsWith('\n')) lines += '\n';
+    if (format.lineEnd != "\n") lines.replace('\n', format.lineEnd);
+    if (format.encoding == TextFormat::Encoding::Windows1252)
+        return EncodeWindows1252(lines, unencodable);
+    QByteArray bytes = lines.toUtf8();
+    if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
+    return bytes;
+}
+
+bool WriteDocument(const QString& path, const QByteArray& bytes, QString* problem) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
@@ -37,39 +75,30 @@ bool SaveText(const QString& path, const QString& text, QString* problem) {
     return false;
 }
 
+std::optional<QString> LoadText(const QString& path, QString* problem) {
+    std::optional<LoadedText> loaded = LoadDocumentText(path, problem);
+    if (!loaded) return std::nullopt;
+    return std::move(loaded->text);
+}
+
+bool SaveText(const QString& path, const QString& text, QString* problem) {
+    return WriteDocument(path, *EncodeText(text, TextFormat(), nullptr), problem);
+}
+
+bool SaveExchangeFile(const QString& path, const QString& text, QString* problem) {
+    const QByteArray bytes = *EncodeText(text, TextFormat(), nullptr);
+    std::string error;
+    if (writeFileAtomically(path.toStdString(), std::string_view(bytes.constData(), bytes.size()),
+                            &error))
+        return true;
+    if (problem) *problem = QString::fromStdString(error);
+    return false;
+}
+
 std::optional<QString> FirstLine(const QString& path) {
     const std::optional<QString> text = LoadText(path, nullptr);
     if (!text) return std::nullopt;
     return text->section('\n', 0, 0);
-}
-
-InstallationRoot FindInstallationRoot(const QString& currentFolder,
-                                      const QString& executableFolder) {
-    InstallationRoot root;
-    const QDir current(currentFolder);
-    QString found;
-    for (const QString& entry : current.entryList(QDir::Files | QDir::Hidden))
-        if (entry.compare("chemin.txt", Qt::CaseInsensitive) == 0) {
-            found = current.filePath(entry);
-            break;
-        }
-    if (!found.isEmpty()) {
-        const QString line = FirstLine(found).value_or(QString()).trimmed();
-        if (!line.isEmpty() && QFileInfo(line).isDir()) {
-            root.path = QDir::cleanPath(line);
-            root.fromFile = true;
-        } else {
-            root.note = QString("Chemin.txt ne désigne aucun dossier (« %1 »)").arg(line);
-        }
-    } else {
-        root.note = "Chemin.txt introuvable";
-    }
-    if (!root.fromFile) {
-        root.path = QDir::cleanPath(QDir(executableFolder).absoluteFilePath(".."));
-        root.note += " : dossier d'installation pris au-dessus du programme, " + root.path;
-    }
-    if (!root.path.endsWith('/')) root.path += '/';
-    return root;
 }
 
 } // namespace orvane

@@ -187,11 +187,68 @@ class DocumentLifecycleTest : public QObject {
         QCOMPARE(e.form.CurrentFileName, path);
     }
 
-    void openReadsWindowsEncodedFiles() {
+    // An older classroom file: read with its accents, saved back in
+    // Windows-1252 with its CRLF; the tools still get UTF-8.
+    void windowsEncodedFileKeepsItsEncoding() {
         Editor e;
-        e.Open("old.alg", "{ donn\xe9"
-                          "es }\n");
-        QCOMPARE(e.form.Lines(), QStringList({QString::fromUtf8("{ données }")}));
+        const QString path = e.Open("old.alg", "{ donn\xe9"
+                                               "es }\r\nDEBUT\r\nFIN\r\n");
+        QCOMPARE(e.form.Lines(), QStringList({QString::fromUtf8("{ données }"), "DEBUT", "FIN"}));
+        e.form.SynEdit1->insertAt(QString::fromUtf8(" { là }"), 2, 3);
+        e.form.Enregistrer1Click();
+        QCOMPARE(ReadFile(path), QByteArray("{ donn\xe9"
+                                            "es }\r\nDEBUT\r\nFIN { l\xe0 }\r\n"));
+        e.runner.programs["executer"] =
+            edtest::Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur");
+        e.form.b4Click();
+        QCOMPARE(ReadFile(e.root.Path("Lw_Tmp/F_A_X")),
+                 QString::fromUtf8("{ données }\nDEBUT\nFIN { là }\n").toUtf8());
+    }
+
+    // A character that Windows-1252 cannot write is never dropped: the
+    // student keeps the file as it was, or saves it in UTF-8.
+    void characterTheEncodingCannotWrite() {
+        Editor e;
+        const QByteArray old = "X \xe9gal 1\r\n";
+        const QString path = e.Open("old.alg", old);
+        e.form.SynEdit1->insertAt(QString::fromUtf8(" → 2"), 0, 8);
+        e.dialogs.answers << Answer::No;
+        e.form.Enregistrer1Click();
+        QVERIFY(e.dialogs.messages.last().startsWith("confirm: "));
+        QVERIFY(e.dialogs.messages.last().contains(QString::fromUtf8("« → »")));
+        QCOMPARE(ReadFile(path), old);
+        QVERIFY(e.form.IsModified());
+        e.dialogs.answers << Answer::Yes;
+        e.form.Enregistrer1Click();
+        QCOMPARE(ReadFile(path), QString::fromUtf8("X égal 1 → 2\r\n").toUtf8());
+        QVERIFY(!e.form.IsModified());
+        const int asked = e.dialogs.messages.size();
+        e.form.SynEdit1->insertAt("!", 0, 0);
+        e.form.Enregistrer1Click(); // UTF-8 from now on: no question
+        QCOMPARE(e.dialogs.messages.size(), asked);
+    }
+
+    // A NUL byte: everything after it is shown, and the file is saved whole
+    // through the real open and save commands.
+    void fileWithNulIsNeverSavedShorter() {
+        Editor e;
+        QByteArray file;
+        for (int i = 0; file.size() < 4096; ++i)
+            file += QByteArray::number(i) + " ECRIRE(1);\n";
+        file.truncate(4095);
+        file += '\n';
+        file[77] = '\0';
+        const QString path = e.Open("nul.alg", file);
+        QCOMPARE(e.dialogs.messages.last().left(6), QString("info: "));
+        QVERIFY(e.dialogs.messages.last().contains("1 caractère(s) nul(s)"));
+        const QString shown = e.form.Lines().join('\n') + '\n';
+        QCOMPARE(shown.size(), 4096);
+        e.form.SynEdit1->insertAt("X", 0, 0);
+        e.form.Enregistrer1Click();
+        const QByteArray saved = ReadFile(path);
+        QCOMPARE(QString::fromUtf8(saved), "X" + shown);
+        QCOMPARE(saved.mid(1, 77), file.left(77));
+        QCOMPARE(saved.mid(1 + 77 + 3), file.mid(78)); // the placeholder is 3 bytes
     }
 
     void openLastFile() {

@@ -10,6 +10,7 @@
 
 #include "editor_context.h"
 #include "model/document_io.h"
+#include "model/installation_root.h"
 #include "model/options_file.h"
 #include "model/shared_state.h"
 #include "model/tool_commands.h"
@@ -215,5 +216,6 @@ class TForm105 : public QMainWindow, public EditorContext {
     orvane::ToolRunner& runner_;
     bool activatedOnce_ = false;
     bool markedModified_ = false;
+    orvane::TextFormat documentFormat_; // how the document is saved
     int bookmarkHandles_[10];
 };

@@ -22,25 +22,50 @@ const QString kSaveFilter =
 
 } // namespace
 
+// The document goes back to disk in the encoding and with the line ends it
+// was read with; characters that its encoding cannot write are never lost:
+// the student chooses UTF-8 or keeps the file as it is.
 bool TForm105::SaveLinesTo(const QString& path) {
+    const QString text = Lines().join('\n');
+    QString unencodable;
+    std::optional<QByteArray> bytes = orvane::EncodeText(text, documentFormat_, &unencodable);
+    if (!bytes) {
+        if (dialogs_.Confirm(this,
+                             QString("Le texte contient des caractères que l'encodage "
+                                     "Windows-1252 de ce fichier ne peut pas écrire : « %1 ».\n"
+                                     "Enregistrer le fichier en UTF-8 ?")
+                                 .arg(unencodable)) != Dialogs::Answer::Yes)
+            return false;
+        documentFormat_.encoding = orvane::TextFormat::Encoding::Utf8;
+        bytes = orvane::EncodeText(text, documentFormat_, nullptr);
+    }
     QString problem;
-    if (orvane::SaveText(path, Lines().join('\n'), &problem)) return true;
+    if (orvane::WriteDocument(path, *bytes, &problem)) return true;
     dialogs_.Error(this, problem);
     return false;
 }
 
 bool TForm105::LoadDocument(const QString& path) {
     QString problem;
-    const std::optional<QString> text = orvane::LoadText(path, &problem);
-    if (!text) {
+    const std::optional<orvane::LoadedText> loaded = orvane::LoadDocumentText(path, &problem);
+    if (!loaded) {
         dialogs_.Error(this, problem);
         return false;
     }
-    SynEdit1->setText(*text);
+    documentFormat_ = loaded->format;
+    SynEdit1->setText(loaded->text);
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     SynEdit1->markerDeleteAll(kChangedMarker);
     SynEdit1->markerDeleteAll(kSavedMarker);
     SynEdit1->setCursorPosition(0, 0);
+    if (loaded->nulCount > 0)
+        dialogs_.Information(
+            this,
+            QString("Le fichier « %1 » contient %2 caractère(s) nul(s), montré(s) par « %3 ».\n"
+                    "En l'enregistrant, vous enregistrerez ce signe à leur place.")
+                .arg(path)
+                .arg(loaded->nulCount)
+                .arg(QChar(orvane::kNulPlaceholder)));
     return true;
 }
 
@@ -69,7 +94,7 @@ void TForm105::RecordLastFile() {
     const QString record = Commands().LastFileRecord();
     QDir().mkpath(QFileInfo(record).absolutePath());
     QString problem;
-    if (!orvane::SaveText(record, CurrentFileName, &problem)) dialogs_.Error(this, problem);
+    if (!orvane::SaveExchangeFile(record, CurrentFileName, &problem)) dialogs_.Error(this, problem);
 }
 
 bool TForm105::SaveCurrentFirst() {
@@ -88,6 +113,7 @@ bool TForm105::SaveCurrentFirst() {
 }
 
 void TForm105::ClearToUntitled() {
+    documentFormat_ = orvane::TextFormat();
     SynEdit1->clear();
     SynEdit1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     DocumentReplaced(kUntitled);

@@ -15,10 +15,15 @@
 
 using orvane::Dialogs;
 
+// The working file is UTF-8 with "\n" line ends, whatever the document's
+// own encoding: every tool reads it so.
 bool TForm105::WriteWorkingFile() {
     const QString working = Commands().WorkingFile();
     QDir().mkpath(QFileInfo(working).absolutePath());
-    return SaveLinesTo(working);
+    QString problem;
+    if (orvane::SaveExchangeFile(working, Lines().join('\n'), &problem)) return true;
+    dialogs_.Error(this, problem);
+    return false;
 }
 
 orvane::ToolRun TForm105::RunTool(const orvane::ToolCommand& command) {

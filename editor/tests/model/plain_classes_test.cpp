@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "model/document_io.h"
+#include "model/installation_root.h"
 #include "model/options_file.h"
 #include "model/tool_commands.h"
 #include "test_files.h"
