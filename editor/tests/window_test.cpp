@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
 #include <QToolButton>
@@ -293,6 +294,25 @@ class WindowTest : public QObject {
         TForm105 form(dialogs, runner, found);
         QCOMPARE(form.StatusPanel(3), found.note);
         QCOMPARE(form.StatusBar1->findChild<QLabel*>("StatusBar1_panel3")->toolTip(), found.note);
+    }
+
+    // The horizontal scroll bar comes with a long line, anywhere in the
+    // document, and goes away with it.
+    void scrollBarFollowsTheLongestLine() {
+        Editor e;
+        e.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.form));
+        QScrollBar* bar = e.form.SynEdit1->horizontalScrollBar();
+        QStringList lines(300, "ECRIRE(1);");
+        e.form.SetText(lines.join('\n'));
+        QTRY_COMPARE(bar->maximum(), 0);
+        e.form.SynEdit1->insertAt(QString(400, 'x'), 250, 0); // far below the visible lines
+        QTRY_VERIFY(bar->maximum() > 0);
+        e.form.SynEdit1->setCursorPosition(250, 0);
+        e.form.SynEdit1->setFocus();
+        QTest::keySequence(e.form.SynEdit1, QKeySequence("Ctrl+Shift+L"));
+        QCOMPARE(e.form.SynEdit1->lines(), 299);
+        QTRY_COMPARE(bar->maximum(), 0);
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -4,6 +4,8 @@
 
 #include <QFontDatabase>
 
+#include "scroll_width.h"
+
 QString EditorFontFamily(const QStringList& installed, const QString& systemFixed) {
     for (const char* wanted : {"Courier New", "DejaVu Sans Mono"})
         for (const QString& family : installed)
@@ -23,11 +25,16 @@ QFont EditorFont(int pointSize) {
 }
 
 void PrepareEditorControl(QsciScintilla* editor, QObject* window) {
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
-    editor->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
+    new ScrollWidthTracker(editor);
+    // A small gap between the margins and the text.
+    editor->SendScintilla(QsciScintillaBase::SCI_SETMARGINLEFT, 0, 6);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     editor->installEventFilter(window);
     editor->viewport()->installEventFilter(window);
+}
+
+void RefreshScrollWidth(QsciScintilla* editor) {
+    if (auto* tracker = editor->findChild<ScrollWidthTracker*>()) tracker->Update();
 }
 
 QStringList EditorLines(const QsciScintilla* editor) {

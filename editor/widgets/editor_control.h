@@ -17,9 +17,12 @@ QString EditorFontFamily(const QStringList& installed, const QString& systemFixe
 QFont EditorFont(int pointSize);
 
 // What every editor control shares: a horizontal scroll bar that follows the
-// longest line shown, a context menu of the window's own, and the window
-// watching its keys and mouse.
+// longest line, a small gap before the text, a context menu of the window's
+// own, and the window watching its keys and mouse.
 void PrepareEditorControl(QsciScintilla* editor, QObject* window);
+
+// Measures the longest line again, after a change of font.
+void RefreshScrollWidth(QsciScintilla* editor);
 
 // The lines of an editor control, as they are saved.
 QStringList EditorLines(const QsciScintilla* editor);

@@ -157,6 +157,7 @@ void TForm4::ApplyFont() {
     SynEdit1->setFont(font);
     SynEdit1->setMarginsFont(font);
     SynEdit1->setMarginWidth(0, "00000");
+    RefreshScrollWidth(SynEdit1);
 }
 
 void TForm4::FormActivate() {

@@ -726,4 +726,5 @@ void TForm105::ApplyLook() {
     SynEdit1->setCaretForegroundColor(pen);
     SynEdit1->setMarginsFont(TextFont());
     SynEdit1->recolor();
+    RefreshScrollWidth(SynEdit1);
 }
