@@ -13,6 +13,7 @@ namespace orvane {
 struct ToolRun {
     bool started = false; // the program could be started
     bool stopped = false; // the user stopped it before it ended
+    bool crashed = false; // it ended by a signal (a crash), not by exiting
 };
 
 class ToolRunner {

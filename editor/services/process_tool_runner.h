@@ -3,13 +3,15 @@
 
 #include "model/tool_runner.h"
 
+class QProcess;
 class QWidget;
 
 namespace orvane {
 
 // The Editor waits for the program: for the first patienceMs milliseconds the
 // window does not react at all; after that a modal box says the program is
-// still running and offers to stop it.
+// still running and offers to stop it. The program runs in its own process
+// group, which stopping it ends whole, and reads no input from the Editor.
 class ProcessToolRunner : public ToolRunner {
   public:
     explicit ProcessToolRunner(QWidget* parent, int patienceMs = 3000)
@@ -17,6 +19,10 @@ class ProcessToolRunner : public ToolRunner {
     ToolRun Run(const QString& program, const QStringList& arguments) override;
 
   private:
+    // The box that waits for the program and offers to stop it; true when
+    // the student stopped it.
+    bool OfferToStop(QProcess& process, const QString& program);
+
     QWidget* parent_;
     int patienceMs_;
 };

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
+#include "services/process_tool_runner.h"
 #include "widgets/editor_control.h"
 #include "widgets/panels.h"
 #include "windows/Unitpascal.h"
@@ -272,6 +273,62 @@ class ToolRunsTest : public QObject {
         e.form.BitBtn1Click();
         QCOMPARE(e.runner.Names().last(), QString("compiler"));
         QVERIFY(e.dialogs.modals.isEmpty());
+    }
+
+    // After a crash, or a run that left no report, the earlier run's report
+    // is never shown: the command fails, naming the program.
+    void earlierReportNeverPassesForThisRun_data() {
+        QTest::addColumn<bool>("crash");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("crash") << true << "s'est arrêté brutalement";
+        QTest::newRow("no report") << false << "s'est terminé sans laisser de compte rendu";
+    }
+    void earlierReportNeverPassesForThisRun() {
+        QFETCH(bool, crash);
+        QFETCH(QString, problem);
+        Editor e;
+        e.form.SetText(kAlgorithm);
+        const QString report = e.root.Path("Lw_Tmp/f_erreur.txt");
+        auto failing = [crash](const QStringList&) { return orvane::ToolRun{true, false, crash}; };
+        for (const char* name : {"compiler", "executer"})
+            e.runner.programs[name] = failing;
+        // The checker fails: no translation, no line selected.
+        WriteFile(report, "2 3\nAncienne erreur");
+        e.form.BitBtn1Click();
+        QCOMPARE(e.runner.Names(), QStringList({"compiler"}));
+        QCOMPARE(e.dialogs.messages.size(), 1);
+        QVERIFY2(
+            e.dialogs.messages.last().startsWith("error: Le programme « compiler » " + problem),
+            qPrintable(e.dialogs.messages.last()));
+        QVERIFY(!e.form.SynEdit1->hasSelectedText());
+        QVERIFY(e.dialogs.modals.isEmpty());
+        // The run fails after an earlier success: its buttons stay disabled.
+        WriteFile(report, "1 0\nPas d'erreur");
+        e.form.b2Click();
+        QVERIFY(
+            e.dialogs.messages.last().startsWith("error: Le programme « executer » " + problem));
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 e.form.SpeedButton1, e.form.BitBtn_don_res, e.form.BitBtn_don_sim})
+            QVERIFY(!TForm105::IsAvailable(b));
+    }
+
+    // The same with a real program that dies by a signal, through the real
+    // runner.
+    void realCheckerDyingBySignal() {
+        edtest::Root root;
+        const QString checker = root.Path("lw_Compiler/compiler");
+        WriteFile(checker, "#!/bin/sh\nkill -SEGV $$\n");
+        QFile::setPermissions(checker, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        WriteFile(root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur");
+        edtest::FakeDialogs dialogs;
+        orvane::ProcessToolRunner runner(nullptr, 10000);
+        TForm105 form(dialogs, runner, root.Installation());
+        form.SetText(kAlgorithm);
+        form.BitBtn1Click();
+        QCOMPARE(dialogs.messages,
+                 QStringList({"error: Le programme « compiler » s'est arrêté brutalement : la "
+                              "commande a échoué."}));
+        QVERIFY(dialogs.modals.isEmpty());
     }
 
     void contextMenuEntriesCross() {

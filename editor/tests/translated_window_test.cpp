@@ -149,26 +149,6 @@ class TranslatedWindowTest : public QObject {
         QVERIFY(!w->isVisible());
     }
 
-    void realRunnerReportsStartsAndStops() {
-        orvane::ProcessToolRunner runner(nullptr, 100);
-        orvane::ToolRun run = runner.Run("/no/such/program", {});
-        QVERIFY(!run.started);
-        run = runner.Run("/bin/sh", {"-c", "exit 3"});
-        QVERIFY(run.started);
-        QVERIFY(!run.stopped);
-        // A program that does not end: the box offers to stop it.
-        QTimer clicker;
-        QObject::connect(&clicker, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                for (QAbstractButton* b : box->buttons())
-                    if (b->text().contains("Arrêter")) b->click();
-        });
-        clicker.start(50);
-        run = runner.Run("/bin/sleep", {"30"});
-        QVERIFY(run.started);
-        QVERIFY(run.stopped);
-    }
-
     void realCheckerAndTranslator() {
         const QString built = LW_BUILT_TREE;
         const QString compiler = built + "/lw_Compiler/compiler";

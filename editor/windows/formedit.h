@@ -204,12 +204,12 @@ class TForm105 : public QMainWindow, public EditorContext {
 
     // ---- Tool runs (formedit_tools.cpp) ----
     bool WriteWorkingFile();
-    orvane::ToolRun RunTool(const orvane::ToolCommand& command);
-    std::optional<orvane::ErrorReport> ReadReport();
+    // Runs a tool for its report (after removing the earlier report and the
+    // staleOutputs); a failed run is shown, naming the program, and gives
+    // nullopt.
+    std::optional<orvane::ErrorReport> RunTool(const orvane::ToolCommand& command,
+                                               const QStringList& staleOutputs = {});
     void ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& report);
-    // True when the tool did not run to its end (it could not be started,
-    // or the student stopped it): the message is shown and the command fails.
-    bool ToolFailed(const orvane::ToolCommand& command, const orvane::ToolRun& run);
     void Translate(bool toPascal);
 
     orvane::Dialogs& dialogs_;

@@ -2,7 +2,6 @@
 // translations to Pascal and C, each through the runner and the exchange files.
 #include <Qsci/qsciscintilla.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 
 #include "Unitpascal.h"
 #include "formedit.h"
+#include "model/tool_run.h"
 #include "widgets/editor_control.h"
 #include "widgets/panels.h"
 
@@ -26,16 +26,16 @@ bool TForm105::WriteWorkingFile() {
     return false;
 }
 
-orvane::ToolRun TForm105::RunTool(const orvane::ToolCommand& command) {
-    return runner_.Run(command.program, command.arguments);
-}
-
-std::optional<orvane::ErrorReport> TForm105::ReadReport() {
-    QString problem;
-    std::optional<orvane::ErrorReport> report =
-        orvane::ReadErrorReport(Commands().ErrorFile(), &problem);
-    if (!report) dialogs_.Error(this, problem);
-    return report;
+std::optional<orvane::ErrorReport> TForm105::RunTool(const orvane::ToolCommand& command,
+                                                     const QStringList& staleOutputs) {
+    const orvane::ToolResult result =
+        orvane::RunForReport(runner_, command, Commands(), staleOutputs);
+    if (result.report) return result.report;
+    if (result.stopped)
+        dialogs_.Information(this, result.problem);
+    else
+        dialogs_.Error(this, result.problem);
+    return std::nullopt;
 }
 
 void TForm105::ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& report) {
@@ -43,31 +43,16 @@ void TForm105::ShowToolError(orvane::ToolKind kind, const orvane::ErrorReport& r
     dialogs_.Information(this, orvane::ToolErrorMessage(kind, report));
 }
 
-bool TForm105::ToolFailed(const orvane::ToolCommand& command, const orvane::ToolRun& run) {
-    if (run.started && !run.stopped) return false;
-    // An error file left by an earlier run must not pass for this run's outcome.
-    if (run.stopped)
-        dialogs_.Information(this,
-                             QString("Le programme « %1 » a été arrêté : la commande a échoué.")
-                                 .arg(QFileInfo(command.program).fileName()));
-    else
-        dialogs_.Error(this, "Impossible de lancer le programme " + command.program);
-    return true;
-}
-
 void TForm105::b4Click() {
     Enable(SpeedButton1, false);
     if (!WriteWorkingFile()) return;
-    const orvane::ToolCommand command = Commands().Execute();
-    const orvane::ToolRun run = RunTool(command);
+    const std::optional<orvane::ErrorReport> report = RunTool(Commands().Execute());
     Enable(SpeedButton1, false);
-    if (ToolFailed(command, run)) {
+    if (!report) {
         Enable(BitBtn_don_res, false);
         Enable(BitBtn_don_sim, false);
         return;
     }
-    const std::optional<orvane::ErrorReport> report = ReadReport();
-    if (!report) return;
     Enable(BitBtn_don_res, report->outcome != 2);
     Enable(BitBtn_don_sim, false);
     DataWindow = orvane::DataWindowState::AfterExecute();
@@ -77,14 +62,11 @@ void TForm105::b4Click() {
 void TForm105::b2Click() {
     Enable(SpeedButton1, true);
     if (!WriteWorkingFile()) return;
-    const orvane::ToolCommand command = Commands().Simulate(Tools.LoopLimit);
-    const orvane::ToolRun run = RunTool(command);
-    if (ToolFailed(command, run)) {
+    const std::optional<orvane::ErrorReport> report = RunTool(Commands().Simulate(Tools.LoopLimit));
+    if (!report) {
         EnableRunResults(false);
         return;
     }
-    const std::optional<orvane::ErrorReport> report = ReadReport();
-    if (!report) return;
     EnableRunResults(report->outcome != 2);
     DataWindow = orvane::DataWindowState::AfterSimulate();
     Enable(SpeedButton1, true);
@@ -97,9 +79,8 @@ void TForm105::b3Click() {
                                "Voulez-vous le faire ?") != Dialogs::Answer::Yes)
         return;
     if (!WriteWorkingFile()) return;
-    const orvane::ToolCommand command = Commands().Indent(Tools.AerationStep, Tools.UpperKeywords);
-    if (ToolFailed(command, RunTool(command))) return;
-    const std::optional<orvane::ErrorReport> report = ReadReport();
+    const std::optional<orvane::ErrorReport> report =
+        RunTool(Commands().Indent(Tools.AerationStep, Tools.UpperKeywords));
     if (!report) return;
     if (report->outcome != 1) {
         ShowToolError(orvane::ToolKind::Syntax, *report);
@@ -136,35 +117,29 @@ void TForm105::BitBtn2Click() {
 void TForm105::Translate(bool toPascal) {
     Form4->Prepare(toPascal);
     if (!WriteWorkingFile()) return;
-    const orvane::ToolCommand check = Commands().Compile();
-    if (ToolFailed(check, RunTool(check))) return;
-    const std::optional<orvane::ErrorReport> report = ReadReport();
+    const std::optional<orvane::ErrorReport> report = RunTool(Commands().Compile());
     if (!report) return;
     if (report->outcome != 1) {
         ShowToolError(orvane::ToolKind::Syntax, *report);
         return;
     }
-    const orvane::ToolCommand translate =
-        toPascal ? Commands().TranslateToPascal() : Commands().TranslateToC();
-    const QString output = toPascal ? Commands().PascalProgram() : Commands().CProgram();
-    const QFileInfo before(output);
-    const QDateTime stampBefore = before.exists() ? before.lastModified() : QDateTime();
-    if (ToolFailed(translate, RunTool(translate))) return;
     // The translator's own report: a failed translation is not shown as a
-    // translation of this algorithm.
-    QString problem;
-    if (const std::optional<orvane::ErrorReport> translated =
-            orvane::ReadErrorReport(Commands().ErrorFile(), &problem);
-        translated && translated->outcome != 1) {
+    // translation of this algorithm, nor is an earlier program.
+    const std::optional<orvane::ErrorReport> translated =
+        RunTool(toPascal ? Commands().TranslateToPascal() : Commands().TranslateToC(),
+                {toPascal ? Commands().PascalProgram() : Commands().CProgram()});
+    if (!translated) return;
+    if (translated->outcome != 1) {
         SelectLine(SynEdit1, translated->line);
         dialogs_.Information(this, "Erreur de traduction : " + translated->message);
         return;
     }
-    const QFileInfo after(output);
-    if (!after.exists() || (stampBefore.isValid() && after.lastModified() == stampBefore)) {
+    const QString output = toPascal ? Commands().PascalProgram() : Commands().CProgram();
+    if (!QFileInfo::exists(output)) {
         dialogs_.Error(this, "La traduction n'a produit aucun programme : " + output);
         return;
     }
+    QString problem;
     const std::optional<QString> program = orvane::LoadText(output, &problem);
     if (!program) {
         dialogs_.Error(this, problem);
