@@ -413,14 +413,16 @@ class DocumentLifecycleTest : public QObject {
         Editor e;
         e.form.SpeedButton16Click();
         QVERIFY(e.dialogs.urls.isEmpty());
-        QCOMPARE(e.dialogs.messages.last(), QString("error: La page d'aide « %1 » est introuvable.")
-                                                .arg(e.root.Path("Lw_expose/W/Index.htm")));
+        QCOMPARE(e.dialogs.messages.last(),
+                 QString("error: La page d'aide «\u00A0%1\u00A0» est introuvable.")
+                     .arg(e.root.Path("Lw_expose/W/Index.htm")));
         WriteFile(e.root.Path("Lw_expose/W/Index.htm"), "<html></html>");
         e.dialogs.browserOpens = false;
         e.form.aideClick();
         QCOMPARE(e.dialogs.urls.size(), 1);
         QVERIFY(e.dialogs.messages.last().startsWith(
-            QString("error: La page d'aide « %1 » n'a pas pu être ouverte : aucun navigateur")
+            QString(
+                "error: La page d'aide «\u00A0%1\u00A0» n'a pas pu être ouverte : aucun navigateur")
                 .arg(e.root.Path("Lw_expose/W/Index.htm"))));
     }
 };

@@ -89,6 +89,7 @@ TForm4::TForm4(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
     SynEdit1->setUtf8(true);
     SynEdit1->setEolMode(QsciScintilla::EolUnix);
     SynEdit1->setMarginType(0, QsciScintilla::NumberMargin);
+    SynEdit1->setMarginWidth(1, 0); // no marks in the translation
     SynEdit1->setMarginsBackgroundColor(QColor(0xf0, 0xf0, 0xf0));
     SynEdit1->setReadOnly(true);
     PrepareEditorControl(SynEdit1, this);

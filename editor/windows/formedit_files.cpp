@@ -59,13 +59,13 @@ bool TForm105::LoadDocument(const QString& path) {
     SynEdit1->markerDeleteAll(kSavedMarker);
     SynEdit1->setCursorPosition(0, 0);
     if (loaded->nulCount > 0)
-        dialogs_.Information(
-            this,
-            QString("Le fichier « %1 » contient %2 caractère(s) nul(s), montré(s) par « %3 ».\n"
-                    "En l'enregistrant, vous enregistrerez ce signe à leur place.")
-                .arg(path)
-                .arg(loaded->nulCount)
-                .arg(QChar(orvane::kNulPlaceholder)));
+        dialogs_.Information(this,
+                             QString("Le fichier «\u00A0%1\u00A0» contient %2 caractère(s) nul(s), "
+                                     "montré(s) par « %3 ».\n"
+                                     "En l'enregistrant, vous enregistrerez ce signe à leur place.")
+                                 .arg(path)
+                                 .arg(loaded->nulCount)
+                                 .arg(QChar(orvane::kNulPlaceholder)));
     return true;
 }
 
