@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStatusTipEvent>
@@ -16,6 +17,7 @@
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
 #include "widgets/panels.h"
+#include "widgets/scroll_width.h"
 #include "widgets/wlexer.h"
 #include "windows/Unitpascal.h"
 
@@ -313,6 +315,48 @@ class WindowTest : public QObject {
         QTest::keySequence(e.form.SynEdit1, QKeySequence("Ctrl+Shift+L"));
         QCOMPARE(e.form.SynEdit1->lines(), 299);
         QTRY_COMPARE(bar->maximum(), 0);
+    }
+
+    // The widest line as the tracker keeps it, against every line measured
+    // again, through random insertions, deletions, undo and redo.
+    void widestLineThroughRandomEdits() {
+        QsciScintilla editor;
+        PrepareEditorControl(&editor, &editor);
+        auto* tracker = editor.findChild<ScrollWidthTracker*>();
+        QVERIFY(tracker);
+        QRandomGenerator random(12345);
+        const QStringList pieces = {"x", "DEBUT", "\n", "ab\ncd", QString(60, 'w'), "\n\n", "é"};
+        editor.setText("SOIT X UN ENTIER;\nDEBUT\nFIN");
+        for (int step = 0; step < 1500; ++step) {
+            const int line = random.bounded(editor.lines());
+            const int index = random.bounded(editor.text(line).size() + 1);
+            switch (random.bounded(5)) {
+            case 0:
+            case 1:
+                editor.insertAt(pieces[random.bounded(pieces.size())], line, index);
+                break;
+            case 2: {
+                const int toLine = std::min(editor.lines() - 1, line + random.bounded(3));
+                editor.setSelection(line, 0, toLine,
+                                    random.bounded(editor.text(toLine).size() + 1));
+                editor.removeSelectedText();
+                break;
+            }
+            case 3:
+                editor.undo();
+                break;
+            default:
+                editor.redo();
+            }
+            int widest = 0;
+            for (int l = 0; l < editor.lines(); ++l) {
+                QString text = editor.text(l);
+                while (text.endsWith('\n') || text.endsWith('\r'))
+                    text.chop(1);
+                widest = std::max(widest, int(text.size()));
+            }
+            QVERIFY2(tracker->Widest() == widest, qPrintable(QString("étape %1").arg(step)));
+        }
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -1,6 +1,6 @@
 // The horizontal scroll range of an editor control follows its longest line,
 // down as well as up: the scroll bar goes away with the long line that needed
-// it.
+// it. Each change measures only the lines it touches.
 #pragma once
 
 #include <QObject>
@@ -13,14 +13,18 @@ class ScrollWidthTracker : public QObject {
     // Owned by the editor.
     explicit ScrollWidthTracker(QsciScintilla* editor);
 
-    // Sets the scroll range from the widest line now.
+    // Measures every line again (after a change of font, say).
     void Update();
+    // Columns of the widest line.
+    int Widest() const { return widest_; }
 
   private:
-    void Changed(int position, int type, int linesAdded);
+    void Changed(int position, int type, int length, int linesAdded);
     int LineColumns(int line) const;
+    int Line(int position) const;
+    void SetScrollWidth();
 
     QsciScintilla* editor_;
-    int widest_ = 0;       // columns of the widest line
-    bool pending_ = false; // a full measure is due
+    int widest_ = 0;      // columns of the widest line
+    int widestLines_ = 0; // how many lines are that wide
 };
