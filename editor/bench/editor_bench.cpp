@@ -99,25 +99,21 @@ int main(int argc, char** argv) {
         std::printf("ligne %d : frappe %7.3f ms, effacement %7.3f ms (moyennes sur 100)\n",
                     line + 1, typing, Ms(timer) / 100);
     }
-    // The same in a bare control with only the scroll tracker.
-    QsciScintilla bare;
-    PrepareEditorControl(&bare, &bare);
-    bare.setText(text);
-    bare.setCursorPosition(lines / 2, 10);
-    timer.start();
-    for (int i = 0; i < 100; ++i) {
-        bare.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        bare.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
-    }
-    std::printf("contrôle seul : frappe et effacement %7.3f ms\n", Ms(timer) / 100);
+    // The same in a bare control, with the scroll tracker and without.
+    auto typeAndDelete = [&](QsciScintilla& editor, const char* what) {
+        editor.setText(text);
+        editor.setCursorPosition(lines / 2, 10);
+        timer.start();
+        for (int i = 0; i < 100; ++i) {
+            editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
+            editor.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
+        }
+        std::printf("%s : frappe et effacement %7.3f ms\n", what, Ms(timer) / 100);
+    };
+    QsciScintilla tracked;
+    PrepareEditorControl(&tracked, &tracked);
+    typeAndDelete(tracked, "contrôle seul, avec le suivi");
     QsciScintilla plain;
-    plain.setText(text);
-    plain.setCursorPosition(lines / 2, 10);
-    timer.start();
-    for (int i = 0; i < 100; ++i) {
-        plain.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        plain.SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
-    }
-    std::printf("contrôle sans suivi : frappe et effacement %7.3f ms\n", Ms(timer) / 100);
+    typeAndDelete(plain, "contrôle seul, sans le suivi");
     return 0;
 }

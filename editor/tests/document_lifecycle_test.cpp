@@ -357,29 +357,21 @@ class DocumentLifecycleTest : public QObject {
     }
 
     void optionsFileIsReadAtStartAndWrittenBackAtClose() {
-        edtest::Root root;
-        edtest::WriteFile(root.Path("Lw_editeur/options.txt"), "-2147483644 menu\n255\n14\n");
-        edtest::FakeDialogs dialogs;
-        edtest::FakeRunner runner;
-        TForm105 form(dialogs, runner, root.Installation());
-        QCOMPARE(form.Options, (orvane::EditorOptions{-2147483644, 255, 14}));
-        QVERIFY(form.FormClose());
-        QCOMPARE(ReadFile(root.Path("Lw_editeur/options.txt")),
+        Editor e("-2147483644 menu\n255\n14\n");
+        QCOMPARE(e.form.Options, (orvane::EditorOptions{-2147483644, 255, 14}));
+        QVERIFY(e.form.FormClose());
+        QCOMPARE(ReadFile(e.root.Path("Lw_editeur/options.txt")),
                  QByteArray("-2147483644\n255\n14\n"));
-        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(e.dialogs.messages.isEmpty());
     }
 
     void damagedOptionsFileIsReportedAndReplaced() {
-        edtest::Root root;
-        edtest::WriteFile(root.Path("Lw_editeur/options.txt"), "blue\n");
-        edtest::FakeDialogs dialogs;
-        edtest::FakeRunner runner;
-        TForm105 form(dialogs, runner, root.Installation());
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.first().startsWith("error: "));
-        QCOMPARE(form.Options, orvane::EditorOptions());
-        QVERIFY(form.FormClose());
-        QCOMPARE(ReadFile(root.Path("Lw_editeur/options.txt")), QByteArray("16640215\n0\n10\n"));
+        Editor e("blue\n");
+        QCOMPARE(e.dialogs.messages.size(), 1);
+        QVERIFY(e.dialogs.messages.first().startsWith("error: "));
+        QCOMPARE(e.form.Options, orvane::EditorOptions());
+        QVERIFY(e.form.FormClose());
+        QCOMPARE(ReadFile(e.root.Path("Lw_editeur/options.txt")), QByteArray("16640215\n0\n10\n"));
     }
 
     void failedSaveNeverLosesTheText() {

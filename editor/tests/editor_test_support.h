@@ -68,10 +68,10 @@ class FakeDialogs : public orvane::Dialogs {
 // A temporary installation root with its folders and an options file.
 class Root {
   public:
-    Root() {
+    explicit Root(const QByteArray& options = "16640215\n0\n10\n") {
         for (const char* folder : {"Lw_Tmp", "Lw_editeur", "Lw_exemples", "lw_pascal"})
             QDir(dir_.path()).mkpath(folder);
-        WriteFile(Path("Lw_editeur/options.txt"), "16640215\n0\n10\n");
+        WriteFile(Path("Lw_editeur/options.txt"), options);
     }
     QString Path(const QString& relative = {}) const { return dir_.path() + "/" + relative; }
     orvane::InstallationRoot Installation() const { return {Path(), true, {}}; }
@@ -82,6 +82,9 @@ class Root {
 
 // One Editor main window over a fresh root.
 struct Editor {
+    // The options file the window reads at its creation.
+    explicit Editor(const QByteArray& options = "16640215\n0\n10\n") : root(options) {}
+
     Root root;
     FakeDialogs dialogs;
     FakeRunner runner;

@@ -222,20 +222,16 @@ class WindowTest : public QObject {
 
     // Both windows show the chosen family at the options' size.
     void bothWindowsUseTheEditorFont() {
-        edtest::Root root;
-        edtest::WriteFile(root.Path("Lw_editeur/options.txt"), "16640215\n0\n14\n");
-        edtest::FakeDialogs dialogs;
-        edtest::FakeRunner runner;
-        TForm105 form(dialogs, runner, root.Installation());
+        Editor e("16640215\n0\n14\n");
         const QFont expected = EditorFont(14);
         QVERIFY(QFontInfo(expected).fixedPitch());
-        QCOMPARE(form.TextFont(), expected);
-        QCOMPARE(form.Lexer->font(LexerW::Default).family(), expected.family());
-        QCOMPARE(form.Lexer->font(LexerW::Default).pointSize(), 14);
-        form.Form4->FormActivate();
-        QCOMPARE(form.Form4->SynEdit1->font(), expected);
-        QCOMPARE(form.Form4->RichEdit1->font().family(), expected.family());
-        QVERIFY(form.Form4->RichEdit1->font().bold());
+        QCOMPARE(e.form.TextFont(), expected);
+        QCOMPARE(e.form.Lexer->font(LexerW::Default).family(), expected.family());
+        QCOMPARE(e.form.Lexer->font(LexerW::Default).pointSize(), 14);
+        e.form.Form4->FormActivate();
+        QCOMPARE(e.form.Form4->SynEdit1->font(), expected);
+        QCOMPARE(e.form.Form4->RichEdit1->font().family(), expected.family());
+        QVERIFY(e.form.Form4->RichEdit1->font().bold());
     }
 
     // No panel of either window cuts its text: the caret of a long
