@@ -28,11 +28,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fpc, qt6-translations-l10n, xdg-utils")
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
-set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR})
 include(CPack)
 
-# The package test builds the package in its own folder, checks its contents
-# and, as root, installs it and installs a tree from it.
+# The build folder as an installation medium, then the package: built and
+# checked (a fixture), installed as root.
+set(ORVANE_INSTALLER_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+set(ORVANE_EXAMPLES ${CMAKE_SOURCE_DIR}/tests/corpus/examples)
+set(ORVANE_PACKAGE_DIR ${CMAKE_CURRENT_BINARY_DIR}/package)
+add_test(NAME installer_from_build
+  COMMAND sh ${ORVANE_INSTALLER_TESTS}/installer_binary_test.sh $<TARGET_FILE:installer> ${ORVANE_EXAMPLES})
 add_test(NAME installer_package
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/tests/package_test.sh ${CMAKE_BINARY_DIR} ${ORVANE_TREE})
-set_tests_properties(installer_package PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+  COMMAND sh ${ORVANE_INSTALLER_TESTS}/package_test.sh ${CMAKE_BINARY_DIR} ${ORVANE_PACKAGE_DIR})
+add_test(NAME installer_package_install
+  COMMAND sh ${ORVANE_INSTALLER_TESTS}/package_install_test.sh ${ORVANE_PACKAGE_DIR} ${ORVANE_EXAMPLES})
+set_tests_properties(installer_package PROPERTIES FIXTURES_SETUP orvane2_deb TIMEOUT 600)
+set_tests_properties(installer_package_install PROPERTIES
+  FIXTURES_REQUIRED orvane2_deb SKIP_RETURN_CODE 77 TIMEOUT 900)
