@@ -60,6 +60,10 @@ TForm1::TForm1(orvane::InstallerDialogs& dialogs, const fs::path& installerFolde
     Edit2->setReadOnly(true);
     Label1 = new QLabel(texts::kNoBlankNote, this);
     Label1->setObjectName("Label1");
+    LabelDestination = new QLabel(this);
+    LabelDestination->setObjectName("LabelDestination");
+    LabelDestination->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    LabelDestination->setWordWrap(true);
     CheckBoxMenu = new QCheckBox(texts::kMenuEntryBox, this);
     CheckBoxMenu->setObjectName("CheckBoxMenu");
     CheckBoxMenu->setToolTip(texts::kMenuEntryHint);
@@ -94,10 +98,11 @@ TForm1::TForm1(orvane::InstallerDialogs& dialogs, const fs::path& installerFolde
     folder->addWidget(BitBtn2, 0, 0);
     folder->addWidget(Edit2, 0, 1);
     folder->addWidget(Label1, 1, 1);
+    folder->addWidget(LabelDestination, 2, 1);
     folder->setColumnStretch(1, 1);
     content->addLayout(folder);
     content->addWidget(CheckBoxMenu);
-    content->addStretch(1);
+    content->addSpacing(6);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(Button1);
@@ -109,7 +114,7 @@ TForm1::TForm1(orvane::InstallerDialogs& dialogs, const fs::path& installerFolde
     outer->setSpacing(0);
     outer->addWidget(form, 1);
     outer->addWidget(Panel1);
-    resize(600, 430);
+    resize(620, sizeHint().height());
 
     connect(BitBtn2, &QPushButton::clicked, this, &TForm1::BitBtn2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -121,6 +126,7 @@ void TForm1::BitBtn2Click() {
     if (chosen.isEmpty()) return;
     Edit2->setText(chosen);
     Destination = orvane::destinationFromChoice(chosen.toStdString(), fs::current_path());
+    LabelDestination->setText(texts::kInstallsInto + fromPath(Destination));
 }
 
 void TForm1::Button1Click() {
@@ -148,6 +154,7 @@ void TForm1::Button1Click() {
     Button2->setEnabled(true);
     Button2->setText(texts::kCloseButton);
     Button2->setToolTip(texts::kCloseHint);
+    Button2->setFocus();
     if (outcome.stopped)
         ShowStatus(texts::kStopped, colour(texts::kErrorColour));
     else if (CopyErrors)

@@ -32,6 +32,7 @@ public:
     QPushButton* BitBtn2 = nullptr;
     QLineEdit* Edit2 = nullptr;
     QLabel* Label1 = nullptr;
+    QLabel* LabelDestination = nullptr; // where the tree will go, blanks removed
     QCheckBox* CheckBoxMenu = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;

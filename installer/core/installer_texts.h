@@ -16,6 +16,7 @@ inline constexpr char kInstallHint[] = "Installer le logiciel";
 inline constexpr char kCancelButton[] = "Annuler";
 inline constexpr char kCancelHint[] = "Annuler l'installation";
 inline constexpr char kCloseButton[] = "Fermer";
+inline constexpr char kInstallsInto[] = "Installation dans : ";
 inline constexpr char kMenuEntryBox[] = "Créer un raccourci dans le menu des applications";
 inline constexpr char kMenuEntryHint[] =
     "Ajouter Orvane 2 + au menu des applications après une installation réussie";

@@ -56,7 +56,7 @@ std::string desktopEntryText(const fs::path& program, const fs::path& workingFol
                              const fs::path& icon) {
     return "[Desktop Entry]\n"
            "Type=Application\n"
-           "Version=1.5\n"
+           "Version=1.4\n"
            "Name=Orvane 2 +\n"
            "GenericName=Éditeur d'algorithmes W\n"
            "Comment=Écrire, exécuter, simuler et traduire des algorithmes W\n"
@@ -64,7 +64,7 @@ std::string desktopEntryText(const fs::path& program, const fs::path& workingFol
            "Path=" + escapeValue(workingFolder.string()) + "\n"
            "Icon=" + escapeValue(icon.string()) + "\n"
            "Terminal=false\n"
-           "Categories=Education;Development;\n"
+           "Categories=Education;ComputerScience;\n"
            "StartupWMClass=" + installer_texts::kEditorProgram + "\n";
 }
 

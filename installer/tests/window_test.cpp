@@ -115,6 +115,7 @@ private slots:
         QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
         QCOMPARE(s.window.Edit2->text(), chosen);
         QCOMPARE(s.window.Destination, destination);
+        QCOMPARE(s.window.LabelDestination->text(), "Installation dans : " + str(destination));
 
         QTest::mouseClick(s.window.Button1, Qt::LeftButton);
 
