@@ -81,6 +81,9 @@ enum class Msg : unsigned short {
     ColonAfterSinon,
     SemicolonAfterModuleFin,
     NotAWKeyword,          // {0} the word (ALORS, FAIRE...), {1} the statement
+    HeaderWord,            // {0} the word found
+    SoitMissing,
+    StatementExpected,     // {0} the token found
     TooDeep,               // {0} the limit
     TooManyNames,          // {0} the limit
     TooManyErrors,
