@@ -10,8 +10,8 @@
 #include <QSet>
 
 #include "help_tree.h"
-#include "keywords.h"
 #include "page_reader.h"
+#include "w/syntax/keywords.h"
 
 namespace helppages {
 namespace {
@@ -161,7 +161,7 @@ TEST(WReference, NamesEveryKeywordOfW) {
     const Page& page = cachedPage(exposeRoot() + "/W/Index.htm");
     ASSERT_TRUE(page.parseError.isEmpty());
     const QString code = page.codeTexts.join('\n');
-    for (const lw::Keyword& k : lw::kKeywords) {
+    for (const w::Keyword& k : w::kKeywords) {
         const QString word = QString::fromLatin1(k.word.data(), qsizetype(k.word.size()));
         EXPECT_TRUE(containsWord(code, word)) << "mot-clé absent de la référence : " << word.toStdString();
     }
