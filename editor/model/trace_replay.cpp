@@ -48,23 +48,21 @@ bool HoldsMarker(const QString& text, TraceMarker marker) {
     return text.contains(kForExit) || text.contains(kWhileExit);
 }
 
-TraceReplay::TraceReplay(QString tracePath, QString shownPath)
-    : tracePath_(std::move(tracePath)), shownPath_(std::move(shownPath)) {}
-
 TraceReplay::~TraceReplay() {
     Close();
 }
 
-bool TraceReplay::Start(QString* problem) {
+bool TraceReplay::Start(const QString& tracePath, const QString& shownPath, QString* problem) {
     Close();
+    shownPath_ = shownPath;
     finished_ = false;
     writeProblem_.clear();
-    trace_.setFileName(tracePath_);
+    trace_.setFileName(tracePath);
     if (!trace_.open(QIODevice::ReadOnly)) {
         finished_ = true;
         if (problem)
             *problem = QString("Impossible de lire la trace de la simulation %1 : %2")
-                           .arg(tracePath_, trace_.errorString());
+                           .arg(tracePath, trace_.errorString());
         return false;
     }
     ReadNext();

@@ -41,16 +41,15 @@ struct ReplayStep {
 
 class TraceReplay {
   public:
-    // tracePath: the trace; shownPath: the part of it shown so far.
-    TraceReplay(QString tracePath, QString shownPath);
+    TraceReplay() = default;
     ~TraceReplay();
     TraceReplay(const TraceReplay&) = delete;
     TraceReplay& operator=(const TraceReplay&) = delete;
 
-    // (Re)starts at the first trace line with an empty shown part. False,
-    // with a French message naming the file, when the trace cannot be read
-    // or the shown part cannot be written.
-    bool Start(QString* problem);
+    // (Re)starts at the first line of the trace (tracePath) with an empty
+    // shown part (shownPath). False, with a French message naming the file,
+    // when the trace cannot be read or the shown part cannot be written.
+    bool Start(const QString& tracePath, const QString& shownPath, QString* problem);
     // Closes the trace.
     void Close();
 
@@ -76,7 +75,6 @@ class TraceReplay {
     void Append(const QStringList& texts);
     ReplayStep ExitTo(TraceMarker marker);
 
-    QString tracePath_;
     QString shownPath_;
     QFile trace_;
     TraceLine current_; // read last and not shown yet

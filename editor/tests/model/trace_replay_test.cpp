@@ -151,9 +151,9 @@ class TraceReplayTest : public QObject {
         const QString shown = dir.filePath("Sim.Orw");
         edtest::WriteFile(dir.filePath("Simulation.Orw"), trace);
         edtest::WriteFile(shown, "stale\n");
-        TraceReplay replay(dir.filePath("Simulation.Orw"), shown);
+        TraceReplay replay;
         QString problem;
-        QVERIFY(replay.Start(&problem));
+        QVERIFY(replay.Start(dir.filePath("Simulation.Orw"), shown, &problem));
         QVERIFY(replay.IsOpen());
         QCOMPARE(edtest::ReadFile(shown), QByteArray());
         QByteArray expectedShown;
@@ -171,7 +171,7 @@ class TraceReplayTest : public QObject {
                 step = replay.ExitModule();
                 break;
             case 'R':
-                QVERIFY(replay.Start(&problem));
+                QVERIFY(replay.Start(dir.filePath("Simulation.Orw"), shown, &problem));
                 expectedShown.clear();
                 step = {replay.StepLine(), {}, replay.Finished()};
                 break;
@@ -191,15 +191,16 @@ class TraceReplayTest : public QObject {
     void aMissingTraceOrShownFolderStopsTheStart() {
         QTemporaryDir dir;
         QString problem;
-        TraceReplay missing(dir.filePath("Simulation.Orw"), dir.filePath("Sim.Orw"));
-        QVERIFY(!missing.Start(&problem));
+        TraceReplay missing;
+        QVERIFY(!missing.Start(dir.filePath("Simulation.Orw"), dir.filePath("Sim.Orw"), &problem));
         QVERIFY(problem.contains(dir.filePath("Simulation.Orw")));
         QVERIFY(missing.Finished());
         QVERIFY(!QFileInfo::exists(dir.filePath("Sim.Orw")));
 
         edtest::WriteFile(dir.filePath("Simulation.Orw"), "  1  a\n");
-        TraceReplay unwritable(dir.filePath("Simulation.Orw"), dir.filePath("none/Sim.Orw"));
-        QVERIFY(!unwritable.Start(&problem));
+        TraceReplay unwritable;
+        QVERIFY(!unwritable.Start(dir.filePath("Simulation.Orw"), dir.filePath("none/Sim.Orw"),
+                                  &problem));
         QVERIFY(problem.contains(dir.filePath("none/Sim.Orw")));
         QVERIFY(!unwritable.IsOpen());
     }
@@ -207,8 +208,8 @@ class TraceReplayTest : public QObject {
     void linesInWindows1252AreRead() {
         QTemporaryDir dir;
         edtest::WriteFile(dir.filePath("t"), "  1  r\xe9sultat\r\n  2  fin\r\n");
-        TraceReplay replay(dir.filePath("t"), dir.filePath("s"));
-        QVERIFY(replay.Start(nullptr));
+        TraceReplay replay;
+        QVERIFY(replay.Start(dir.filePath("t"), dir.filePath("s"), nullptr));
         QCOMPARE(replay.NextStep().shown, QStringList{QString::fromUtf8("  résultat")});
         QCOMPARE(edtest::ReadFile(dir.filePath("s")), QByteArray("  r\xc3\xa9sultat\n"));
     }

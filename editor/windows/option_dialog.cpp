@@ -1,0 +1,101 @@
+#include "option_dialog.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+// 16566239 in the 0x00BBGGRR form.
+const QColor kDialogBackground(0xDF, 0xC8, 0xFC);
+
+} // namespace
+
+OptionDialog::OptionDialog(const QString& name, const QString& caption, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kDialogBackground);
+    setPalette(p);
+}
+
+QWidget* OptionDialog::OkCancel(const QString& okHint) {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 8, 0, 0);
+    Button1 = new QPushButton("&OK", row);
+    Button1->setObjectName("Button1");
+    if (!okHint.isEmpty()) Button1->setToolTip(okHint);
+    Button2 = new QPushButton("&Annuler", row);
+    Button2->setObjectName("Button2");
+    // Enter is handled in the controls themselves: no default button.
+    for (QPushButton* b : {Button1, Button2}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->setMinimumWidth(90);
+    }
+    layout->addStretch(1);
+    layout->addWidget(Button1);
+    layout->addWidget(Button2);
+    layout->addStretch(1);
+    connect(Button1, &QPushButton::clicked, this, &OptionDialog::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &OptionDialog::Button2Click);
+    return row;
+}
+
+void OptionDialog::Button2Click() {
+    reject();
+}
+
+void OptionDialog::WatchKeys(QWidget* control) {
+    control->installEventFilter(this);
+    // An editable combo box or a spin box types into its own line edit.
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        combo->lineEdit()->installEventFilter(this);
+}
+
+bool OptionDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1Click();
+            return true;
+        }
+        if (key == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+QFrame* OptionDialog::BoundPanel(const QString& name, const QString& caption, QSpinBox* spin,
+                                 int value) {
+    auto* panel = new QFrame(this);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* button = new QPushButton(caption, panel);
+    button->setObjectName(name + "_button");
+    button->setAutoDefault(false);
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [spin, value] {
+        spin->setValue(value);
+        spin->selectAll();
+        spin->setFocus();
+    });
+    return panel;
+}
+
+void OptionDialog::FixSize() {
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
