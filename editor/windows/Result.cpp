@@ -186,7 +186,9 @@ bool TForm7::Load(int mode) {
 }
 
 bool TForm7::Open(int mode) {
-    return Load(mode);
+    if (!Load(mode)) return false;
+    ApplyState();
+    return true;
 }
 
 void TForm7::ApplyState() {
