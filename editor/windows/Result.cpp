@@ -19,6 +19,12 @@ namespace {
 
 const QColor kTraceBlue(0x00, 0x00, 0xFF);
 
+// A final line end makes no empty line of its own in a pane.
+QString WithoutFinalLineEnd(QString text) {
+    if (text.endsWith('\n')) text.chop(1);
+    return text;
+}
+
 QToolButton* Button(QWidget* parent, const QString& name, const QString& hint) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
@@ -171,16 +177,13 @@ bool TForm7::Load(int mode) {
     SynEdit1->setFont(font);
     SynEdit1->setMarginsFont(font);
     SynEdit1->setReadOnly(false);
-    SynEdit1->setText(*data);
+    SynEdit1->setText(WithoutFinalLineEnd(*data));
     SynEdit1->setReadOnly(true);
     SynEdit1->setCursorPosition(0, 0);
     QFont bold = font;
     bold.setBold(true);
     Memo1->setFont(bold);
-    QString text = *right;
-    // A final line end makes no empty line of its own.
-    if (text.endsWith('\n')) text.chop(1);
-    Memo1->setPlainText(text);
+    Memo1->setPlainText(WithoutFinalLineEnd(*right));
     ResultsMode = mode;
     return true;
 }

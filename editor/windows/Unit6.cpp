@@ -151,7 +151,8 @@ bool Tform6::FormActivate() {
         return false;
     }
     SynEdit1->setReadOnly(false);
-    SynEdit1->setText(*algorithm);
+    // A final line end makes no empty line of its own.
+    SynEdit1->setText(algorithm->endsWith('\n') ? algorithm->chopped(1) : *algorithm);
     SynEdit1->setReadOnly(true);
     RichEdit2->clear();
     return StartReplay();

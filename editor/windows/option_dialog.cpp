@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 
 namespace {
@@ -21,6 +22,9 @@ OptionDialog::OptionDialog(const QString& name, const QString& caption, QWidget*
     setObjectName(name);
     setWindowTitle(caption);
     setModal(true);
+    // A small fixed form: a title and a close button, nothing to enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, kDialogBackground);
@@ -98,4 +102,10 @@ QFrame* OptionDialog::BoundPanel(const QString& name, const QString& caption, QS
 
 void OptionDialog::FixSize() {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Wide enough for the whole title, as the window manager draws it.
+    QFont title = font();
+    title.setBold(true);
+    layout()->setContentsMargins(12, 12, 12, 12);
+    layout()->addItem(new QSpacerItem(QFontMetrics(title).horizontalAdvance(windowTitle()) + 140, 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed));
 }
