@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
+#include "trace_fixture.h"
 #include "windows/Unit6.h"
 
 using edtest::Editor;
@@ -38,27 +39,7 @@ DEBUT
 FIN)";
 
 // Its trace, as the simulator writes it.
-const char* const kTrace = R"(  4  S := 0
-  5  POUR I = 1
-  6  APPEL Carre(1)
- 17  Carre := 1
- 18  <<< Fin module Carre = 1
-  6  S := 1
-  5  POUR I = 2
-  6  APPEL Carre(2)
- 17  Carre := 4
- 18  <<< Fin module Carre = 4
-  6  S := 5
-  7  +++ Sortie boucle "POUR"
-  8  N := 3
-  9  TANTQUE N > 1 : VRAI
- 10  N := 2
-  9  TANTQUE N > 1 : FAUX
- 11  +++ Sortie boucle "TANTQUE"
- 12  ECRIRE 5
- 12  ECRIRE 1
- 13  Fin de l'algorithme
-)";
+const char* const kTrace = edtest::kLoopsAndCallTrace;
 
 // A simulate run that leaves the trace (or not), as the simulator would.
 void Simulate(Editor& e, const QByteArray& trace) {

@@ -1,7 +1,6 @@
 #include "Options_simul.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -14,23 +13,13 @@ TForm3::TForm3(orvane::ToolOptions& tools, QWidget* parent)
     CheckBox1->setChecked(true);
     WatchKeys(CheckBox1);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm3::CheckBox1Click);
-    auto* grid = new QGridLayout;
-    Label1 = new QLabel("Limite des boucles", this);
-    Label1->setObjectName("Label1");
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setObjectName("SpinEdit1");
-    SpinEdit1->setRange(1, 5);
-    SpinEdit1->setValue(1);
-    Label1->setBuddy(SpinEdit1);
-    WatchKeys(SpinEdit1);
-    Panel1 = BoundPanel("Panel1", "Valeur maximale", SpinEdit1, 5);
-    Panel2 = BoundPanel("Panel2", "Valeur minimale", SpinEdit1, 1);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(SpinEdit1, 0, 1);
-    grid->addWidget(Panel1, 1, 0);
-    grid->addWidget(Panel2, 1, 1);
+    const BoundSpin bound = MakeBoundSpin("Limite des boucles", 1, 5, 1);
+    Label1 = bound.label;
+    SpinEdit1 = bound.spin;
+    Panel1 = bound.maxPanel;
+    Panel2 = bound.minPanel;
     layout->addWidget(CheckBox1);
-    layout->addLayout(grid);
+    layout->addLayout(bound.grid);
     layout->addWidget(OkCancel(""));
     FixSize();
     ShowLimit(false);

@@ -2,8 +2,10 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,23 +83,43 @@ bool OptionDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QFrame* OptionDialog::BoundPanel(const QString& name, const QString& caption, QSpinBox* spin,
-                                 int value) {
-    auto* panel = new QFrame(this);
-    panel->setObjectName(name);
-    panel->setFrameShape(QFrame::StyledPanel);
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    auto* button = new QPushButton(caption, panel);
-    button->setObjectName(name + "_button");
-    button->setAutoDefault(false);
-    layout->addWidget(button);
-    connect(button, &QPushButton::clicked, this, [spin, value] {
-        spin->setValue(value);
-        spin->selectAll();
-        spin->setFocus();
-    });
-    return panel;
+OptionDialog::BoundSpin OptionDialog::MakeBoundSpin(const QString& caption, int minimum,
+                                                    int maximum, int initial) {
+    BoundSpin b;
+    b.label = new QLabel(caption, this);
+    b.label->setObjectName("Label1");
+    b.spin = new QSpinBox(this);
+    b.spin->setObjectName("SpinEdit1");
+    b.spin->setRange(minimum, maximum);
+    b.spin->setValue(initial);
+    b.label->setBuddy(b.spin);
+    WatchKeys(b.spin);
+    // Each button sets the spin box, selects its text and focuses it.
+    auto panel = [this, spin = b.spin](const QString& name, const QString& text, int value) {
+        auto* frame = new QFrame(this);
+        frame->setObjectName(name);
+        frame->setFrameShape(QFrame::StyledPanel);
+        auto* layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(2, 2, 2, 2);
+        auto* button = new QPushButton(text, frame);
+        button->setObjectName(name + "_button");
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [spin, value] {
+            spin->setValue(value);
+            spin->selectAll();
+            spin->setFocus();
+        });
+        return frame;
+    };
+    b.maxPanel = panel("Panel1", "Valeur maximale", maximum);
+    b.minPanel = panel("Panel2", "Valeur minimale", minimum);
+    b.grid = new QGridLayout;
+    b.grid->addWidget(b.label, 0, 0);
+    b.grid->addWidget(b.spin, 0, 1);
+    b.grid->addWidget(b.maxPanel, 1, 0);
+    b.grid->addWidget(b.minPanel, 1, 1);
+    return b;
 }
 
 void OptionDialog::FixSize() {

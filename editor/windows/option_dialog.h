@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class QFrame;
+class QGridLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -29,9 +31,17 @@ class OptionDialog : public QDialog {
     QWidget* OkCancel(const QString& okHint);
     // Enter in the control acts as "&OK", Escape closes the dialog unchanged.
     void WatchKeys(QWidget* control);
-    // A panel holding a button that sets the spin box to value, selects its
-    // text and focuses it.
-    QFrame* BoundPanel(const QString& name, const QString& caption, QSpinBox* spin, int value);
+    // A labelled spin box from minimum to maximum, with the "Valeur maximale"
+    // (Panel1) and "Valeur minimale" (Panel2) panels under it; Enter and
+    // Escape are watched in it.
+    struct BoundSpin {
+        QGridLayout* grid;
+        QLabel* label;
+        QSpinBox* spin;
+        QFrame* maxPanel;
+        QFrame* minPanel;
+    };
+    BoundSpin MakeBoundSpin(const QString& caption, int minimum, int maximum, int initial);
     // Fixes the size to what the layout needs.
     void FixSize();
 

@@ -4,6 +4,7 @@
 
 #include "model/trace_replay.h"
 #include "test_files.h"
+#include "trace_fixture.h"
 
 using orvane::ReplayStep;
 using orvane::TraceLine;
@@ -18,29 +19,6 @@ struct Expect {
     QStringList shown;
     bool finished;
 };
-
-// A POUR holding a call, a TANTQUE, then the closing line, as the simulator
-// writes them; one line number above 999.
-const char* const kLoopsAndCall = R"(  4  S := 0
-  5  POUR I = 1
-  6  APPEL Carre(1)
- 17  Carre := 1
- 18  <<< Fin module Carre = 1
-  6  S := 1
-  5  POUR I = 2
-  6  APPEL Carre(2)
- 17  Carre := 4
- 18  <<< Fin module Carre = 4
-  6  S := 5
-  7  +++ Sortie boucle "POUR"
-  8  N := 3
-  9  TANTQUE N > 1 : VRAI
- 10  N := 2
-  9  TANTQUE N > 1 : FAUX
- 11  +++ Sortie boucle "TANTQUE"
-1012  ECRIRE 5
-1013  Fin de l'algorithme
-)";
 
 } // namespace
 
@@ -111,8 +89,8 @@ class TraceReplayTest : public QObject {
         QTest::newRow("marker on the last line")
             << QByteArray("  1  a\n  2  +++ Sortie boucle \"POUR\"\n")
             << QList<Expect>{{'L', 2, {"  a", "  +++ Sortie boucle \"POUR\""}, true}};
-        QTest::newRow("loops, modules and numbers above 999")
-            << QByteArray(kLoopsAndCall)
+        QTest::newRow("loops and modules")
+            << QByteArray(edtest::kLoopsAndCallTrace)
             << QList<Expect>{
                    {'N', 4, {"  S := 0"}, false},
                    {'N', 5, {"  POUR I = 1"}, false},
@@ -132,8 +110,13 @@ class TraceReplayTest : public QObject {
                     {"  TANTQUE N > 1 : VRAI", "  N := 2", "  TANTQUE N > 1 : FAUX",
                      "  +++ Sortie boucle \"TANTQUE\""},
                     false},
-                   {'N', 1012, {"  ECRIRE 5"}, true},
-                   {'M', 1013, {}, true}};
+                   {'N', 12, {"  ECRIRE 5", "  ECRIRE 1"}, true},
+                   {'M', 13, {}, true}};
+        QTest::newRow("numbers above 999")
+            << QByteArray(" 998  a\n1012  b\n1012  c\n12345  d\n12345  fin\n")
+            << QList<Expect>{{'N', 998, {"  a"}, false},
+                             {'N', 1012, {"  b", "  c"}, false},
+                             {'N', 12345, {"  d"}, true}};
         QTest::newRow("restart after the end replays from the first line")
             << QByteArray("  1  a\n  2  b\n  3  fin\n")
             << QList<Expect>{{'L', 1, {"  a", "  b"}, true},
