@@ -6,8 +6,8 @@
 namespace orvane {
 namespace {
 
-// One integer at the start of the line (blanks allowed before it); what
-// follows it is ignored.
+// options-line -> { blank } [ "+" | "-" ] digit { digit } rest-ignored
+// One integer at the start of the line; what follows it is ignored.
 std::optional<int> LeadingInteger(const QByteArray& line) {
     qsizetype i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))

@@ -32,6 +32,7 @@ QString DecodeLine(QByteArray bytes) {
 
 } // namespace
 
+// trace-line -> { " " } digit { digit } text | text (line 0, text from the 4th character)
 TraceLine ParseTraceLine(const QString& line) {
     qsizetype i = 0;
     while (i < line.size() && line[i] == ' ')
