@@ -146,7 +146,5 @@ void TForm105::Translate(bool toPascal) {
         return;
     }
     Form4->SetTranslation(*program);
-    // Shown maximised each time, even after the student restored it.
-    Form4->setWindowState(Form4->windowState() | Qt::WindowMaximized);
-    dialogs_.ShowModal(*Form4);
+    ShowMaximised(*Form4);
 }
