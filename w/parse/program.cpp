@@ -138,8 +138,8 @@ void Parser::declarations(std::vector<Declaration>& out) {
     advance(); // SOIT, SOIENT
     bool first = true;
     while (first || at(Tok::Soit) || at(Tok::Identifier) || ReservedWordDeclared(*this)) {
+        if (!first && at(Tok::Soit)) advance();
         first = false;
-        if (at(Tok::Soit)) advance();
         try {
             Declaration d = declaration();
             d.tokens.last = index() - 1;

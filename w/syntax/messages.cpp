@@ -149,6 +149,11 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::ResultTypeMismatch,
      "La fonction {0} est déclarée avec le résultat {1} mais définie avec le résultat {2}"},
     {Msg::BadBound, "Taille de tableau impossible : {0} (il faut au moins 1)"},
+    {Msg::ArrayTooLarge, "Tableau trop grand : {0} octets (2147483647 au plus)"},
+    {Msg::BufferMix,
+     "Un buffer de fichier et une variable ordinaire de type {0} ne sont pas interchangeables : "
+     "copiez les valeurs champ par champ, ou élément par élément"},
+    {Msg::DivisionByZero, "Division par zéro : le diviseur vaut toujours 0"},
     {Msg::BadOrder, "Ordre d'arbre impossible : ARM({0}) (il faut au moins 2)"},
     {Msg::NameOfModule, "{0} est le nom du module lui-même : choisissez un autre nom"},
     {Msg::ModuleDeclaredInModule,
@@ -173,6 +178,9 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::IntegerTooLarge, "Nombre trop grand : {0} (2147483647 au plus)"},
     {Msg::FileName, "{0} : le premier argument doit être le nom d'un fichier"},
     {Msg::HeaderFieldOutOfRange, "Champ d'en-tête {0} inexistant : l'en-tête a {1} champ(s)"},
+    {Msg::ArgumentNotNamed,
+     "{0} doit porter directement sur le nom d'une variable ou d'une fonction : écrivez par "
+     "exemple {0}(P), sans parenthèses autour de P"},
     {Msg::VariableArgument, "{0} range une valeur dans son dernier argument : il faut une variable"},
     {Msg::TooManyArguments, "Trop d'arguments dans l'appel de {0} (50 au plus)"},
     {Msg::TooManyWriteItems, "Trop de valeurs dans une instruction ECRIRE (50 au plus)"},

@@ -124,6 +124,9 @@ enum class Msg : unsigned short {
     ParameterTwice,        // {0} the parameter
     ResultTypeMismatch,    // {0} the function, {1} declared result, {2} header result
     BadBound,              // {0} the bound
+    ArrayTooLarge,         // {0} its size in bytes
+    BufferMix,             // {0} the type
+    DivisionByZero,
     BadOrder,              // {0} the order
     NameOfModule,          // {0} the name
     ModuleDeclaredInModule,
@@ -143,6 +146,7 @@ enum class Msg : unsigned short {
     FileName,              // {0} the operation
     HeaderFieldOutOfRange, // {0} the number, {1} the header's field count
     VariableArgument,      // {0} the operation
+    ArgumentNotNamed,      // {0} the operation
     TooManyArguments,      // {0} the module
     TooManyWriteItems,
     TooManyDimensions,     // {0} the name
