@@ -54,7 +54,7 @@ bool FromAny(const std::string& message, std::initializer_list<w::Msg> ms) {
 // before the Translator's.
 const std::initializer_list<w::Msg> kMoreExact = {
     w::Msg::SemicolonAtLineEnd, w::Msg::UnclosedString, w::Msg::UnclosedBraceComment,
-    w::Msg::UnclosedSlashComment};
+    w::Msg::UnclosedSlashComment, w::Msg::NotAWKeyword};
 
 // Faults the front-end refuses and the Translator lets through: text it
 // would ignore, lines it would cut, words it would misread, and limits.
@@ -90,8 +90,9 @@ struct Tally {
     int inputs = 0, translatorErrors = 0, bothAccept = 0, checkerStricter = 0, compiled = 0;
 };
 
-// Holds the rules above for one text; returns a description of a breach, or "".
-std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tally) {
+// Holds the rules above for one text; returns a description of a breach, or
+// "". compile: check the contract with fpc too.
+std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tally, bool compile = true) {
     ++tally.inputs;
     const Outcome back = TranslatorOutcome(ws, source);
     const w::Analysis front = w::analyse(source);
@@ -130,6 +131,7 @@ std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tal
         return "";
     }
     ++tally.bothAccept;
+    if (!compile) return "";
     if (!lwtest::HaveFpc()) return "fpc introuvable : `make test` l'installe";
     fs::remove_all(ws.Root() / "fpc");
     const lwtest::FpcProgram program(ws);
@@ -179,14 +181,18 @@ std::string SwapName(const std::string& source, std::mt19937& random) {
     return source.substr(0, at) + other.text + source.substr(at + target.text.size());
 }
 
-TEST(Differential, CorpusAndExamples) {
+// The corpus and the examples (which the Translator's corpus test compiles
+// and runs), and the faulty algorithms of tests/corpus/errors.
+TEST(Differential, CorpusExamplesAndFaultyAlgorithms) {
     lwtest::Workspace ws;
     Tally tally;
-    for (const fs::path& file : wtest::CorpusAlgorithms()) {
-        const std::string breach = Compare(ws, lwtest::ReadText(file), tally);
-        EXPECT_EQ(breach, "") << file;
+    for (const fs::path& file : wtest::CorpusAlgorithms())
+        EXPECT_EQ(Compare(ws, lwtest::ReadText(file), tally, false), "") << file;
+    EXPECT_EQ(tally.bothAccept, tally.inputs);
+    for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / "tests/corpus/errors")) {
+        if (entry.path().extension() != ".Alg") continue;
+        EXPECT_EQ(Compare(ws, lwtest::ReadText(entry.path()), tally), "") << entry.path();
     }
-    EXPECT_EQ(tally.compiled, tally.inputs);
 }
 
 TEST(Differential, MutatedAlgorithms) {
