@@ -155,7 +155,8 @@ void Sema::arguments(const Module* m, const std::string& name, SourcePos pos, st
         const Expr& e = *a.value;
         const std::string position = std::to_string(i + 1);
         if (isError(e.type) || isError(p->type)) continue;
-        const Symbol* v = e.kind == ExprKind::Name ? e.as<NameExpr>().symbol : nullptr;
+        // A name alone is shared; (N) is an expression, copied like any other.
+        const Symbol* v = e.kind == ExprKind::Name && !e.parenthesized ? e.as<NameExpr>().symbol : nullptr;
         const bool counter = v && std::find(forCounters_.begin(), forCounters_.end(), v) != forCounters_.end();
         if (v && !counter && v->kind != SymbolKind::Module) {
             // A variable is shared with the module: its type must be the parameter's.

@@ -12,79 +12,12 @@
 
 #include <random>
 
+#include "agreement_rules.h"
 #include "translator_scan.h"
-#include "w/sema/analyse.h"
-#include "w/syntax/messages.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Does the message come from this template? ({n} matches any text.)
-bool FromTemplate(const std::string& message, w::Msg m) {
-    const std::string pattern = w::formatMessage(m, {"\x01", "\x01", "\x01", "\x01"});
-    size_t at = 0;
-    size_t from = 0;
-    bool first = true;
-    while (from <= pattern.size()) {
-        const size_t hole = pattern.find('\x01', from);
-        const std::string piece = pattern.substr(from, hole == std::string::npos ? std::string::npos : hole - from);
-        if (first) {
-            if (message.compare(0, piece.size(), piece) != 0) return false;
-            at = piece.size();
-            first = false;
-        } else {
-            const size_t found = hole == std::string::npos ? message.rfind(piece) : message.find(piece, at);
-            if (found == std::string::npos || found < at) return false;
-            at = found + piece.size();
-        }
-        if (hole == std::string::npos) return at == message.size();
-        from = hole + 1;
-    }
-    return true;
-}
-
-bool FromAny(const std::string& message, std::initializer_list<w::Msg> ms) {
-    for (const w::Msg m : ms)
-        if (FromTemplate(message, m)) return true;
-    return false;
-}
-
-// Messages that place a fault the Translator reports later on a line
-// before the Translator's.
-const std::initializer_list<w::Msg> kMoreExact = {
-    w::Msg::SemicolonAtLineEnd, w::Msg::UnclosedString, w::Msg::UnclosedBraceComment,
-    w::Msg::UnclosedSlashComment, w::Msg::NotAWKeyword};
-
-// Faults the front-end refuses and the Translator lets through: text it
-// would ignore, lines it would cut, words it would misread, and limits.
-const std::initializer_list<w::Msg> kStricter = {
-    w::Msg::TextAfterDollar, w::Msg::LineTooLong, w::Msg::HeaderWord, w::Msg::TooDeep,
-    w::Msg::ExpressionTooLong};
-
-struct Outcome {
-    enum Kind { Success, LexicalOrSyntax, Other } kind = Success;
-    long line = 0;
-    std::string message;
-};
-
-Outcome TranslatorOutcome(lwtest::Workspace& ws, const std::string& source) {
-    const lw::RunOutcome r = ws.Translate(source);
-    Outcome o;
-    o.line = r.line;
-    o.message = r.message;
-    if (r.kind == lw::RunOutcome::Kind::Success) return o;
-    o.kind = Outcome::Other;
-    if (r.kind == lw::RunOutcome::Kind::LexicalError) o.kind = Outcome::LexicalOrSyntax;
-    if (r.kind == lw::RunOutcome::Kind::SyntaxError)
-        for (int n = 0; n < w::kSyntaxErrorCount; ++n)
-            if (r.message == w::syntaxMessage(n)) o.kind = Outcome::LexicalOrSyntax;
-    return o;
-}
-
-bool IsSyntactic(const w::Diagnostic& d) {
-    return d.kind == w::DiagKind::Lexical || d.kind == w::DiagKind::Syntax || d.kind == w::DiagKind::Limit;
-}
 
 struct Tally {
     int inputs = 0, translatorErrors = 0, bothAccept = 0, checkerStricter = 0, compiled = 0;
@@ -94,38 +27,11 @@ struct Tally {
 // "". compile: check the contract with fpc too.
 std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tally, bool compile = true) {
     ++tally.inputs;
-    const Outcome back = TranslatorOutcome(ws, source);
+    const wtest::TranslatorSide back = wtest::Classify(ws.Translate(source));
     const w::Analysis front = w::analyse(source);
-    const w::Diagnostic* firstSyntactic = nullptr;
-    for (const w::Diagnostic& d : front.diagnostics)
-        if (IsSyntactic(d)) {
-            firstSyntactic = &d;
-            break;
-        }
-    auto describe = [&](const w::Diagnostic* d) {
-        return d ? std::to_string(d->pos.line) + " « " + d->message + " »" : std::string("rien");
-    };
-    switch (back.kind) {
-    case Outcome::LexicalOrSyntax: {
-        ++tally.translatorErrors;
-        const std::string both = "Traducteur : ligne " + std::to_string(back.line) + " « " + back.message +
-                                 " », front-end : " + describe(firstSyntactic);
-        if (!firstSyntactic) return "erreur du Traducteur non vue : " + both;
-        if (firstSyntactic->pos.line > back.line) return "erreur placée plus loin : " + both;
-        if (firstSyntactic->pos.line < back.line && !FromAny(firstSyntactic->message, kMoreExact) &&
-            !FromAny(firstSyntactic->message, kStricter))
-            return "erreur placée plus tôt sans raison : " + both;
-        return "";
-    }
-    case Outcome::Other:
-        ++tally.translatorErrors;
-        if (front.ok()) return "le Traducteur échoue (« " + back.message + " ») et le front-end accepte";
-        return "";
-    case Outcome::Success:
-        break;
-    }
-    if (firstSyntactic && !FromAny(firstSyntactic->message, kStricter))
-        return "le Traducteur accepte, le front-end voit une erreur de syntaxe : " + describe(firstSyntactic);
+    if (back.kind != wtest::TranslatorSide::Success) ++tally.translatorErrors;
+    const std::string breach = wtest::Disagreement(back, front);
+    if (!breach.empty() || back.kind != wtest::TranslatorSide::Success) return breach;
     if (!front.ok()) {
         ++tally.checkerStricter;
         return "";
