@@ -96,7 +96,6 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::ExpressionTooLong,
      "Expression trop longue (plus de {0} opérateurs) : découpez-la en plusieurs affectations"},
     {Msg::TooDeep, "Imbrication trop profonde (plus de {0} niveaux)"},
-    {Msg::TooManyNames, "Table temporaire des Identificateurs saturée ({0} noms au plus dans une liste)"},
     {Msg::TooManyErrors, "Trop d'erreurs : l'analyse s'arrête ici"},
     // names and types
     {Msg::Undeclared, "Identificateur non déclaré : {0}"},
@@ -114,7 +113,6 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::CompareNotAllowed, "La comparaison « {0} » ne s'applique pas à une valeur de type {1}"},
     {Msg::ForVariableNotInteger,
      "La variable de la boucle POUR doit être un ENTIER : {0} est de type {1}"},
-    {Msg::ForBoundNotInteger, "{0} de la boucle POUR doit être un ENTIER, pas une valeur de type {1}"},
     {Msg::UnknownModule, "Module inconnu : {0} n'est ni une action ni une fonction déclarée"},
     {Msg::ActionAsFunction,
      "{0} est une ACTION : elle ne donne pas de valeur, appelez-la par APPEL {0}(...)"},
@@ -137,7 +135,6 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::HeaderMissing, "Le fichier {0} n'a pas d'en-tête (ENTETE)"},
     {Msg::ResultOutsideFunction,
      "On ne peut affecter le résultat de la fonction {0} qu'à l'intérieur de {0}"},
-    {Msg::ResultOfOtherFunction, "{0} est une fonction : on ne peut pas lui affecter une valeur ici"},
     {Msg::ModuleNotDeclared,
      "{0} n'est pas déclaré dans l'algorithme principal : ajoutez {0} UNE ACTION ou "
      "{0} UNE FONCTION(type) à ses déclarations"},
@@ -166,8 +163,6 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::ReadTarget, "LIRE ne peut pas lire {0}, de type {1}"},
     {Msg::WriteValue, "ECRIRE ne peut pas écrire une valeur de type {0}"},
     {Msg::NotAVariable, "{0} n'est pas une variable : il ne peut pas recevoir de valeur ({1})"},
-    {Msg::NotAFile, "{0} n'est pas un fichier (type {1})"},
-    {Msg::NotABuffer, "{0} n'est pas un buffer du fichier {1}"},
     {Msg::StringArgument, "{0} attend une CHAINE, pas une valeur de type {1}"},
     {Msg::IntegerArgument, "{0} attend un ENTIER, pas une valeur de type {1}"},
     {Msg::ValueListShape, "{0} : {1}"},

@@ -89,6 +89,27 @@ std::string SwapName(const std::string& source, std::mt19937& random) {
 
 // The corpus and the examples (which the Translator's corpus test compiles
 // and runs), and the faulty algorithms of tests/corpus/errors.
+// A text where one type word or machine word is replaced by another of its
+// kind (ENTIER by CAR, LISTE by PILE...): the declarations change, the
+// statements do not, and the checker must refuse what fpc would.
+std::string SwapTypeWord(const std::string& source, std::mt19937& random) {
+    static const std::vector<std::string> typeWords = {"ENTIER", "BOOLEEN", "CAR", "CHAINE"};
+    static const std::vector<std::string> machineWords = {"LISTE", "LISTEBI", "FILE", "PILE", "ARB"};
+    const w::LexResult lexed = w::lex(source);
+    std::vector<const w::Token*> words;
+    for (const w::Token& t : lexed.tokens)
+        if (t.code == w::Tok::TypeWord || t.code == w::Tok::Machine) words.push_back(&t);
+    if (words.empty()) return source;
+    const w::Token& target = *words[std::uniform_int_distribution<size_t>(0, words.size() - 1)(random)];
+    const auto& pool = target.code == w::Tok::TypeWord ? typeWords : machineWords;
+    const std::string& other = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)];
+    std::vector<size_t> lineStart{0};
+    for (size_t i = 0; i < source.size(); ++i)
+        if (source[i] == '\n') lineStart.push_back(i + 1);
+    const size_t at = lineStart[static_cast<size_t>(target.pos.line - 1)] + static_cast<size_t>(target.pos.column - 1);
+    return source.substr(0, at) + other + source.substr(at + target.text.size());
+}
+
 TEST(Differential, CorpusExamplesAndFaultyAlgorithms) {
     lwtest::Workspace ws;
     Tally tally;
@@ -135,6 +156,24 @@ TEST(Differential, SwappedNames) {
         }
     }
     std::cout << "[ noms échangés ] " << tally.inputs << " textes, " << tally.translatorErrors
+              << " refusés par le Traducteur, " << tally.checkerStricter
+              << " refusés par le seul front-end (noms, types), " << tally.bothAccept
+              << " acceptés par les deux, dont " << tally.compiled << " compilés par fpc\n";
+}
+
+TEST(Differential, SwappedTypeWords) {
+    lwtest::Workspace ws;
+    Tally tally;
+    std::mt19937 random(11);
+    const auto files = wtest::CorpusAlgorithms();
+    for (int round = 0; round < 3; ++round) {
+        for (const fs::path& file : files) {
+            const std::string mutant = SwapTypeWord(lwtest::ReadText(file), random);
+            const std::string breach = Compare(ws, mutant, tally);
+            EXPECT_EQ(breach, "") << file << " (tour " << round << ")\n--- texte :\n" << mutant;
+        }
+    }
+    std::cout << "[ types échangés ] " << tally.inputs << " textes, " << tally.translatorErrors
               << " refusés par le Traducteur, " << tally.checkerStricter
               << " refusés par le seul front-end (noms, types), " << tally.bothAccept
               << " acceptés par les deux, dont " << tally.compiled << " compilés par fpc\n";
