@@ -197,8 +197,10 @@ void Translator::AssembleDeclarations() {
         } else {
             ReplaceFirst(line, "$FIN", "END;");
             if (!ResultName.empty()) {
-                RenameResult(ResultName, line);
-                ReplaceFirst(line, "$retour", ResultName + " := " + ResultName + "2 ;");
+                const bool callFollows =
+                    next < res.size() && Trim(std::string(res[next])).starts_with("(");
+                RenameResult(ResultName, ResultVariable, line, callFollows);
+                ReplaceFirst(line, "$retour", ResultName + " := " + ResultVariable + " ;");
             }
         }
         if (!line.empty()) body.Line(line);

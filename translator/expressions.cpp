@@ -302,6 +302,7 @@ void Translator::Expression(std::string& type) {
         Accept(kComparison, 0);
         std::string second;
         SimpleExpression(second);
+        type = "B"; // a comparison is a boolean, whatever it compares
     }
 }
 

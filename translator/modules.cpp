@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -130,7 +131,7 @@ static void TypeParameters(Translator& t, std::string& line) {
             }
         }
         if (found == 0)
-            throw SemanticFailure{"Paramètre non déclaré dans le module : " + name,
+            throw SemanticFailure{"Paramètre non déclaré dans le module : " + WSpelling(name),
                                   ModuleErrorLine(t.ModuleLine, t.LineNumber)};
         const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
         std::string text;
@@ -181,10 +182,15 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     // Its declaration in the main program: X followed by the result type in brackets.
     const std::string result = ResultDescriptor(*this, name);
     if (result.empty())
-        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + name,
+        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + WSpelling(name),
                               ModuleErrorLine(ModuleLine, LineNumber)};
     const std::string rk = TypeKey(result);
     ResultName = name;
+    // The result is kept in name2, unless the algorithm has a name of its own
+    // spelled so (a local, a parameter, a global or a module that the body
+    // may use).
+    ResultVariable = name + "2";
+    if (LookupSymbol(ResultVariable) > 0) ResultVariable += kRenamedSuffix;
 
     std::string resultType, variableType;
     if (rk == "I") {
@@ -213,12 +219,13 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     }
     ReplaceFirst(line, "!", ":");
     ModuleHeader = line;
-    VarFile.Line(name + "2" + variableType);
+    VarFile.Line(ResultVariable + variableType);
 }
 
 // ---- Function results --------------------------------------------------------
 
-void Translator::RenameResult(const std::string& f, std::string& line) {
+void Translator::RenameResult(const std::string& f, const std::string& variable, std::string& line,
+                              bool callFollows) {
     if (f.empty()) return;
     // Text inside a string constant or a comment is never a reference.
     char closing = 0;
@@ -246,12 +253,15 @@ void Translator::RenameResult(const std::string& f, std::string& line) {
             ++i;
             continue;
         }
+        // A call, f(...), keeps the function's name; so does a name that
+        // ends the line when the next line opens the call's arguments.
         const size_t next = line.find_first_not_of(' ', after);
-        if (next != std::string::npos && line[next] != '(') {
-            line.insert(after, "2");
-            i = after + 1;
-        } else {
+        const bool call = next == std::string::npos ? callFollows : line[next] == '(';
+        if (call) {
             i = after;
+        } else {
+            line.replace(i, f.size(), variable);
+            i += variable.size();
         }
     }
 }
@@ -333,7 +343,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
     // A function's result variable holds a static structure or array too.
     if (!ResultName.empty()) {
         const std::string result = ResultDescriptor(*this, ResultName);
-        const std::string variable = ResultName + "2";
+        const std::string& variable = ResultVariable;
         if (StartsWith(result, "(") && result.back() != 'D') {
             lines.push_back(p + "NEW(" + variable + ");");
             FieldAllocations(Copy(result, 2, static_cast<long>(result.size()) - 2), p,

@@ -125,6 +125,7 @@ void Translator::ResetModuleState() {
     UsedRoutines.clear();
     InitRequests.clear();
     ResultName.clear();
+    ResultVariable.clear();
     ControlVarNeeded = false;
     BoolBufferDeclared = false;
 }
@@ -164,7 +165,12 @@ void Translator::TranslateProgram() {
     AssembleDeclarations();
     StartNextResFile();
     FirstLocal = SymbolCount + 1;
-    if (TokenCode == 11) Accept(11, 0);
+    if (TokenCode == 11) {
+        // The ";" after the main program's FIN has no place in the Pascal
+        // program: it is never echoed, even when a comment follows it.
+        TokenText.clear();
+        Accept(11, 0);
+    }
     while (TokenCode == 28 || TokenCode == 29) {
         IndentLevel = 2;
         SymbolCount = FirstLocal - 1;

@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "keywords.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -130,7 +131,8 @@ void Translator::Scan() {
                     buffer() += '*';
                     continue;
                 }
-                buffer() += CurChar;
+                // A brace would end or open the Pascal comment early.
+                buffer() += CurChar == '{' || CurChar == '}' ? ' ' : CurChar;
                 NextChar();
             }
         }
@@ -176,6 +178,7 @@ void Translator::Scan() {
                 TokenCode = 1;
                 TokenText = upper;
                 NormaliseIdentifier(TokenText);
+                TokenText = PascalIdentifier(std::move(TokenText));
             }
             break;
         }

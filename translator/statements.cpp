@@ -12,6 +12,7 @@
 #include <cctype>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -324,7 +325,7 @@ void Translator::CallStatement() {
         Accept(7, 0);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
-                SemanticError("Trop d'arguments dans l'appel de " + module + " (50 au plus)");
+                SemanticError("Trop d'arguments dans l'appel de " + WSpelling(module) + " (50 au plus)");
             std::string type;
             Expression(type);
             argTypes.push_back(type);

@@ -186,9 +186,11 @@ public:
     // ==== modules.cpp ========================================================
     void ProcedureHeader(const std::string& line);
     void FunctionHeader(const std::string& line);
-    // References to the function f in a body line become references to f2,
-    // except calls f(...) and an occurrence that ends the line.
-    static void RenameResult(const std::string& f, std::string& line);
+    // References to the function f in a body line become references to its
+    // result variable, except calls: f(...), or f at the end of the line when
+    // callFollows says that the next line opens the call's arguments.
+    static void RenameResult(const std::string& f, const std::string& variable, std::string& line,
+                             bool callFollows = false);
     // The result type of a function descriptor: X(type) gives type; "" for
     // any other descriptor.
     static std::string FunctionResult(const std::string& descriptor);
@@ -304,6 +306,7 @@ public:
 
     // -- modules
     std::string ModuleHeader, ExcludedNames, ResultName;
+    std::string ResultVariable; // where the function ResultName keeps its value
     std::array<Symbol, kMaxFunctions + 1> FunctionTable; // entries 1..50
     int FunctionCount = 0;
     std::string LoopVarName;
