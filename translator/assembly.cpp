@@ -94,6 +94,10 @@ void Translator::AssembleDeclarations() {
 
         if (d == "/I") {
             VarFile.Line(n + " : INTEGER ;");
+        } else if (StartsWith(d, "/^")) {
+            // NIL passed to a module: the parameter's type, filled in when
+            // the program is assembled.
+            VarFile.Line(n + " : " + NilArgumentPlaceholder(ToNumber(d.substr(2))) + " ;");
         } else if (StartsWith(d, "/V")) {
             // A temporary array of values.
             const std::string t = d.substr(1);

@@ -394,7 +394,7 @@ void Translator::Factor(std::string& type) {
     // A call of a function module: its arguments may need temporaries.
     if (!EndsWith(OutLine, ")")) return;
     const size_t open = OpeningParen(OutLine, OutLine.size() - 1);
-    if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes);
+    if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes, name);
 }
 
 void Translator::StandardCall(std::string& type) {

@@ -79,20 +79,37 @@ std::string Translator::FunctionResult(const std::string& descriptor) {
 
 namespace {
 
-// The Pascal text of one parameter in a module header.
-std::string ParameterText(const std::string& name, const std::string& key, bool& needTypestring) {
-    const std::string head = "VAR " + name + " : ";
-    if (key == "I") return head + "INTEGER";
-    if (key == "B") return head + "BOOLEAN";
-    if (key == "C") return head + "CHAR";
+// The Pascal type of a parameter in a module header.
+std::string ParameterType(const std::string& key, bool& needTypestring) {
+    if (key == "I") return "INTEGER";
+    if (key == "B") return "BOOLEAN";
+    if (key == "C") return "CHAR";
     if (key == "S") {
         needTypestring = true;
-        return head + "Typestring";
+        return "Typestring";
     }
-    if (!key.empty() && key[0] == 'V') return head + "Typevect_" + key;
-    if (!key.empty() && key[0] == 'T') return head + "Typestr_" + key;
-    if (!key.empty() && key[0] == 'Y') return head + "Thandle";
-    return head + "Pointeur_" + key;
+    if (!key.empty() && key[0] == 'V') return "Typevect_" + key;
+    if (!key.empty() && key[0] == 'T') return "Typestr_" + key;
+    if (!key.empty() && key[0] == 'Y') return "Thandle";
+    return "Pointeur_" + key;
+}
+
+// The types a NIL value cannot be given to.
+bool IsNotAPointer(const std::string& pascalType) {
+    return pascalType == "INTEGER" || pascalType == "BOOLEAN" || pascalType == "CHAR" ||
+           pascalType == "Typestring" || pascalType == "Thandle";
+}
+
+// The module's name in its header line: the word after PROCEDURE or FUNCTION.
+std::string HeaderModuleName(const std::string& line) {
+    size_t at = Pos("PROCEDURE", line);
+    size_t from = at > 0 ? at + 9 : 0;
+    if (at == 0 && (at = Pos("FUNCTION", line)) > 0) from = at + 8;
+    if (from == 0) return {};
+    const size_t start = line.find_first_not_of(' ', from);
+    if (start == std::string::npos) return {};
+    const size_t end = line.find_first_of(" (;:!", start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The error position of a module: its header line when known.
@@ -107,6 +124,8 @@ long ModuleErrorLine(long moduleLine, long lineNumber) {
 // where each parameter stands between two commas, and records them as
 // excluded names. Shared by ProcedureHeader and FunctionHeader.
 static void TypeParameters(Translator& t, std::string& line) {
+    std::vector<std::string>& types = t.ParameterTypes[HeaderModuleName(line)];
+    types.clear();
     // Only the parameter list counts: a structure result type has commas too.
     const size_t bang = Pos("!", line);
     const size_t commas = CountChar(bang > 0 ? line.substr(0, bang - 1) : line, ',');
@@ -134,13 +153,13 @@ static void TypeParameters(Translator& t, std::string& line) {
             throw SemanticFailure{"Paramètre non déclaré dans le module : " + WSpelling(name),
                                   ModuleErrorLine(t.ModuleLine, t.LineNumber)};
         const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
-        std::string text;
-        if (!descriptor.empty() && descriptor[0] == '*') {
-            // A file buffer travels with the buffer type of its file.
-            text = "VAR " + name + " : Typestruct_" + t.VariableKey(descriptor.substr(1));
-        } else {
-            text = ParameterText(name, Translator::TypeKey(descriptor), t.NeedTypestring);
-        }
+        // A file buffer travels with the buffer type of its file.
+        const std::string type =
+            !descriptor.empty() && descriptor[0] == '*'
+                ? "Typestruct_" + t.VariableKey(descriptor.substr(1))
+                : ParameterType(Translator::TypeKey(descriptor), t.NeedTypestring);
+        types.push_back(type);
+        const std::string text = "VAR " + name + " : " + type;
         Delete(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
         Insert(text, line, static_cast<long>(p) + 2);
     }
@@ -220,6 +239,24 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     ReplaceFirst(line, "!", ":");
     ModuleHeader = line;
     VarFile.Line(ResultVariable + variableType);
+}
+
+std::string Translator::NilArgumentPlaceholder(size_t index) {
+    return "$Nil:" + std::to_string(index) + "$";
+}
+
+std::string Translator::NilArgumentType(size_t index) const {
+    const NilArgument& nil = NilArguments.at(index);
+    const auto module = ParameterTypes.find(nil.module);
+    const std::string type = module != ParameterTypes.end() && nil.parameter <= module->second.size()
+                                 ? module->second[nil.parameter - 1]
+                                 : std::string();
+    if (type.empty() || IsNotAPointer(type))
+        throw SemanticFailure{"NIL ne peut pas être passé au paramètre " +
+                                  std::to_string(nil.parameter) + " de " + WSpelling(nil.module) +
+                                  " : passez une variable",
+                              nil.line};
+    return type;
 }
 
 // ---- Function results --------------------------------------------------------

@@ -194,6 +194,8 @@ void Translator::OpenPartFiles() {
         throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
     LibraryLines = ReadLines(LibraryPath);
     LibraryPos = 0;
+    ParameterTypes.clear();
+    NilArguments.clear();
     PascalFile.Open(Exchange("Pascal.txt"));
     PrincipalFile.Open(Exchange("Principal.txt"));
     PrototypesFile.Open(Exchange("Prototypes.txt"));
@@ -302,6 +304,14 @@ void Translator::AssembleProgram() {
             continue;
         }
         if (Contains(line, "END.")) out.Line("     ;READLN;");
+        if (Contains(line, "$Nil:")) {
+            // A NIL argument's temporary takes its parameter's type.
+            std::string filled(line);
+            for (size_t index = 0; index < NilArguments.size(); ++index)
+                ReplaceAll(filled, NilArgumentPlaceholder(index), NilArgumentType(index));
+            out.Line(filled);
+            continue;
+        }
         out.Line(line);
     }
     out.Close();

@@ -336,10 +336,11 @@ void Translator::CallStatement() {
     }
     if (argTypes.size() < 2) return; // no argument list
     const size_t from = ClosingListStart(open);
-    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes);
+    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes, module);
 }
 
-void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes) {
+void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+                                            const std::string& module) {
     if (open >= OutLine.size() || OutLine.size() - open < 2) return;
     const std::string args = OutLine.substr(open + 1, OutLine.size() - open - 2);
     const auto pieces = SplitTopLevel(args);
@@ -354,8 +355,13 @@ void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::
         if (bare.empty() || (LookupSymbol(bare) > 0 && !IsForVariable(bare))) continue;
         ++TempCounter;
         const std::string temporary = "_Px" + std::to_string(TempCounter);
-        if (LookupLocal(temporary) == 0)
-            AddSymbol(temporary, k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I"));
+        std::string type = k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I");
+        if (type == "nil") {
+            // Its type is the parameter's, known when the module is assembled.
+            NilArguments.push_back({module, k + 1, LineNumber - 1});
+            type = "/^" + std::to_string(NilArguments.size() - 1);
+        }
+        if (LookupLocal(temporary) == 0) AddSymbol(temporary, type);
         WriteRes(Blanks(IndentLevel + 1) + temporary + " := " + text + ";");
         replaced.emplace_back(k, temporary);
     }

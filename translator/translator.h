@@ -30,6 +30,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,14 @@ public:
     // The result type of a function descriptor: X(type) gives type; "" for
     // any other descriptor.
     static std::string FunctionResult(const std::string& descriptor);
+    // The Pascal type of the temporary of the NIL argument number index (in
+    // NilArguments): the type of the parameter it is passed to. A parameter
+    // that is not a pointer, or a module or parameter that does not exist,
+    // ends the run with a message naming the call's line.
+    std::string NilArgumentType(size_t index) const;
+    // The text that stands for that type in a variable line until the
+    // program is assembled.
+    static std::string NilArgumentPlaceholder(size_t index);
     enum class AllocationTarget { MainProgram, Module };
     void EmitStartAllocations(AllocationTarget target);
     void AllocateStructure(const std::string& variable, const std::string& descriptor);
@@ -238,7 +247,9 @@ public:
     // control variable) is first assigned, on a line of its own, to a new
     // temporary _PxN, which the call then receives. argTypes[k] is the type
     // of argument k (from 1).
-    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes);
+    // module is the called module, for the type of a NIL argument's temporary.
+    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+                                    const std::string& module);
     // The control variables of the FOR loops being translated, innermost
     // last: Pascal forbids passing them by reference, so a call passes a copy.
     std::vector<std::string> ForVariables;
@@ -313,6 +324,17 @@ public:
     int LoopVarCount = 0;
     bool ControlVarNeeded = false;
     long ModuleLine = 0; // source line of the module header being translated
+    // The Pascal types of each module's parameters, in order, as its header
+    // declares them.
+    std::map<std::string, std::vector<std::string>> ParameterTypes;
+    // NIL passed as a module argument: the module, the argument's number
+    // (from 1) and the source line of the call.
+    struct NilArgument {
+        std::string module;
+        size_t parameter;
+        long line;
+    };
+    std::vector<NilArgument> NilArguments;
 
     // -- assembly
     bool IsMainProgram = true;
