@@ -6,8 +6,8 @@ namespace lw {
 
 namespace {
 
-// Upper case, grouped by origin; none of them is a W keyword (those never reach the
-// program as names).
+// Upper case, grouped by origin. Each is a W identifier: no W keyword (those
+// never reach the program as names) and at most 19 characters.
 const std::vector<std::string_view> kRenamedWords = {
     // Reserved words of fpc -Mobjfpc.
     "AND", "ARRAY", "AS", "ASM", "BEGIN", "BITPACKED", "CASE", "CLASS", "CONST", "CONSTRUCTOR",
@@ -29,8 +29,8 @@ const std::vector<std::string_view> kRenamedWords = {
     // Names of the program itself and of its library.
     "MON_PROGRAMME", "TYPESTRING", "MOD_W",
     "COMPAGNON_W", "ERREUR_FICHIER_W", "FICHIERS_OUVERTS_W", "FIN_FICHIER_W", "MAX_FICHIERS_W",
-    "NB_FICHIERS_OUVERTS_W", "NOM_ENTETE_W", "NOTER_FICHIER_W", "OUBLIER_FICHIER_W", "OUVRIR_W",
-    "TAILLE_FICHIER_W", "TYPEFICHIER_OUVERT_W",
+    "NOM_ENTETE_W", "NOTER_FICHIER_W", "OUBLIER_FICHIER_W", "OUVRIR_W", "TAILLE_FICHIER_W",
+    // (Nb_fichiers_ouverts_w and Typefichier_ouvert_w are longer than any W name.)
 };
 
 // A generated name is a stem, an optional number, "_" and a type key.
