@@ -89,6 +89,15 @@ void Translator::Accept(int expectedCode, int errorNumber) {
         TypeDescriptor += t[0];
 }
 
+std::string Translator::NestingMessage() {
+    return "Imbrication trop profonde (plus de " + std::to_string(kMaxNesting) + " niveaux)";
+}
+
+Translator::NestingGuard::NestingGuard(const Translator& t, int& depth) : depth_(depth) {
+    if (depth_ >= kMaxNesting) throw SemanticFailure{NestingMessage(), t.LineNumber - 1};
+    ++depth_;
+}
+
 void Translator::SyntaxError(int number) { throw SyntaxFailure{number, LineNumber - 1}; }
 
 void Translator::SemanticError(const std::string& message) {

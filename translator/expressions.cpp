@@ -347,15 +347,19 @@ void Translator::Factor(std::string& type) {
         ResolveByConstant(*this, PrevTokenText);
         type = "S";
         return;
-    case kOpen:
+    case kOpen: {
+        const NestingGuard level(*this, ExpressionDepth);
         Accept(kOpen, 0);
         Expression(type);
         Accept(kClose, 3);
         return;
-    case kNot:
+    }
+    case kNot: {
+        const NestingGuard level(*this, ExpressionDepth);
         Accept(kNot, 0);
         Factor(type);
         return;
+    }
     case kBoolean:
         Accept(kBoolean, 0);
         type = "B";
@@ -380,6 +384,7 @@ void Translator::Factor(std::string& type) {
     if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
 
     if (TokenCode != kOpen) return;
+    const NestingGuard level(*this, ExpressionDepth);
     Accept(kOpen, 0);
     std::vector<std::string> argTypes(1); // entry k: the type of argument k
     do {
@@ -398,6 +403,7 @@ void Translator::Factor(std::string& type) {
 }
 
 void Translator::StandardCall(std::string& type) {
+    const NestingGuard level(*this, ExpressionDepth);
     const int code = TokenCode;
     Accept(code, 0);
     const std::string name = PrevTokenText;

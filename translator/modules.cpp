@@ -331,7 +331,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
     IndentLevel += IndentStep;
     ++LoopVarCount;
     LoopVarName = "_Izw";
-    const std::string p = Blanks(IndentLevel + 1);
+    const std::string p = Indent(IndentLevel + 1);
     std::vector<std::string> lines;
 
     const int last = std::min(SymbolCount, kMaxSymbols);
@@ -349,7 +349,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
                 if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
                     ControlVarNeeded = true;
                     lines.push_back(p + "FOR " + LoopVarName + ":=1 TO " + Bracketed(d) + " DO");
-                    lines.push_back(Blanks(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
+                    lines.push_back(Indent(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
                                     LoopVarName + "]);");
                 }
             }
@@ -397,7 +397,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
 }
 
 void Translator::AllocateStructure(const std::string& variable, const std::string& descriptor) {
-    const std::string p = Blanks(IndentLevel + 1);
+    const std::string p = Indent(IndentLevel + 1);
     std::vector<std::string> lines{p + "NEW(" + variable + ");"};
     FieldAllocations(Copy(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
                      variable + "^", lines);

@@ -13,7 +13,7 @@ void Translator::WriteRes(const std::string& line) { ResFile.Line(line); }
 
 void Translator::FlushLine() {
     if (!OutLine.empty()) WriteRes(OutLine);
-    OutLine = Blanks(IndentLevel);
+    OutLine = Indent(IndentLevel);
 }
 
 void Translator::LexicalError(int number) { throw LexicalFailure{number}; }
@@ -84,7 +84,7 @@ void Translator::Scan() {
         if (OutLine.size() + 1 + PrevTokenText.size() > kOutLineLimit) {
             IndentLevel = SavedIndent;
             if (!OutLine.empty()) WriteRes(OutLine);
-            OutLine = Blanks(IndentLevel);
+            OutLine = Indent(IndentLevel);
         }
         OutLine += ' ';
         OutLine += PrevTokenText;
@@ -100,10 +100,10 @@ void Translator::Scan() {
         if (PrevTokenText == "END" || PrevTokenText == ";" || PrevTokenText == "$FIN") {
             CommentInLine = true;
             WriteRes(OutLine);
-            OutLine = Blanks(IndentLevel);
+            OutLine = Indent(IndentLevel);
         } else {
             CommentInLine = false;
-            CommentLine = Blanks(IndentLevel);
+            CommentLine = Indent(IndentLevel);
         }
         // NextChar may write and empty the buffer at each line end, so the
         // member is named afresh at each use.

@@ -117,7 +117,7 @@ void Translator::StatementList() {
         if (allocates) {
             const size_t at = LastPos("ALLOC_STRUCT", OutLine);
             if (at > 0)
-                allocation = Blanks(IndentLevel) + " " +
+                allocation = Indent(IndentLevel) + " " +
                              Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
                              " ;";
         }
@@ -129,7 +129,7 @@ void Translator::StatementList() {
                 WriteRes(OutLine);
                 OutLine = allocation;
                 AllocateFields();
-                OutLine = Blanks(IndentLevel);
+                OutLine = Indent(IndentLevel);
             }
             return;
         }
@@ -139,7 +139,7 @@ void Translator::StatementList() {
             OutLine = allocation;
             AllocateFields();
         }
-        OutLine = Blanks(IndentLevel);
+        OutLine = Indent(IndentLevel);
     }
 }
 
@@ -184,6 +184,7 @@ void Translator::Assignment() {
 }
 
 void Translator::WhileStatement() {
+    const NestingGuard level(*this, BlockDepth);
     Accept(15, 0);
     std::string type;
     Expression(type);
@@ -201,6 +202,7 @@ void Translator::WhileStatement() {
 }
 
 void Translator::IfStatement() {
+    const NestingGuard level(*this, BlockDepth);
     Accept(17, 0);
     std::string type;
     Expression(type);
@@ -223,7 +225,7 @@ void Translator::IfStatement() {
         FlushLine();
         OutLine += " BEGIN";
         WriteRes(OutLine);
-        OutLine = Blanks(IndentLevel);
+        OutLine = Indent(IndentLevel);
         StatementList();
     }
     IndentLevel -= IndentStep;
@@ -232,6 +234,7 @@ void Translator::IfStatement() {
 }
 
 void Translator::ForStatement() {
+    const NestingGuard level(*this, BlockDepth);
     Accept(47, 0);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
     Accept(1, 7);
@@ -362,7 +365,7 @@ void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::
             type = "/^" + std::to_string(NilArguments.size() - 1);
         }
         if (LookupLocal(temporary) == 0) AddSymbol(temporary, type);
-        WriteRes(Blanks(IndentLevel + 1) + temporary + " := " + text + ";");
+        WriteRes(Indent(IndentLevel + 1) + temporary + " := " + text + ";");
         replaced.emplace_back(k, temporary);
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {

@@ -27,6 +27,7 @@
 //   operations.cpp      machine and file operations, creation statements
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,12 @@ public:
     static constexpr int kMaxArgs = 50;      // argument types of one call
     static constexpr size_t kOutLineLimit = 10024;
     static constexpr size_t kSourceLineLimit = 255;
+    // Blocks nested in blocks, and expressions nested in expressions, each
+    // up to this depth: far below what the stack of the parsing routines
+    // allows, far above what an algorithm needs.
+    static constexpr int kMaxNesting = 100;
+    // Indentation stops growing at this many blanks; the level keeps counting.
+    static constexpr int kMaxIndentBlanks = 60;
 
     // ==== run.cpp: start-up, program pass, assembly of Prog_Pascal.txt =======
     // Reads the source, opens Res.txt and reads the first token.
@@ -108,7 +115,24 @@ public:
     void Scan();
     [[noreturn]] void LexicalError(int number);
     void FlushLine();
+    // The blanks that start a line indented by blanks, at most kMaxIndentBlanks.
+    std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
     void WriteRes(const std::string& line); // one line to ResFile
+
+    // One more level of nesting in depth (BlockDepth or ExpressionDepth) for
+    // the guard's lifetime; one level too many ends the run with the message
+    // "Imbrication trop profonde (plus de 100 niveaux)" and the line.
+    class NestingGuard {
+    public:
+        NestingGuard(const Translator& t, int& depth);
+        ~NestingGuard() { --depth_; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        int& depth_;
+    };
+    static std::string NestingMessage();
 
     // ==== acceptance.cpp =====================================================
     void Accept(int expectedCode, int errorNumber);
@@ -298,6 +322,7 @@ public:
     bool EchoDone = false, CommentInLine = false;
     std::string OutLine, CommentLine;
     int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;
+    int BlockDepth = 0, ExpressionDepth = 0;
 
     // -- acceptance and declarations
     bool Declaring = false;
