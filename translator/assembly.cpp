@@ -372,13 +372,13 @@ void Translator::EmitInitRoutines() {
 
         FindSectionContaining(marker);
         std::string text;
-        if (!ReadLibraryLine(text)) continue;
+        text = ReadLibraryLine();
         int step = 1;
         for (;;) {
             if (step == 1) {
                 if (text.empty()) {
                     write("");
-                    if (!ReadLibraryLine(text)) break;
+                    text = ReadLibraryLine();
                     continue;
                 }
                 if (text[0] == '*') break;
@@ -439,7 +439,7 @@ void Translator::EmitInitRoutines() {
                 text.replace(other, 1, "_" + contentA1);
             }
             write(text);
-            if (!ReadLibraryLine(text)) break;
+            text = ReadLibraryLine();
             step = 1;
         }
     }

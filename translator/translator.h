@@ -50,8 +50,8 @@ struct RunSettings {
 
     // Derives the folders from the Translator's argument: the exchange folder
     // is the argument's folder, the root the folder above it. '/' and '\' both
-    // separate folders. Throws std::invalid_argument when the path has no
-    // folder above the exchange folder.
+    // separate folders. Throws std::invalid_argument when the path names a
+    // folder or has no folder above the exchange folder.
     static RunSettings FromArgument(const std::string& argument);
 };
 
@@ -102,6 +102,10 @@ public:
     void ClosePartFiles();
     void AssembleProgram();
     void AppendPrincipal();
+    // After an input/output failure: closes every output file without
+    // writing more, and erases the part files, Res.txt and the unfinished
+    // Prog_Pascal.txt.part.
+    void DiscardPartFiles();
     std::filesystem::path Exchange(const std::string& fileName) const;
     // Empties the per-module generation state (UsedRoutines, InitRequests,
     // ResultName, ControlVarNeeded, BoolBufferDeclared).
@@ -175,8 +179,9 @@ public:
     void FindSectionContaining(const std::string& marker);
     // Machine rule: the first five characters are "*** " and the letter.
     void FindMachineSection(char letter);
-    // Next body line; false at the end of the library.
-    bool ReadLibraryLine(std::string& line);
+    // The next line of the current section, its ending "*" line included.
+    // The library ending first is a truncated section, reported as malformed.
+    std::string ReadLibraryLine();
     [[noreturn]] void LibraryMalformed(const std::string& detail);
     // A line of the current body that a directive uses up; the library is
     // malformed when the body ends (or the library does) before it.
