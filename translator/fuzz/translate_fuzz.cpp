@@ -3,6 +3,7 @@
 // reported error), never a crash, a hang or a sanitizer report.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +16,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The run's installation root: a private folder in the temporary folder,
+// removed when the fuzzer ends.
 fs::path Root() {
     static const fs::path root = [] {
-        const fs::path r = fs::temp_directory_path() / ("lw_fuzz_" + std::to_string(::getpid()));
+        std::string pattern = (fs::temp_directory_path() / "lw_fuzz_XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        const fs::path r = pattern;
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Root(), ec);
+        });
         fs::create_directories(r / "Lw_Tmp");
         fs::create_directories(r / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
