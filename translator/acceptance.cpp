@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "text.h"
+#include "w/syntax/limits.h"
 #include "w/syntax/messages.h"
 
 namespace lw {
@@ -42,13 +43,11 @@ void Translator::Accept(int expectedCode, int errorNumber) {
         TypeDescriptor += t[0];
 }
 
-std::string Translator::NestingMessage() {
-    return "Imbrication trop profonde (plus de " + std::to_string(kMaxNesting) + " niveaux)";
-}
-
-Translator::NestingGuard::NestingGuard(const Translator& t, int& depth) : depth_(depth) {
-    if (depth_ >= kMaxNesting) throw SemanticFailure{NestingMessage(), t.LineNumber - 1};
-    ++depth_;
+Translator::NestingGuard::NestingGuard(Translator& t) : t_(t) {
+    if (t_.Nesting >= w::kMaxNesting)
+        throw SemanticFailure{w::formatMessage(w::Msg::TooDeep, {std::to_string(w::kMaxNesting)}),
+                              t_.LineNumber - 1};
+    ++t_.Nesting;
 }
 
 void Translator::SyntaxError(int number) { throw SyntaxFailure{number, LineNumber - 1}; }

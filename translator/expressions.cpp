@@ -297,6 +297,7 @@ void RewriteHeader(Translator& t, const std::string& number, const std::string& 
 // -------------------------------------------------------------------------
 
 void Translator::Expression(std::string& type) {
+    const NestingGuard level(*this);
     SimpleExpression(type);
     if (TokenCode == kComparison) {
         Accept(kComparison, 0);
@@ -348,14 +349,13 @@ void Translator::Factor(std::string& type) {
         type = "S";
         return;
     case kOpen: {
-        const NestingGuard level(*this, ExpressionDepth);
         Accept(kOpen, 0);
         Expression(type);
         Accept(kClose, 3);
         return;
     }
     case kNot: {
-        const NestingGuard level(*this, ExpressionDepth);
+        const NestingGuard level(*this);
         Accept(kNot, 0);
         Factor(type);
         return;
@@ -384,7 +384,6 @@ void Translator::Factor(std::string& type) {
     if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
 
     if (TokenCode != kOpen) return;
-    const NestingGuard level(*this, ExpressionDepth);
     Accept(kOpen, 0);
     std::vector<std::string> argTypes(1); // entry k: the type of argument k
     do {
@@ -403,7 +402,6 @@ void Translator::Factor(std::string& type) {
 }
 
 void Translator::StandardCall(std::string& type) {
-    const NestingGuard level(*this, ExpressionDepth);
     const int code = TokenCode;
     Accept(code, 0);
     const std::string name = PrevTokenText;

@@ -184,7 +184,6 @@ void Translator::Assignment() {
 }
 
 void Translator::WhileStatement() {
-    const NestingGuard level(*this, BlockDepth);
     Accept(15, 0);
     std::string type;
     Expression(type);
@@ -195,14 +194,16 @@ void Translator::WhileStatement() {
     OutLine += " DO BEGIN";
     IndentLevel += IndentStep;
     FlushLine();
-    StatementList();
+    {
+        const NestingGuard level(*this);
+        StatementList();
+    }
     IndentLevel -= IndentStep;
     FlushLine();
     Accept(16, 4);
 }
 
 void Translator::IfStatement() {
-    const NestingGuard level(*this, BlockDepth);
     Accept(17, 0);
     std::string type;
     Expression(type);
@@ -215,6 +216,7 @@ void Translator::IfStatement() {
     OutLine += " THEN BEGIN";
     IndentLevel += IndentStep;
     FlushLine();
+    const NestingGuard level(*this); // both branches
     StatementList();
     if (TokenCode == 21) {
         OutLine += " END";
@@ -234,7 +236,6 @@ void Translator::IfStatement() {
 }
 
 void Translator::ForStatement() {
-    const NestingGuard level(*this, BlockDepth);
     Accept(47, 0);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
     Accept(1, 7);
@@ -294,7 +295,10 @@ void Translator::ForStatement() {
     if (!stepped) ForVariables.push_back(variable);
     IndentLevel += IndentStep;
     FlushLine();
-    StatementList();
+    {
+        const NestingGuard level(*this);
+        StatementList();
+    }
     if (!stepped && !ForVariables.empty()) ForVariables.pop_back();
     // The increment follows the body's last statement: separate them.
     if (stepped && !Trim(OutLine).empty()) OutLine += " ;";

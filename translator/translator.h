@@ -85,10 +85,6 @@ public:
     static constexpr int kMaxArgs = 50;      // argument types of one call
     static constexpr size_t kOutLineLimit = 10024;
     static constexpr size_t kSourceLineLimit = 255;
-    // Blocks nested in blocks, and expressions nested in expressions, each
-    // up to this depth: far below what the stack of the parsing routines
-    // allows, far above what an algorithm needs.
-    static constexpr int kMaxNesting = 100;
     // Indentation stops growing at this many blanks; the level keeps counting.
     static constexpr int kMaxIndentBlanks = 60;
 
@@ -123,20 +119,21 @@ public:
     std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
     void WriteRes(const std::string& line); // one line to ResFile
 
-    // One more level of nesting in depth (BlockDepth or ExpressionDepth) for
-    // the guard's lifetime; one level too many ends the run with the message
+    // One more level of nesting for the guard's lifetime: every expression,
+    // every NON, every block of SI, TANTQUE or POUR, added up along the way
+    // as the front-end counts them. Past w::kMaxNesting levels (far below
+    // what the stack of the parsing routines allows) the run ends with
     // "Imbrication trop profonde (plus de 100 niveaux)" and the line.
     class NestingGuard {
     public:
-        NestingGuard(const Translator& t, int& depth);
-        ~NestingGuard() { --depth_; }
+        explicit NestingGuard(Translator& t);
+        ~NestingGuard() { --t_.Nesting; }
         NestingGuard(const NestingGuard&) = delete;
         NestingGuard& operator=(const NestingGuard&) = delete;
 
     private:
-        int& depth_;
+        Translator& t_;
     };
-    static std::string NestingMessage();
 
     // ==== acceptance.cpp =====================================================
     void Accept(int expectedCode, int errorNumber);
@@ -327,7 +324,7 @@ public:
     bool EchoDone = false, CommentInLine = false;
     std::string OutLine, CommentLine;
     int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;
-    int BlockDepth = 0, ExpressionDepth = 0;
+    int Nesting = 0; // levels of nesting entered (NestingGuard)
 
     // -- acceptance and declarations
     bool Declaring = false;

@@ -25,11 +25,12 @@ TEST(Nesting, PastTheLimitIsAMessageWithItsLineNeverACrash) {
     struct Case {
         const char* name;
         std::string source;
-        long line; // where the first level too many stands
+        long line; // where the first level too many stands: every expression, NON and
+                   // block counts one level
     };
     const std::vector<Case> cases = {
         {"parentheses", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + Repeat("(", 20000) + "1\nFIN\n", 104},
-        {"NON", "SOIT A UN BOOLEEN;\nDEBUT\n A :=\n" + Repeat("NON", 20000) + "VRAI\nFIN\n", 104},
+        {"NON", "SOIT A UN BOOLEEN;\nDEBUT\n A :=\n" + Repeat("NON", 20000) + "VRAI\nFIN\n", 103},
         {"SI", "SOIT A UN ENTIER;\nDEBUT\n A := 1;\n" + Repeat("SI A = 1 :", 5000) + "A := 2\nFIN\n",
          104},
         {"TANTQUE", "SOIT A UN ENTIER;\nDEBUT\n" + Repeat("TANTQUE A < 1 :", 5000) + "A := 2\nFIN\n", 103},
@@ -38,11 +39,11 @@ TEST(Nesting, PastTheLimitIsAMessageWithItsLineNeverACrash) {
          "SOIENT A UN ENTIER; F UNE FONCTION(ENTIER);\nDEBUT\n A :=\n" + Repeat("F(", 20000) + "1\nFIN\n",
          104},
         {"standard calls", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + Repeat("MAX(1,", 20000) + "1\nFIN\n",
-         104},
+         103},
         {"elements",
          "SOIENT A UN ENTIER; T UN VECTEUR(3) DE ENTIERS;\nDEBUT\n A :=\n" +
              Repeat("ELEMENT(T[", 20000) + "1\nFIN\n",
-         104},
+         103},
     };
     for (const Case& c : cases) {
         Workspace ws;
@@ -54,16 +55,25 @@ TEST(Nesting, PastTheLimitIsAMessageWithItsLineNeverACrash) {
     }
 }
 
-// One hundred levels are allowed, and the blanks of the indentation stop
-// growing while the levels go on (a line's first token follows them after
-// one more blank).
-TEST(Nesting, AHundredLevelsTranslateWithBoundedIndentation) {
+// Up to the limit the algorithm translates, and the blanks of the
+// indentation stop growing while the levels go on (a line's first token
+// follows them after one more blank). Ninety-nine nested SI reach the limit:
+// the statements of the innermost block stand at level 99, their
+// expressions at level 100.
+TEST(Nesting, UpToTheLimitTranslatesWithBoundedIndentation) {
     ASSERT_TRUE(lwtest::HaveFpc());
+    auto nested = [](int n) {
+        return "SOIT A UN ENTIER;\nDEBUT\n A := 0;\n" + Repeat("SI A >= 0 : A := A + 1;", n) +
+               "ECRIRE(A)\n" + Repeat("FSI", n) + "FIN\n";
+    };
+    {
+        Workspace ws;
+        const RunOutcome outcome = ws.Translate(nested(100));
+        EXPECT_EQ(outcome.message, kNesting);
+        EXPECT_EQ(outcome.line, 103);
+    }
     Workspace ws;
-    const std::string source = "SOIT A UN ENTIER;\nDEBUT\n A := 0;\n" +
-                               Repeat("SI (((A >= 0))) : A := A + 1;", 100) + "ECRIRE(A)\n" +
-                               Repeat("FSI", 100) + "FIN\n";
-    ASSERT_EQ(ws.Translate(source).kind, RunOutcome::Kind::Success);
+    ASSERT_EQ(ws.Translate(nested(99)).kind, RunOutcome::Kind::Success);
     const std::vector<std::string> program = ws.Lines("Prog_Pascal.txt");
     const size_t kMostBlanks = lw::Translator::kMaxIndentBlanks + 1;
     std::vector<size_t> ifIndents;
@@ -73,13 +83,13 @@ TEST(Nesting, AHundredLevelsTranslateWithBoundedIndentation) {
         EXPECT_LE(blanks, kMostBlanks) << line;
         if (line.compare(blanks, 3, "IF ") == 0) ifIndents.push_back(blanks);
     }
-    ASSERT_EQ(ifIndents.size(), 100u);
+    ASSERT_EQ(ifIndents.size(), 99u);
     for (size_t k = 1; k < ifIndents.size(); ++k)
         EXPECT_EQ(ifIndents[k], std::min<size_t>(ifIndents[0] + 2 * k, kMostBlanks)) << k;
     const lwtest::FpcProgram compiled(ws);
     ASSERT_EQ(compiled.Compile(), 0) << compiled.Log();
     ASSERT_EQ(compiled.Run("< /dev/null > out.txt"), 0);
-    EXPECT_EQ(compiled.Output(), "100\n");
+    EXPECT_EQ(compiled.Output(), "99\n");
 }
 
 // ---- The library ---------------------------------------------------------------
