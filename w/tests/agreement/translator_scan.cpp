@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "translator.h"
 
 namespace fs = std::filesystem;
@@ -51,7 +52,10 @@ TranslatorScan ScanWithTranslator(const std::string& source, const ScratchFolder
     try {
         t.StartRun();
         for (;;) {
-            scan.tokens.push_back({t.TokenCode, t.TokenText, t.LineNumber - 1});
+            // A name that means something in Pascal is renamed there; its W
+            // reading is the same.
+            scan.tokens.push_back({t.TokenCode, t.TokenCode == 1 ? lw::WSpelling(t.TokenText) : t.TokenText,
+                                   t.LineNumber - 1});
             if (t.TokenCode == 0) break;
             t.Scan();
         }
