@@ -102,13 +102,6 @@ std::string LibraryCutAfter(const std::string& cut) {
     return library.substr(0, library.find('\n', at) + 1);
 }
 
-std::set<std::string> ExchangeNames(const Workspace& ws) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(ws.Exchange()))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 TEST(TruncatedLibrary, IsReportedLikeAMissingSectionAndLeavesNoPartFile) {
     struct Case {
         const char* cut;
@@ -132,7 +125,7 @@ TEST(TruncatedLibrary, IsReportedLikeAMissingSectionAndLeavesNoPartFile) {
                                        " » tronquée (la bibliothèque finit avant la fin de la section)")
             << c.cut;
         EXPECT_EQ(ws.Read("f_erreur.txt"), "3 0\n" + outcome.message);
-        EXPECT_EQ(ExchangeNames(ws), (std::set<std::string>{"F_A_X", "f_erreur.txt"})) << c.cut;
+        EXPECT_EQ(ws.ExchangeNames(), (std::set<std::string>{"F_A_X", "f_erreur.txt"})) << c.cut;
     }
 }
 
@@ -147,7 +140,7 @@ TEST(IoFailure, AFailedLastRenameRemovesThePartFilesBeforeTheReport) {
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::IoError);
     EXPECT_NE(outcome.message.find("Prog_Pascal.txt"), std::string::npos) << outcome.message;
     EXPECT_EQ(ws.Read("f_erreur.txt"), "3 0\n" + outcome.message);
-    EXPECT_EQ(ExchangeNames(ws), (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "f_erreur.txt"}));
+    EXPECT_EQ(ws.ExchangeNames(), (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "f_erreur.txt"}));
 }
 
 // Every file a run writes in the exchange folder is made anew: a link planted
