@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "errors.h"
+#include "pascal_names.h"
 
 namespace fs = std::filesystem;
 
@@ -14,7 +15,10 @@ TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& 
     try {
         t = ws.Start(source);
         for (;;) {
-            scan.tokens.push_back({t->TokenCode, t->TokenText, t->LineNumber - 1});
+            // A name that means something in Pascal is renamed there; its W
+            // reading is the same.
+            scan.tokens.push_back({t->TokenCode, t->TokenCode == 1 ? lw::WSpelling(t->TokenText) : t->TokenText,
+                                   t->LineNumber - 1});
             if (t->TokenCode == 0) break;
             t->Scan();
         }
