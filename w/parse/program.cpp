@@ -140,6 +140,7 @@ void Parser::declarations(std::vector<Declaration>& out) {
     while (first || at(Tok::Soit) || at(Tok::Identifier) || ReservedWordDeclared(*this)) {
         first = false;
         if (at(Tok::Soit)) advance();
+        const int start = index();
         try {
             Declaration d = declaration();
             d.tokens.last = index() - 1;
@@ -156,6 +157,9 @@ void Parser::declarations(std::vector<Declaration>& out) {
             recovered();
         } catch (const ParseStop&) {
             SkipDeclaration(*this);
+            // Nothing taken (a reserved word such as ACTION or DEBUT where a
+            // name goes): the section cannot go on from here.
+            if (index() == start) break;
         }
     }
 }
