@@ -71,11 +71,36 @@ private:
         NewLine(std::max(0, std::min(indent, kMaxLineLength - width)));
     }
 
+    // The first token after piece i (pieces_.size() at the end).
+    size_t NextToken(size_t i) const {
+        size_t j = i + 1;
+        while (j < pieces_.size() && pieces_[j].comment) ++j;
+        return j;
+    }
+
+    // A comment beside the piece before it that does not fit after it, and
+    // that a line of its own follows: it takes a line of its own too, as it
+    // would when the arranged text is arranged again.
+    bool CommentMovesDown(size_t i, int blank) const {
+        const Piece& piece = pieces_[i];
+        if (!piece.comment || lineEmpty_ || column_ + blank + extents_[i].first <= kMaxLineLength)
+            return false;
+        const size_t next = NextToken(i);
+        return next == pieces_.size() || pieces_[next].opensLine;
+    }
+
+    // The level of the line of the first token after piece i (0 at the end).
+    int NextLevel(size_t i) const {
+        const size_t next = NextToken(i);
+        return next < pieces_.size() ? pieces_[next].level : 0;
+    }
+
     void Place(size_t i) {
         const Piece& piece = pieces_[i];
         const Extent& extent = extents_[i];
-        if (piece.opensLine || out_.empty()) {
-            const int indent = Indentation(piece.level);
+        const bool movesDown = CommentMovesDown(i, piece.blank ? 1 : 0);
+        if (piece.opensLine || out_.empty() || movesDown) {
+            const int indent = Indentation(movesDown ? NextLevel(i) : piece.level);
             lineIndent_ = std::max(0, std::min(indent, kMaxLineLength - UnitWidth(i)));
             NewLine(lineIndent_);
         } else {

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "arrange.h"
-#include "w/parse/parser.h"
+#include "faithful.h"
 
 namespace windent_test {
 
@@ -34,11 +34,6 @@ inline std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-inline std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The arranged text, or a failure naming the error.
 inline std::string Arranged(const std::string& source, int step = 4, bool upper = true) {
     const windent::Arrangement a = windent::Arrange(source, {step, upper});
@@ -46,50 +41,21 @@ inline std::string Arranged(const std::string& source, int step = 4, bool upper 
     return a.text;
 }
 
-// The arranged text says what the source says: it parses without error, with
-// the same tokens (keywords in any case, everything else as written) and the
-// same comments, in the same order.
-inline ::testing::AssertionResult SaysTheSame(const std::string& source,
-                                              const std::string& arranged) {
-    const w::ParseResult before = w::parse(source);
-    const w::ParseResult after = w::parse(arranged);
-    if (!after.diagnostics.empty())
-        return ::testing::AssertionFailure()
-               << "the arranged text has an error at line " << after.diagnostics[0].pos.line
-               << " : " << after.diagnostics[0].message << "\n" << arranged;
-    const auto& a = before.program->tokens;
-    const auto& b = after.program->tokens;
-    if (a.size() != b.size())
-        return ::testing::AssertionFailure() << a.size() << " tokens became " << b.size();
-    for (size_t i = 0; i < a.size(); ++i) {
-        const bool keyword = a[i].keyword != nullptr;
-        const bool same = a[i].code == b[i].code && a[i].value == b[i].value &&
-                          (keyword ? Upper(a[i].text) == Upper(b[i].text) : a[i].text == b[i].text);
-        if (!same)
-            return ::testing::AssertionFailure()
-                   << "token " << i << " « " << a[i].text << " » (line " << a[i].pos.line
-                   << ") became « " << b[i].text << " » (line " << b[i].pos.line << ")";
-    }
-    const auto& ca = before.program->comments;
-    const auto& cb = after.program->comments;
-    if (ca.size() != cb.size())
-        return ::testing::AssertionFailure() << ca.size() << " comments became " << cb.size();
-    for (size_t i = 0; i < ca.size(); ++i)
-        if (ca[i].text != cb[i].text)
-            return ::testing::AssertionFailure()
-                   << "comment « " << ca[i].text << " » became « " << cb[i].text << " »";
-    return ::testing::AssertionSuccess();
+inline ::testing::AssertionResult Holds(const std::string& why) {
+    if (why.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << why;
 }
 
-// Arranging the arranged text again changes nothing.
+inline ::testing::AssertionResult SaysTheSame(const std::string& source, const std::string& arranged) {
+    return Holds(windent_check::SaysTheSame(source, arranged));
+}
+
 inline ::testing::AssertionResult Idempotent(const std::string& arranged, int step, bool upper) {
-    const windent::Arrangement again = windent::Arrange(arranged, {step, upper});
-    if (!again.ok)
-        return ::testing::AssertionFailure() << "refused at line " << again.line << " : "
-                                             << again.message;
-    if (again.text != arranged)
-        return ::testing::AssertionFailure() << "first:\n" << arranged << "second:\n" << again.text;
-    return ::testing::AssertionSuccess();
+    return Holds(windent_check::Idempotent(arranged, {step, upper}));
+}
+
+inline ::testing::AssertionResult LinesFit(const std::string& arranged) {
+    return Holds(windent_check::LinesFit(arranged));
 }
 
 } // namespace windent_test

@@ -180,7 +180,10 @@ const RefusedCase kRefused[] = {
     {"MissingSemicolon", "DEBUT\n  X := 1\n  Y := 2\nFIN", 2, "';' attendu"},
     {"LineTooLong", "DEBUT\n  X := 1" + std::string(260, ' ') + "+ 2\nFIN", 2, "Ligne trop longue"},
     {"TextAfterDollar", "DEBUT FIN $ ECRIRE(1)", 1, "« $ »"},
-    {"Empty", "", 1, ""},
+    // Found by fuzzing: the parser once went round for ever here.
+    {"ModuleWordAsAName", "SOIT X UN ENTIER; ACTION UN ENTIER;\nDEBUT FIN", 1,
+     "« ACTION » est un mot réservé"},
+    {"Empty", "", 1, "** Erreur dans une déclaration"},
 };
 
 class Refused : public ::testing::TestWithParam<RefusedCase> {};

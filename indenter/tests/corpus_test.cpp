@@ -5,16 +5,15 @@
 // again. An algorithm with a lexical or syntax error is refused with the
 // front-end's first error.
 #include <algorithm>
-#include <set>
 
 #include "arrange_support.h"
-#include "printer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using windent_test::Holds;
 using windent_test::Idempotent;
-using windent_test::Lines;
+using windent_test::LinesFit;
 using windent_test::ReadText;
 using windent_test::SaysTheSame;
 
@@ -30,66 +29,6 @@ std::vector<fs::path> CorpusFiles() {
     }
     std::sort(files.begin(), files.end());
     return files;
-}
-
-// The first token of each statement and declaration opens its own line:
-// only blanks stand before it.
-void CollectStarts(const w::Block& block, std::vector<int>& starts) {
-    for (const w::StmtPtr& s : block) {
-        starts.push_back(s->tokens.first);
-        switch (s->kind) {
-        case w::StmtKind::If:
-            CollectStarts(s->as<w::IfStmt>().then, starts);
-            CollectStarts(s->as<w::IfStmt>().otherwise, starts);
-            break;
-        case w::StmtKind::While: CollectStarts(s->as<w::WhileStmt>().body, starts); break;
-        case w::StmtKind::For: CollectStarts(s->as<w::ForStmt>().body, starts); break;
-        default: break;
-        }
-    }
-}
-
-::testing::AssertionResult OnePerLine(const std::string& arranged) {
-    const w::ParseResult parsed = w::parse(arranged);
-    const w::Program& p = *parsed.program;
-    std::vector<int> starts;
-    for (const auto& d : p.decls) starts.push_back(d.tokens.first);
-    CollectStarts(p.body, starts);
-    for (const auto& m : p.modules) {
-        for (const auto& d : m->decls) starts.push_back(d.tokens.first);
-        CollectStarts(m->body, starts);
-    }
-    const std::vector<std::string> lines = Lines(arranged);
-    for (const int index : starts) {
-        const w::Token& t = p.tokens[static_cast<size_t>(index)];
-        const std::string& line = lines[static_cast<size_t>(t.pos.line - 1)];
-        if (line.find_first_not_of(' ') != static_cast<size_t>(t.pos.column - 1))
-            return ::testing::AssertionFailure()
-                   << "« " << t.text << " » does not open line " << t.pos.line << " : " << line;
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult KeywordsInCase(const std::string& arranged, bool upper) {
-    const w::ParseResult parsed = w::parse(arranged);
-    for (const w::Token& t : parsed.program->tokens) {
-        if (!t.keyword) continue;
-        const bool wrong = std::any_of(t.text.begin(), t.text.end(), [&](char c) {
-            return upper ? (c >= 'a' && c <= 'z') : (c >= 'A' && c <= 'Z');
-        });
-        if (wrong) return ::testing::AssertionFailure() << "keyword « " << t.text << " »";
-    }
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult LinesFitW(const std::string& arranged) {
-    for (const std::string& line : Lines(arranged)) {
-        if (line.size() > static_cast<size_t>(windent::kMaxLineLength))
-            return ::testing::AssertionFailure() << "line of " << line.size() << " : " << line;
-        if (!line.empty() && line.back() == ' ')
-            return ::testing::AssertionFailure() << "blank at the end of : " << line;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 class Corpus : public ::testing::TestWithParam<fs::path> {};
@@ -110,9 +49,9 @@ TEST_P(Corpus, ArrangesFaithfully) {
         }
         ASSERT_TRUE(a.ok) << a.message;
         EXPECT_TRUE(SaysTheSame(source, a.text));
-        EXPECT_TRUE(OnePerLine(a.text));
-        EXPECT_TRUE(KeywordsInCase(a.text, options.upperKeywords));
-        EXPECT_TRUE(LinesFitW(a.text));
+        EXPECT_TRUE(Holds(windent_check::OnePerLine(a.text)));
+        EXPECT_TRUE(Holds(windent_check::KeywordsInCase(a.text, options.upperKeywords)));
+        EXPECT_TRUE(LinesFit(a.text));
         EXPECT_TRUE(Idempotent(a.text, options.step, options.upperKeywords));
     }
 }
