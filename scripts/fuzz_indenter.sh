@@ -26,4 +26,4 @@ for s in ':=' '(' ')' '[' ']' ';' ',' ':' '-' '^' '^=' '<>' '{' '}' '/*' '*/' "'
   printf '"%s"\n' "$s" >> $DICT
 done
 exec $BUILD/indenter/fuzz/arrange_fuzz -max_total_time="$SECONDS_TO_RUN" -timeout=10 \
-  -rss_limit_mb=2048 -dict=$DICT -max_len=16384 -print_final_stats=1 $CORPUS
+  -rss_limit_mb=2048 -artifact_prefix=$BUILD/indenter-fuzz- -dict=$DICT -max_len=16384 -print_final_stats=1 $CORPUS

@@ -3,45 +3,15 @@
 // Pascal, compiled with fpc -Mobjfpc and run on its input: both programs print
 // the same, which is the expected output. (When both translations are the
 // same Pascal text, that program is compiled and run once.)
-#include <algorithm>
-
 #include "arrange.h"
 #include "test_support.h"
+#include "tests/corpus/corpus_cases.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunCase {
-    std::string name;
-    fs::path algorithm, input, expected;
-};
-
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<RunCase> FindCases() {
-    std::vector<RunCase> cases;
-    const fs::path source(LW_SOURCE_DIR);
-    auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
-        cases.push_back({name, algorithm, fs::path(stem.string() + ".in"),
-                         fs::path(stem.string() + ".out")});
-    };
-    const fs::path programs = source / "tests/corpus/programs";
-    if (fs::exists(programs))
-        for (const auto& entry : fs::directory_iterator(programs))
-            if (entry.path().extension() == ".Alg")
-                add(entry.path().stem().string(), entry.path(),
-                    entry.path().parent_path() / entry.path().stem());
-    const fs::path examples = source / "tree/Lw_exemples";
-    if (fs::exists(examples))
-        for (const auto& entry : fs::directory_iterator(examples))
-            if (entry.path().extension() == ".Alg")
-                add("exemple_" + entry.path().stem().string(), entry.path(),
-                    source / "tests/corpus/examples" / entry.path().stem());
-    std::sort(cases.begin(), cases.end(),
-              [](const RunCase& a, const RunCase& b) { return a.name < b.name; });
-    return cases;
-}
+using corpus::RunCase;
 
 // The Pascal translation of an algorithm.
 std::string Pascal(const std::string& algorithm) {
@@ -86,12 +56,10 @@ TEST_P(ArrangedCorpus, PrintsWhatTheOriginalPrints) {
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArrangedCorpus);
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, ArrangedCorpus, ::testing::ValuesIn(FindCases()),
+INSTANTIATE_TEST_SUITE_P(Algorithms, ArrangedCorpus,
+                         ::testing::ValuesIn(corpus::RunCases(LW_SOURCE_DIR)),
                          [](const ::testing::TestParamInfo<RunCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return corpus::TestName(info.param.name);
                          });
 
 } // namespace
