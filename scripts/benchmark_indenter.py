@@ -4,8 +4,8 @@
 Takes the algorithm of scripts/benchmark.py (about 9000 lines, 50 modules),
 in two shapes: as generated (one statement per line) and packed into long
 lines of up to 180 characters, with a comment every few statements. Times
-`Lw_arranger/indenter` on each (best of the repetitions, with its peak memory
-from /usr/bin/time), then arranges its own output again to check that nothing
+`Lw_arranger/indenter` on each (best of the repetitions, wall clock and
+processor time, with its peak memory from /usr/bin/time), then arranges its own output again to check that nothing
 changes.
 Usage: scripts/benchmark_indenter.py [build-folder] [repetitions]
 """
@@ -45,13 +45,14 @@ def run(work, text, step="4", case="OUI"):
     with open(source, "w") as f:
         f.write(text)
     start = time.perf_counter()
-    r = subprocess.run(["/usr/bin/time", "-f", "%M", INDENTER, source, step, case],
+    r = subprocess.run(["/usr/bin/time", "-f", "%M %U %S", INDENTER, source, step, case],
                        capture_output=True, text=True)
     elapsed = time.perf_counter() - start
+    kb, user, system = r.stderr.strip().splitlines()[-1].split()
     status = open(os.path.join(work, "Lw_Tmp", "f_erreur.txt")).read()
     if not status.startswith("1 "):
         sys.exit("indenter failed: " + status + r.stderr)
-    return elapsed, int(r.stderr.strip().splitlines()[-1]), open(source).read()
+    return elapsed, float(user) + float(system), int(kb), open(source).read()
 
 
 def main():
@@ -60,15 +61,16 @@ def main():
         os.makedirs(os.path.join(work, "Lw_Tmp"))
         generated = benchmark.algorithm()
         for name, text in (("as generated", generated), ("packed", packed(generated))):
-            times, peak = [], 0
+            times, cpu, peak = [], [], 0
             for _ in range(REPEAT):
-                elapsed, kb, arranged = run(work, text)
+                elapsed, seconds, kb, arranged = run(work, text)
                 times.append(elapsed)
+                cpu.append(seconds)
                 peak = max(peak, kb)
-            again = run(work, arranged)[2]
+            again = run(work, arranged)[3]
             print(f"{name}: {len(text.splitlines())} lines, {len(text)} bytes -> "
                   f"{len(arranged.splitlines())} lines; indenter {min(times) * 1000:.1f} ms "
-                  f"(best of {REPEAT}), peak memory {peak / 1024:.1f} MiB; "
+                  f"({min(cpu) * 1000:.0f} ms of processor; best of {REPEAT}), peak memory {peak / 1024:.1f} MiB; "
                   f"arranged again: {'unchanged' if again == arranged else 'CHANGED'}")
     finally:
         shutil.rmtree(work, ignore_errors=True)
