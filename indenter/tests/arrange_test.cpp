@@ -228,6 +228,23 @@ TEST(Limits, DeepNestingStaysWithinTheLineLengthAndTheIndentationCap) {
     }
 }
 
+TEST(Limits, ACommentThatNoLongerFitsBesideItsCodeTakesItsOwnLine) {
+    // Beside its statement in the source; 96 blanks deeper it cannot stay there.
+    const std::string comment = "{" + std::string(230, 'c') + "}";
+    const std::string source = Nested(8, "N := 1; " + comment + "\nN := 2");
+    const std::string arranged = Arranged(source, windent::kMaxStep);
+    const std::vector<std::string> lines = Lines(arranged);
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(comment) != std::string::npos;
+    });
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(at->substr(at->find_first_not_of(' ')), comment);
+    EXPECT_LE(at->size(), static_cast<size_t>(windent::kMaxLineLength));
+    EXPECT_EQ(*(at - 1), std::string(96, ' ') + "N := 1;");
+    EXPECT_TRUE(SaysTheSame(source, arranged));
+    EXPECT_TRUE(Idempotent(arranged, windent::kMaxStep, true));
+}
+
 TEST(Limits, NestingPastTheFrontEndLimitIsRefused) {
     const windent::Arrangement a = windent::Arrange(Nested(120, "N := 1"), {});
     EXPECT_FALSE(a.ok);
