@@ -11,6 +11,8 @@
 
 #include "editor_test_support.h"
 #include "widgets/key_map.h"
+#include "windows/Result.h"
+#include "windows/Unit6.h"
 #include "windows/Unitpascal.h"
 
 using edtest::Editor;
@@ -76,6 +78,16 @@ QList<QKeySequence> MenuShortcuts(QMenuBar* bar) {
     return shortcuts;
 }
 
+// Takes the shortcut events an action receives, so that its handler does not run.
+struct ShortcutCatcher : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        ++count;
+        return true;
+    }
+};
+
 void Show(QWidget& window) {
     window.show();
     QApplication::setActiveWindow(&window);
@@ -87,13 +99,15 @@ void Show(QWidget& window) {
 class KeyMapTest : public QObject {
     Q_OBJECT
   private slots:
-    // Every command with a key, in both windows: an editing command must be
-    // one the editor keeps, and no key may be a shortcut of the window.
+    // Every command with a key, in every window with an editor control: an
+    // editing command must be one the editor keeps, and no key may be a
+    // shortcut of the main window.
     void onlyAllowedCommandsHaveKeys() {
         Editor e;
         const QList<QKeySequence> menu = MenuShortcuts(e.form.menuBar());
         QCOMPARE(menu.size(), 14);
-        for (QsciScintilla* editor : {e.form.SynEdit1, e.form.Form4->SynEdit1}) {
+        for (QsciScintilla* editor : {e.form.SynEdit1, e.form.Form4->SynEdit1,
+                                      e.form.Form6->SynEdit1, e.form.Form7->SynEdit1}) {
             int keyed = 0;
             for (QsciCommand* command : editor->standardCommands()->commands()) {
                 for (int key : {command->key(), command->alternateKey()}) {
@@ -261,6 +275,39 @@ class KeyMapTest : public QObject {
         QTest::keySequence(e.form.SynEdit1, QKeySequence("Ctrl+L"));
         QCOMPARE(e.form.SynEdit1->text(), QString("l1\nl2"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+    // The simulation window and the data and results window: each of their
+    // shortcuts reaches its action while their algorithm or data pane has the
+    // focus (Ctrl+D was the control's line duplication there).
+    void windowShortcutsReachTheirActions() {
+        Editor e;
+        const struct {
+            QDialog* window;
+            QsciScintilla* pane;
+        } windows[] = {{e.form.Form6, e.form.Form6->SynEdit1},
+                       {e.form.Form7, e.form.Form7->SynEdit1}};
+        for (const auto& w : windows) {
+            w.pane->setText("l1\nl2");
+            Show(*w.window);
+            int shortcuts = 0;
+            for (QAction* action : w.window->actions()) {
+                if (action->shortcut().isEmpty()) continue;
+                ++shortcuts;
+                const bool enabled = action->isEnabled();
+                action->setEnabled(true);
+                // Seen, not run: the handlers need a run's files.
+                ShortcutCatcher caught;
+                action->installEventFilter(&caught);
+                w.pane->setFocus();
+                QTest::keySequence(w.pane, action->shortcut());
+                action->removeEventFilter(&caught);
+                action->setEnabled(enabled);
+                QVERIFY2(caught.count == 1,
+                         qPrintable(w.window->objectName() + " " + action->shortcut().toString()));
+            }
+            QVERIFY(shortcuts >= 3);
+            w.window->hide();
+        }
     }
 };
 

@@ -13,6 +13,7 @@
 #include "model/document_io.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
+#include "widgets/key_map.h"
 #include "widgets/panels.h"
 
 namespace {
@@ -159,6 +160,9 @@ TForm7::TForm7(EditorContext& context, orvane::Dialogs& dialogs, orvane::DataWin
 
     resize(1100, 700);
     ApplyState();
+    // The pane keeps the moving, copying and selecting keys; the window's
+    // shortcuts reach its actions.
+    ApplyEditorKeyMap(SynEdit1, this);
 }
 
 bool TForm7::Load(int mode) {

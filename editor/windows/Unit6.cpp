@@ -15,6 +15,7 @@
 #include "model/document_io.h"
 #include "widgets/editor_control.h"
 #include "widgets/icons.h"
+#include "widgets/key_map.h"
 #include "widgets/panels.h"
 #include "widgets/wlexer.h"
 
@@ -134,6 +135,9 @@ Tform6::Tform6(EditorContext& context, orvane::Dialogs& dialogs, QWidget* parent
     outer->addWidget(splitter, 1);
 
     resize(1100, 700);
+    // The pane keeps the moving, copying and selecting keys; the window's
+    // shortcuts reach its actions.
+    ApplyEditorKeyMap(SynEdit1, this);
 }
 
 Tform6::~Tform6() = default;
