@@ -1,0 +1,143 @@
+#include "runtime_selection.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lwc {
+namespace {
+
+constexpr std::array kTypedSections = {
+    "TABLEAU", "STRUCTURE", "LISTE", "LISTEBI", "FILE", "PILE", "ARB", "ARM", "FICHIER",
+};
+
+constexpr const char* kTypeBlock = "TYPE";
+constexpr const char* kBaseSection = "BASE";
+
+} // namespace
+
+bool isTypedSection(const std::string& section) {
+    return std::find(kTypedSections.begin(), kTypedSections.end(), section) != kTypedSections.end();
+}
+
+void RuntimeSelection::addType(const TypeRef& type) {
+    if (type->kind == TypeKind::String) require(kBaseSection, "CHAINE");
+    if (isScalar(*type)) return;
+    const std::string key = typeKey(*type);
+    if (instances_.count(key)) return;
+    for (const TypeRef& part : components(*type)) addType(part);
+    if (type->element) addType(type->element);
+    for (const TypeRef& f : type->fields) addType(f);
+    instances_.emplace(key, instanceFor(*type));
+    described_.emplace(key, describe(*type));
+    typeOrder_.push_back(key);
+    needs_.insert({sectionOf(*type), key, kTypeBlock, 0});
+}
+
+void RuntimeSelection::require(const std::string& section, const std::string& block) {
+    needs_.insert({section, "", block, 0});
+}
+
+void RuntimeSelection::require(const TypeRef& type, const std::string& block, int field) {
+    addType(type);
+    needs_.insert({sectionOf(*type), typeKey(*type), block, field});
+}
+
+const Section& RuntimeSelection::section(const std::string& name) const {
+    const Section* s = library_.find(name);
+    if (!s) throw ToolError("Bibliothèque C incomplète (" + library_.fileName() + ") : la section " +
+                            name + " manque");
+    return *s;
+}
+
+// Adds, until nothing changes, the blocks that the needed blocks depend on.
+void RuntimeSelection::close(std::set<Need>& needs) const {
+    std::vector<Need> pending(needs.begin(), needs.end());
+    auto add = [&](const Need& n) {
+        if (needs.insert(n).second) pending.push_back(n);
+    };
+    while (!pending.empty()) {
+        const Need need = pending.back();
+        pending.pop_back();
+        const Section& s = section(need.section);
+        const Block* block = s.find(need.block);
+        if (!block)
+            throw ToolError("Bibliothèque C incomplète (" + library_.fileName() + ") : le bloc " +
+                            need.block + " manque dans la section " + need.section);
+        const Instance* instance = need.key.empty() ? nullptr : &instances_.at(need.key);
+        const std::string where = library_.fileName() + ", bloc " + block->name + " de la ligne " +
+                                  std::to_string(block->line);
+        for (const Dependency& d : block->dependencies) {
+            if (instance && !conditionsHold(d.conditions, *instance, where)) continue;
+            if (d.section.empty()) {
+                add({need.section, need.key, d.block, 0});
+            } else if (d.section == "ELEMENT" || d.section == "CHAMP") {
+                if (!instance)
+                    throw ToolError("Bibliothèque C mal formée (" + where + ") : " + d.section +
+                                    "/ dans une section qui ne dépend d'aucun type");
+                std::vector<std::string> keys;
+                if (d.section == "ELEMENT" && !instance->elementKey.empty())
+                    keys.push_back(instance->elementKey);
+                if (d.section == "CHAMP") keys = instance->fieldKeys;
+                for (const std::string& key : keys)
+                    add({instances_.at(key).section, key, d.block, 0});
+            } else {
+                if (isTypedSection(d.section))
+                    throw ToolError("Bibliothèque C mal formée (" + where + ") : " + d.section +
+                                    " est une section par type ; écrire ELEMENT/ ou CHAMP/");
+                add({d.section, "", d.block, 0});
+            }
+        }
+    }
+}
+
+void RuntimeSelection::emitBlock(const Need& need, std::vector<std::string>& out) const {
+    const Block* block = section(need.section).find(need.block);
+    static const Instance kNoType;
+    const Instance& instance = need.key.empty() ? kNoType : instances_.at(need.key);
+    for (std::string& line : expandBlock(*block, instance, need.field, library_.fileName()))
+        out.push_back(std::move(line));
+    out.emplace_back();
+}
+
+std::vector<std::string> RuntimeSelection::emit() const {
+    std::set<Need> needs = needs_;
+    close(needs);
+    std::vector<std::string> out;
+    auto blocksOf = [&](const std::string& sectionName, const std::string& key, bool types) {
+        const Section& s = section(sectionName);
+        std::vector<Need> chosen;
+        for (const Need& n : needs)
+            if (n.section == sectionName && n.key == key && (n.block == kTypeBlock) == types)
+                chosen.push_back(n);
+        std::sort(chosen.begin(), chosen.end(), [&](const Need& a, const Need& b) {
+            const int ia = s.indexOf(a.block), ib = s.indexOf(b.block);
+            return ia != ib ? ia < ib : a.field < b.field;
+        });
+        return chosen;
+    };
+    // 1. The base: headers, strings, the run-time error.
+    for (const Need& n : blocksOf(kBaseSection, "", false)) emitBlock(n, out);
+    // 2. The types: those shared by the whole program, then each type.
+    for (const Section& s : library_.sections())
+        if (!isTypedSection(s.name) && s.name != kBaseSection)
+            for (const Need& n : blocksOf(s.name, "", true)) emitBlock(n, out);
+    for (const std::string& key : typeOrder_) {
+        const Instance& in = instances_.at(key);
+        out.push_back("/* Implémentation : " + described_.at(key) + " */");
+        for (const Need& n : blocksOf(in.section, key, true)) emitBlock(n, out);
+    }
+    // 3. The routines, in the same order.
+    for (const Section& s : library_.sections())
+        if (!isTypedSection(s.name) && s.name != kBaseSection)
+            for (const Need& n : blocksOf(s.name, "", false)) emitBlock(n, out);
+    for (const std::string& key : typeOrder_) {
+        const Instance& in = instances_.at(key);
+        const std::vector<Need> routines = blocksOf(in.section, key, false);
+        if (routines.empty()) continue;
+        out.push_back("/* Opérations : " + described_.at(key) + " */");
+        for (const Need& n : routines) emitBlock(n, out);
+    }
+    return out;
+}
+
+} // namespace lwc
