@@ -52,11 +52,21 @@ Block parseBlockMarker(const std::string& text, const std::string& file, int lin
     const size_t colon = rest.find(':');
     b.name = trim(rest.substr(0, colon));
     if (b.name.empty()) malformed(file, line, "bloc sans nom");
-    if (colon != std::string::npos) {
-        std::istringstream deps(rest.substr(colon + 1));
-        std::string token;
-        while (deps >> token) b.dependencies.push_back(parseDependency(token, file, line));
+    if (colon == std::string::npos) return b;
+    // Dependencies are separated by blanks, which a [condition] may hold.
+    std::string token;
+    int depth = 0;
+    for (const char c : rest.substr(colon + 1) + " ") {
+        if (c == '[') ++depth;
+        if (c == ']') --depth;
+        if ((c == ' ' || c == '\t') && depth <= 0) {
+            if (!token.empty()) b.dependencies.push_back(parseDependency(token, file, line));
+            token.clear();
+            continue;
+        }
+        token += c;
     }
+    if (depth > 0) malformed(file, line, "crochet non fermé dans « " + token + " »");
     return b;
 }
 

@@ -127,19 +127,41 @@ void arrayValues(const Type& t, Instance& in) {
     in.values["NB_DIMENSIONS"] = std::to_string(n);
 }
 
+// The library blocks and routines that read and write a scalar.
+const char* scalarBlock(TypeKind kind) {
+    switch (kind) {
+    case TypeKind::Integer: return "ENTIER";
+    case TypeKind::Boolean: return "BOOLEEN";
+    case TypeKind::Char: return "CAR";
+    default: return "CHAINE";
+    }
+}
+
+void scalarValues(const Type& t, const std::string& suffix, std::map<std::string, std::string>& values) {
+    std::string lower = scalarBlock(t.kind);
+    for (char& c : lower) c = static_cast<char>(c - 'A' + 'a');
+    values["BLOC_" + suffix] = scalarBlock(t.kind);
+    values["ECRIRE_" + suffix] = "w_ecrire_" + lower;
+    values["LIRE_" + suffix] = "w_lire_" + lower;
+}
+
 FieldValues fieldValues(const Type& field) {
     FieldValues f;
     f.isArray = field.kind == TypeKind::Array;
     f.values["TYPE_CHAMP"] = cType(field);
     f.values["TYPE_RANGE"] = storedType(field);
     f.values["CLE_CHAMP"] = typeKey(field);
+    if (isScalar(field)) scalarValues(field, "CHAMP", f.values);
     return f;
 }
 
 void structureFields(const Type& structure, Instance& in) {
     for (const TypeRef& field : structure.fields) {
         in.fields.push_back(fieldValues(*field));
-        if (field->kind == TypeKind::Array) in.fieldKeys.push_back(typeKey(*field));
+        if (field->kind == TypeKind::Array) {
+            in.fieldKeys.push_back(typeKey(*field));
+            in.conditions.insert("champs tableaux");
+        }
     }
 }
 
@@ -299,6 +321,10 @@ Instance instanceFor(const Type& t) {
     in.values["ELEM"] = cType(element);
     in.values["EK"] = typeKey(element);
     if (!isScalar(element)) in.elementKey = typeKey(element);
+    if (isScalar(element)) {
+        in.conditions.insert("element scalaire");
+        scalarValues(element, "ELEMENT", in.values);
+    }
     if (isStaticComposite(element)) in.conditions.insert("copie");
     if (t.kind == TypeKind::MTree) in.values["ORDRE"] = std::to_string(t.order);
     if (t.kind == TypeKind::Array) arrayValues(t, in);

@@ -6,10 +6,15 @@
 namespace lwc {
 namespace {
 
+// The conditions that hold (or not) for a type...
 constexpr std::array kConditions = {
-    "copie",        "dynamique",    "bloc structure",     "entete",
-    "ordre direct", "ordre chaine", "ordre champ direct", "ordre champ chaine",
+    "copie",           "dynamique",       "bloc structure",     "entete",
+    "ordre direct",    "ordre chaine",    "ordre champ direct", "ordre champ chaine",
+    "element scalaire", "champs tableaux",
 };
+// ...and those that hold for one field, inside a [chaque champ] repetition.
+constexpr const char* kArrayField = "champ tableau";
+constexpr const char* kScalarField = "champ scalaire";
 
 enum class Repeat { None, AllFields, ArrayFields, ScalarFields, HeaderFields };
 
@@ -47,10 +52,12 @@ bool isPlaceholderChar(char c) {
     return std::isupper(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
+} // namespace
+
 // Replaces every @NAME@ (NAME in capitals and "_") by its value; any other
 // "@" is copied as it is.
-std::string fill(const std::string& text, const std::map<std::string, std::string>& values,
-                 const std::string& file, const Block& block) {
+std::string fillPlaceholders(const std::string& text, const std::map<std::string, std::string>& values,
+                             const std::string& where) {
     std::string out;
     size_t at = 0;
     while (at < text.size()) {
@@ -61,7 +68,8 @@ std::string fill(const std::string& text, const std::map<std::string, std::strin
                 const std::string name = text.substr(at + 1, end - at - 1);
                 const auto it = values.find(name);
                 if (it == values.end())
-                    malformed(file, block, "@" + name + "@ n'a pas de valeur pour ce type");
+                    throw ToolError("Bibliothèque C mal formée (" + where + ") : @" + name +
+                                    "@ n'a pas de valeur pour ce type");
                 out += it->second;
                 at = end + 1;
                 continue;
@@ -72,30 +80,55 @@ std::string fill(const std::string& text, const std::map<std::string, std::strin
     return out;
 }
 
-std::map<std::string, std::string> merged(const std::map<std::string, std::string>& base,
-                                          const FieldValues& field, int number) {
+namespace {
+
+std::string where(const std::string& file, const Block& block) {
+    return file + ", bloc " + block.name + " de la ligne " + std::to_string(block.line);
+}
+
+std::string fill(const std::string& text, const std::map<std::string, std::string>& values,
+                 const std::string& file, const Block& block) {
+    return fillPlaceholders(text, values, where(file, block));
+}
+
+} // namespace
+
+std::map<std::string, std::string> fieldPlaceholders(const std::map<std::string, std::string>& base,
+                                                     const FieldValues& field, int number) {
     std::map<std::string, std::string> values = base;
     for (const auto& [name, value] : field.values) values[name] = value;
     values["I"] = std::to_string(number);
     return values;
 }
 
-} // namespace
-
 bool isKnownCondition(const std::string& condition) {
     const std::string bare = !condition.empty() && condition[0] == '!' ? condition.substr(1) : condition;
     for (const char* known : kConditions)
         if (bare == known) return true;
-    return false;
+    return bare == kArrayField || bare == kScalarField;
+}
+
+bool isFieldRepeat(const std::string& directive) {
+    return directive == "chaque champ" || directive == "chaque champ tableau" ||
+           directive == "chaque champ scalaire" || directive == "chaque champ d'entete";
 }
 
 bool conditionsHold(const std::vector<std::string>& conditions, const Instance& instance,
-                    const std::string& where) {
+                    const std::string& where, const FieldValues* field) {
     for (const std::string& c : conditions) {
         if (!isKnownCondition(c))
             throw ToolError("Bibliothèque C mal formée (" + where + ") : condition inconnue [" + c + "]");
         const bool negated = c[0] == '!';
-        const bool holds = instance.conditions.count(negated ? c.substr(1) : c) > 0;
+        const std::string bare = negated ? c.substr(1) : c;
+        bool holds;
+        if (bare == kArrayField || bare == kScalarField) {
+            if (!field)
+                throw ToolError("Bibliothèque C mal formée (" + where + ") : [" + c +
+                                "] hors d'une répétition [chaque champ]");
+            holds = field->isArray == (bare == kArrayField);
+        } else {
+            holds = instance.conditions.count(bare) > 0;
+        }
         if (holds == negated) return false;
     }
     return true;
@@ -106,27 +139,36 @@ std::vector<std::string> expandBlock(const Block& block, const Instance& instanc
     std::map<std::string, std::string> values = instance.values;
     if (field > 0) {
         const size_t i = static_cast<size_t>(field - 1);
-        if (i < instance.fields.size()) values = merged(values, instance.fields[i], field);
-        if (i < instance.headerFields.size()) values = merged(values, instance.headerFields[i], field);
+        if (i < instance.fields.size()) values = fieldPlaceholders(values, instance.fields[i], field);
+        if (i < instance.headerFields.size())
+            values = fieldPlaceholders(values, instance.headerFields[i], field);
         values["I"] = std::to_string(field);
     }
-    const std::string where = libraryFile + ", bloc " + block.name + " de la ligne " +
-                              std::to_string(block.line);
+    const std::string place = where(libraryFile, block);
+    std::vector<Directives> lines;
+    for (const std::string& line : block.lines) lines.push_back(splitDirectives(line, libraryFile, block));
     std::vector<std::string> out;
-    for (const std::string& line : block.lines) {
-        const Directives d = splitDirectives(line, libraryFile, block);
-        if (!conditionsHold(d.conditions, instance, where)) continue;
+    for (size_t at = 0; at < lines.size();) {
+        const Directives& d = lines[at];
         if (d.repeat == Repeat::None) {
-            out.push_back(fill(d.text, values, libraryFile, block));
+            if (conditionsHold(d.conditions, instance, place))
+                out.push_back(fill(d.text, values, libraryFile, block));
+            ++at;
             continue;
         }
+        // The lines that follow with the same repetition are repeated together.
+        size_t end = at + 1;
+        while (end < lines.size() && lines[end].repeat == d.repeat) ++end;
         const auto& list = d.repeat == Repeat::HeaderFields ? instance.headerFields : instance.fields;
         for (size_t i = 0; i < list.size(); ++i) {
             if (d.repeat == Repeat::ArrayFields && !list[i].isArray) continue;
             if (d.repeat == Repeat::ScalarFields && list[i].isArray) continue;
-            out.push_back(fill(d.text, merged(values, list[i], static_cast<int>(i + 1)), libraryFile,
-                               block));
+            const auto fieldValues = fieldPlaceholders(values, list[i], static_cast<int>(i + 1));
+            for (size_t k = at; k < end; ++k)
+                if (conditionsHold(lines[k].conditions, instance, place, &list[i]))
+                    out.push_back(fill(lines[k].text, fieldValues, libraryFile, block));
         }
+        at = end;
     }
     return out;
 }

@@ -35,9 +35,21 @@ struct Instance {
 // Every condition a template line or a dependency may test.
 bool isKnownCondition(const std::string& condition);
 
-// Whether the conditions of a dependency or a line hold for the instance.
+// Whether a directive repeats a line or a dependency for each field.
+bool isFieldRepeat(const std::string& directive);
+
+// Whether the conditions of a dependency or a line hold for the instance (and,
+// inside a repetition, for the field).
 bool conditionsHold(const std::vector<std::string>& conditions, const Instance& instance,
-                    const std::string& where);
+                    const std::string& where, const FieldValues* field = nullptr);
+
+// Text with every @NAME@ replaced by its value; an unknown NAME throws.
+std::string fillPlaceholders(const std::string& text, const std::map<std::string, std::string>& values,
+                             const std::string& where);
+
+// The placeholders of a block for one field: the type's, the field's, @I@.
+std::map<std::string, std::string> fieldPlaceholders(const std::map<std::string, std::string>& base,
+                                                     const FieldValues& field, int number);
 
 // The block filled for the instance; field > 0 asks for the block written
 // for that one field (STRUCT2, ENTETE1...). A placeholder or a condition

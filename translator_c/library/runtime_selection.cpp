@@ -63,28 +63,50 @@ void RuntimeSelection::close(std::set<Need>& needs) const {
         if (!block)
             throw ToolError("Bibliothèque C incomplète (" + library_.fileName() + ") : le bloc " +
                             need.block + " manque dans la section " + need.section);
-        const Instance* instance = need.key.empty() ? nullptr : &instances_.at(need.key);
+        static const Instance kNoType;
+        const bool typed = !need.key.empty();
+        const Instance& instance = typed ? instances_.at(need.key) : kNoType;
         const std::string where = library_.fileName() + ", bloc " + block->name + " de la ligne " +
                                   std::to_string(block->line);
         for (const Dependency& d : block->dependencies) {
-            if (instance && !conditionsHold(d.conditions, *instance, where)) continue;
-            if (d.section.empty()) {
-                add({need.section, need.key, d.block, 0});
-            } else if (d.section == "ELEMENT" || d.section == "CHAMP") {
-                if (!instance)
-                    throw ToolError("Bibliothèque C mal formée (" + where + ") : " + d.section +
-                                    "/ dans une section qui ne dépend d'aucun type");
-                std::vector<std::string> keys;
-                if (d.section == "ELEMENT" && !instance->elementKey.empty())
-                    keys.push_back(instance->elementKey);
-                if (d.section == "CHAMP") keys = instance->fieldKeys;
-                for (const std::string& key : keys)
-                    add({instances_.at(key).section, key, d.block, 0});
-            } else {
-                if (isTypedSection(d.section))
-                    throw ToolError("Bibliothèque C mal formée (" + where + ") : " + d.section +
-                                    " est une section par type ; écrire ELEMENT/ ou CHAMP/");
-                add({d.section, "", d.block, 0});
+            std::vector<std::string> conditions;
+            std::string repeat;
+            for (const std::string& c : d.conditions) {
+                if (isFieldRepeat(c)) repeat = c;
+                else conditions.push_back(c);
+            }
+            // One dependency, its names filled with the type's (or a field's) values.
+            auto depend = [&](const std::map<std::string, std::string>& values) {
+                const std::string section = fillPlaceholders(d.section, values, where);
+                const std::string name = fillPlaceholders(d.block, values, where);
+                if (section.empty()) {
+                    add({need.section, need.key, name, 0});
+                } else if (section == "ELEMENT" || section == "CHAMP") {
+                    if (!typed)
+                        throw ToolError("Bibliothèque C mal formée (" + where + ") : " + section +
+                                        "/ dans une section qui ne dépend d'aucun type");
+                    std::vector<std::string> keys;
+                    if (section == "ELEMENT" && !instance.elementKey.empty()) keys.push_back(instance.elementKey);
+                    if (section == "CHAMP") keys = instance.fieldKeys;
+                    for (const std::string& key : keys) add({instances_.at(key).section, key, name, 0});
+                } else {
+                    if (isTypedSection(section))
+                        throw ToolError("Bibliothèque C mal formée (" + where + ") : " + section +
+                                        " est une section par type ; écrire ELEMENT/ ou CHAMP/");
+                    add({section, "", name, 0});
+                }
+            };
+            if (repeat.empty()) {
+                if (conditionsHold(conditions, instance, where)) depend(instance.values);
+                continue;
+            }
+            const bool header = repeat == "chaque champ d'entete";
+            const auto& fields = header ? instance.headerFields : instance.fields;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (repeat == "chaque champ tableau" && !fields[i].isArray) continue;
+                if (repeat == "chaque champ scalaire" && fields[i].isArray) continue;
+                if (conditionsHold(conditions, instance, where, &fields[i]))
+                    depend(fieldPlaceholders(instance.values, fields[i], static_cast<int>(i + 1)));
             }
         }
     }

@@ -120,6 +120,8 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
         for (const lwc::Block& block : library.find(in.section)->blocks) {
             const bool needsOrder = block.name == "INFERIEUR" || block.name.rfind("CREER_AR", 0) == 0;
             if (needsOrder && !ordered) continue;
+            const bool inOut = block.name == "LIRE" || block.name == "ECRIRE";
+            if (inOut && type->element && lwc::isMachine(*type->element)) continue;
             if (!lwc::isPerFieldBlock(in.section, block.name)) {
                 needs.push_back({type, "", block.name});
                 continue;
@@ -136,39 +138,44 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
     }
 }
 
+#define HORS " ne tient pas dans un ENTIER (de -2147483648 à 2147483647)"
+
 TEST(RuntimeLibrary, IntegerOperationsFaultInsteadOfOverflowing) {
     const std::vector<Need> needs = {{nullptr, "ENTIERS", "SOMME"},     {nullptr, "ENTIERS", "DIFFERENCE"},
                                      {nullptr, "ENTIERS", "PRODUIT"},   {nullptr, "ENTIERS", "QUOTIENT"},
                                      {nullptr, "ENTIERS", "OPPOSE"},    {nullptr, "STANDARD", "MOD"},
                                      {nullptr, "STANDARD", "EXP"},      {nullptr, "ECRIRE", "ENTIER"}};
-    const RunResult ok = CompileAndRun(Program(needs, R"(
+    const RunResult ok = CompileAndRun(Program(needs, R"C(
     w_ecrire_entier(w_quotient(-7, 2));
     w_ecrire_entier(MOD(-7, 2));
     w_ecrire_entier(MOD(7, -2));
     w_ecrire_entier(MOD(INT_MIN, -1));
     w_ecrire_entier(EXP(2, 10));
     w_ecrire_entier(EXP(-2, 31));
+    w_ecrire_entier(EXP(-1, 2147483647));
+    w_ecrire_entier(EXP(0, 2147483647));
     w_ecrire_entier(EXP(-1, -3));
     w_ecrire_entier(EXP(5, -1));
     w_ecrire_entier(w_somme(2147483646, 1));
     w_ecrire_entier(w_difference(-2147483647, 1));
     w_ecrire_entier(w_produit(-65536, 32768));
-    w_ecrire_entier(w_oppose(2147483647));)"));
+    w_ecrire_entier(w_oppose(2147483647));)C"));
     EXPECT_EQ(ok.exitCode, 0) << ok.err;
-    EXPECT_EQ(ok.out, "-3\n-1\n1\n0\n1024\n-2147483648\n-1\n0\n2147483647\n-2147483648\n-2147483648\n"
+    EXPECT_EQ(ok.out, "-3\n-1\n1\n0\n1024\n-2147483648\n-1\n0\n-1\n0\n2147483647\n-2147483648\n-2147483648\n"
                       "-2147483647\n");
     const struct {
         const char* expression;
         const char* message;
     } faults[] = {
-        {"w_somme(2147483647, 1)", "Dépassement de capacité : 2147483647 + 1"},
-        {"w_difference(-2147483647, 2)", "Dépassement de capacité : -2147483647 - 2"},
-        {"w_produit(65536, 65536)", "Dépassement de capacité : 65536 * 65536"},
-        {"w_quotient(5, 0)", "Division par zéro"},
-        {"w_quotient(INT_MIN, -1)", "Dépassement de capacité : -2147483648 / -1"},
-        {"w_oppose(INT_MIN)", "Dépassement de capacité : -(-2147483648)"},
-        {"MOD(5, 0)", "Division par zéro"},
-        {"EXP(2, 31)", "Dépassement de capacité : 32768 * 65536"},
+        {"w_somme(2147483647, 1)", "Dépassement de capacité : 2147483647 + 1" HORS},
+        {"w_difference(-2147483647, 2)", "Dépassement de capacité : -2147483647 - 2" HORS},
+        {"w_produit(65536, 65536)", "Dépassement de capacité : 65536 * 65536" HORS},
+        {"w_quotient(5, 0)", "Division par zéro : 5 / 0"},
+        {"w_quotient(INT_MIN, -1)", "Dépassement de capacité : -2147483648 / -1" HORS},
+        {"w_oppose(INT_MIN)", "Dépassement de capacité : -(-2147483648)" HORS},
+        {"MOD(5, 0)", "Division par zéro : MOD(5, 0)"},
+        {"EXP(2, 31)", "Dépassement de capacité : EXP(2, 31)" HORS},
+        {"EXP(-3, 21)", "Dépassement de capacité : EXP(-3, 21)" HORS},
     };
     std::vector<std::string> cases;
     for (const auto& f : faults) cases.push_back(std::string("        w_ecrire_entier(") + f.expression + ");");
@@ -187,7 +194,7 @@ TEST(RuntimeLibrary, StringsHoldAtMost255CharactersAndCompareByCharacter) {
                                                {nullptr, "STANDARD", "LONGCHAINE"}, {nullptr, "STANDARD", "CARACT"},
                                                {nullptr, "STANDARD", "ALEACHAINE"}, {nullptr, "ECRIRE", "CHAINE"},
                                                {nullptr, "ECRIRE", "ENTIER"}, {nullptr, "ECRIRE", "BOOLEEN"}},
-                                              R"(
+                                              R"C(
     Chaine s = w_chaine(""), t;
     int k;
     for (k = 0; k < 30; k++)
@@ -205,7 +212,7 @@ TEST(RuntimeLibrary, StringsHoldAtMost255CharactersAndCompareByCharacter) {
     w_ecrire_booleen(w_comparer(w_chaine("\xc3\xa9"), w_chaine("z")) > 0);
     w_ecrire_chaine(w_concatener(w_car_en_chaine('v'), w_chaine("1")));
     w_ecrire_entier(LONGCHAINE(ALEACHAINE(300)));
-    w_ecrire_entier(LONGCHAINE(ALEACHAINE(-2)));)"));
+    w_ecrire_entier(LONGCHAINE(ALEACHAINE(-2)));)C"));
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "255\n0\nx\n4\n0\n0\nTRUE\nTRUE\nTRUE\nv1\n255\n0\n");
 }
@@ -215,29 +222,71 @@ TEST(RuntimeLibrary, ReadingTakesOneLinePerValue) {
                                      {nullptr, "LIRE", "CAR"},     {nullptr, "LIRE", "CHAINE"},
                                      {nullptr, "ECRIRE", "ENTIER"}, {nullptr, "ECRIRE", "BOOLEEN"},
                                      {nullptr, "ECRIRE", "CAR"},   {nullptr, "ECRIRE", "CHAINE"}};
-    const std::string readAll = R"(
+    const std::string readAll = R"C(
     w_ecrire_entier(w_lire_entier("N"));
     w_ecrire_booleen(w_lire_booleen("B"));
     w_ecrire_booleen(w_lire_booleen("B"));
     w_ecrire_car(w_lire_car("C"));
     w_ecrire_chaine(w_lire_chaine("S"));
-    w_ecrire_entier(w_lire_entier("N"));)";
-    const RunResult r = CompileAndRun(Program(needs, readAll), "\n  -42 \ntrue\nFaLsE\nx\r\n un, deux \r\n+7");
+    w_ecrire_entier(w_lire_entier("N"));)C";
+    const RunResult r = CompileAndRun(Program(needs, readAll), "\n  -42 \ntrue\n FaLsE \nx \r\n un, deux \r\n+7");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "-42\nTRUE\nFALSE\nx\n un, deux \n7\n");
+    const std::string tooLong(256, 'a');
+    const struct {
+        std::string input;
+        std::string message;
+    } faults[] = {
+        {"12x\n", "LIRE(N) : la valeur « 12x » ne convient pas : un nombre entier est attendu"},
+        {"12 34\n", "LIRE(N) : la valeur « 12 34 » ne convient pas : un nombre entier est attendu"},
+        {"2147483648\n", "LIRE(N) : la valeur « 2147483648 » ne convient pas : le nombre ne tient pas dans un "
+                         "ENTIER (de -2147483648 à 2147483647)"},
+        {"-\n", "LIRE(N) : la valeur « - » ne convient pas : un nombre entier est attendu"},
+        {"", "LIRE(N) : plus de données à lire"},
+        {"1\noui\n", "LIRE(B) : la valeur « oui » ne convient pas : TRUE ou FALSE est attendu"},
+        {"1\ntrue\nfalse\nxy\n", "LIRE(C) : la valeur « xy » ne convient pas : un seul caractère est attendu"},
+        {"1\ntrue\nfalse\n\n", "LIRE(C) : la valeur «  » ne convient pas : un caractère est attendu"},
+        {"1\ntrue\nfalse\n\xc3\xa9\n", "LIRE(C) : la valeur « \xc3\xa9 » ne convient pas : un seul caractère est attendu"},
+        {"1\ntrue\nfalse\nx\n", "LIRE(S) : plus de données à lire"},
+        {"1\ntrue\nfalse\nx\n" + tooLong + "\n",
+         "ne convient pas : une CHAINE a 255 caractères au plus"},
+    };
+    const CompiledProgram program(Program(needs, readAll));
+    for (const auto& f : faults) {
+        const RunResult e = program.run(f.input);
+        EXPECT_EQ(e.exitCode, 1) << f.input;
+        EXPECT_NE(e.err.find(f.message), std::string::npos) << f.input << " -> " << e.err;
+    }
+}
+
+TEST(RuntimeLibrary, WholeArraysAndStructuresAreReadAndWrittenValueByValue) {
+    const TypeRef record = Type::structure({S, Type::array({3}, I), B});
+    const TypeRef M = Type::array({2, 2}, I), E = Type::array({2}, Type::structure({I, C}));
+    const std::vector<Need> needs = {{record, "", "NOUVEAU"}, {record, "", "LIRE"}, {record, "", "ECRIRE"},
+                                     {M, "", "NOUVEAU"},      {M, "", "LIRE"},      {M, "", "ECRIRE"},
+                                     {E, "", "NOUVEAU"},      {E, "", "LIRE"},      {E, "", "ECRIRE"}};
+    const std::string body = R"C(
+    Struct_TSV3IB *s = NOUVEAU_TSV3IB();
+    Tab_V2_2I *m = NOUVEAU_V2_2I();
+    Tab_V2TIC *e = NOUVEAU_V2TIC();
+    LIRE_TSV3IB(s, "S");
+    LIRE_V2_2I(m, "M");
+    LIRE_V2TIC(e, "E");
+    ECRIRE_TSV3IB(s, "S");
+    ECRIRE_V2_2I(m, "M");
+    ECRIRE_V2TIC(e, "E");)C";
+    const CompiledProgram program(Program(needs, body));
+    const RunResult r = program.run("nom, prénom\n4\n5\n6\ntrue\n1\n2\n3\n4\n7\na\n8\nb\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "nom, prénom\n4\n5\n6\nTRUE\n1\n2\n3\n4\n7\na\n8\nb\n");
     const struct {
         const char* input;
         const char* message;
     } faults[] = {
-        {"12x\n", "Valeur lue pour N qui n'est pas un entier : 12x"},
-        {"2147483648\n", "Valeur lue pour N qui n'est pas un entier : 2147483648"},
-        {"-\n", "Valeur lue pour N qui n'est pas un entier : -"},
-        {"", "Plus de données à lire pour N"},
-        {"1\noui\n", "Valeur lue pour B qui n'est pas un booléen (TRUE ou FALSE) : oui"},
-        {"1\ntrue\nfalse\nxy\n", "Valeur lue pour C qui n'est pas un caractère : xy"},
-        {"1\ntrue\nfalse\nx\n", "Plus de données à lire pour S"},
+        {"x\n4\n5\nsix\n", "LIRE(STRUCT(S, 2)[3]) : la valeur « six »"},
+        {"x\n4\n5\n6\ntrue\n1\n2\n3\nquatre\n", "LIRE(M[2, 2]) : la valeur « quatre »"},
+        {"x\n4\n5\n6\ntrue\n1\n2\n3\n4\n7\na\nhuit\n", "LIRE(STRUCT(E[2], 1)) : la valeur « huit »"},
     };
-    const CompiledProgram program(Program(needs, readAll));
     for (const auto& f : faults) {
         const RunResult e = program.run(f.input);
         EXPECT_EQ(e.exitCode, 1) << f.input;
@@ -253,27 +302,27 @@ TEST(RuntimeLibrary, MachinesCopyStructuresExceptBidirectionalLists) {
         {R, "", "AFF_VAL"},       {R, "", "VALEUR"},     {P, "", "CREERPILE"},     {P, "", "EMPILER"},
         {P, "", "DEPILER"},       {pair, "", "NOUVEAU"}, {pair, "", "AFF_STRUCT", 1},
         {pair, "", "STRUCT", 1},  {nullptr, "ECRIRE", "ENTIER"}};
-    const RunResult r = CompileAndRun(Program(needs, R"(
+    const RunResult r = CompileAndRun(Program(needs, R"C(
     Struct_TIS *s = NOUVEAU_TIS(), *t = NOUVEAU_TIS();
     Pointeur_LTIS l;
     Pointeur_RTIS b;
     Pointeur_PTIS p;
-    AFF_STRUCT1_TIS(s, 1);
+    AFF_STRUCT1_TIS(s, 1, "AFF_STRUCT(S, 1, 1)");
     ALLOUER_LTIS(&l);
-    AFF_VAL_LTIS(l, s);
+    AFF_VAL_LTIS(l, s, "AFF_VAL(L, S)");
     ALLOUER_RTIS(&b);
-    AFF_VAL_RTIS(b, s);
+    AFF_VAL_RTIS(b, s, "AFF_VAL(B, S)");
     CREERPILE_PTIS(&p);
     EMPILER_PTIS(&p, s);
-    AFF_STRUCT1_TIS(s, 2);
-    w_ecrire_entier(STRUCT1_TIS(VALEUR_LTIS(l)));
-    w_ecrire_entier(STRUCT1_TIS(VALEUR_RTIS(b)));
-    DEPILER_PTIS(&p, &t);
-    w_ecrire_entier(STRUCT1_TIS(t));
-    DEPILER_PTIS(&p, &t);)"));
+    AFF_STRUCT1_TIS(s, 2, "AFF_STRUCT(S, 1, 2)");
+    w_ecrire_entier(STRUCT1_TIS(VALEUR_LTIS(l, "VALEUR(L)"), "STRUCT(VALEUR(L), 1)"));
+    w_ecrire_entier(STRUCT1_TIS(VALEUR_RTIS(b, "VALEUR(B)"), "STRUCT(VALEUR(B), 1)"));
+    DEPILER_PTIS(&p, &t, "DEPILER(P, T)");
+    w_ecrire_entier(STRUCT1_TIS(t, "STRUCT(T, 1)"));
+    DEPILER_PTIS(&p, &t, "DEPILER(P, T)");)C"));
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "1\n2\n1\n");
-    EXPECT_EQ(r.err, "DEPILER sur une pile vide\n");
+    EXPECT_EQ(r.err, "DEPILER(P, T) : la pile P est vide\n");
 }
 
 TEST(RuntimeLibrary, SearchTreesFromValueLists) {
@@ -284,28 +333,28 @@ TEST(RuntimeLibrary, SearchTreesFromValueLists) {
                                      {N, "", "CREER_ARM"}, {N, "", "INFOR"},    {N, "", "FILS"},
                                      {nullptr, "ECRIRE", "ENTIER"},             {nullptr, "ECRIRE", "CHAINE"},
                                      {nullptr, "CHAINES", "LITTERAL"}};
-    const RunResult r = CompileAndRun(Program(needs, R"(
+    const RunResult r = CompileAndRun(Program(needs, R"C(
     Pointeur_AI a;
     Pointeur_M3I m;
     Pointeur_M3TSI n;
     CREER_ARB_AI(&a, (int[]){50, 30, 70, 20, 40, 60}, 6);
-    w_ecrire_entier(INFO_AI(FG_AI(FD_AI(a))));
-    w_ecrire_entier(INFO_AI(PERE_AI(FD_AI(FG_AI(a)))));
+    w_ecrire_entier(INFO_AI(FG_AI(FD_AI(a, "FD(A)"), "FG(FD(A))"), "INFO(FG(FD(A)))"));
+    w_ecrire_entier(INFO_AI(PERE_AI(FD_AI(FG_AI(a, "t"), "t"), "t"), "t"));
     CREER_ARM_M3I(&m, (int[]){20, 10, 30, 5, 15, 25, 40}, 7);
-    w_ecrire_entier(DEGRE_M3I(m));
-    w_ecrire_entier(INFOR_M3I(m, 1));
-    w_ecrire_entier(INFOR_M3I(m, 2));
-    w_ecrire_entier(INFOR_M3I(FILS_M3I(m, 2), 1));
-    w_ecrire_entier(INFOR_M3I(FILS_M3I(m, 3), 2));
-    w_ecrire_entier(INFOR_M3I(FILS_M3I(FILS_M3I(m, 3), 3), 1));
+    w_ecrire_entier(DEGRE_M3I(m, "t"));
+    w_ecrire_entier(INFOR_M3I(m, 1, "t"));
+    w_ecrire_entier(INFOR_M3I(m, 2, "t"));
+    w_ecrire_entier(INFOR_M3I(FILS_M3I(m, 2, "t"), 1, "t"));
+    w_ecrire_entier(INFOR_M3I(FILS_M3I(m, 3, "t"), 2, "t"));
+    w_ecrire_entier(INFOR_M3I(FILS_M3I(FILS_M3I(m, 3, "t"), 3, "t"), 1, "t"));
     CREER_ARM_M3TSI(&n, (Struct_TSI *[]){&(Struct_TSI){w_chaine("m"), 1}, &(Struct_TSI){w_chaine("c"), 2},
                                          &(Struct_TSI){w_chaine("x"), 3}}, 3);
-    w_ecrire_chaine(INFOR_M3TSI(n, 1)->champ1);
-    w_ecrire_chaine(INFOR_M3TSI(FILS_M3TSI(n, 3), 1)->champ1);
-    w_ecrire_entier(INFOR_M3I(m, 4));)"));
+    w_ecrire_chaine(INFOR_M3TSI(n, 1, "t")->champ1);
+    w_ecrire_chaine(INFOR_M3TSI(FILS_M3TSI(n, 3, "t"), 1, "t")->champ1);
+    w_ecrire_entier(INFOR_M3I(m, 4, "INFOR(M, 4)"));)C"));
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out, "60\n30\n2\n10\n20\n15\n30\n40\nc\nx\n");
-    EXPECT_EQ(r.err, "INFOR avec le numéro 4 (de 1 à 3)\n");
+    EXPECT_EQ(r.err, "INFOR(M, 4) : le numéro 4 est hors de 1..3\n");
 }
 
 TEST(RuntimeLibrary, ArraysCheckTheirBoundsAndFillInIndexOrder) {
@@ -314,28 +363,29 @@ TEST(RuntimeLibrary, ArraysCheckTheirBoundsAndFillInIndexOrder) {
                                      {M, "", "AFF_ELEMENT"}, {D, "", "ALLOC_TAB"}, {D, "", "LIBER_TAB"},
                                      {D, "", "ELEMENT"},   {D, "", "INIT_TAB"},    {nullptr, "ECRIRE", "ENTIER"},
                                      {nullptr, "ECRIRE", "CHAINE"}, {nullptr, "CHAINES", "LITTERAL"}};
-    const std::string start = R"(
+    const std::string start = R"C(
     Tab_V2_3I *m = NOUVEAU_V2_3I(), *copie = NOUVEAU_V2_3I();
     Tab_W4S *d = NULL;
     INIT_TAB_V2_3I(&m, (int[]){1, 2, 3, 4, 5}, 5);
-    w_ecrire_entier(ELEMENT_V2_3I(m, 1, 3, "M"));
-    w_ecrire_entier(ELEMENT_V2_3I(m, 2, 2, "M"));
-    w_ecrire_entier(ELEMENT_V2_3I(m, 2, 3, "M"));
+    w_ecrire_entier(ELEMENT_V2_3I(m, 1, 3, "ELEMENT(M[1, 3])"));
+    w_ecrire_entier(ELEMENT_V2_3I(m, 2, 2, "ELEMENT(M[2, 2])"));
+    w_ecrire_entier(ELEMENT_V2_3I(m, 2, 3, "ELEMENT(M[2, 3])"));
     *copie = *m;
-    AFF_ELEMENT_V2_3I(m, 1, 1, 9, "M");
-    w_ecrire_entier(ELEMENT_V2_3I(copie, 1, 1, "U"));
+    AFF_ELEMENT_V2_3I(m, 1, 1, 9, "AFF_ELEMENT(M[...])");
+    w_ecrire_entier(ELEMENT_V2_3I(copie, 1, 1, "ELEMENT(U[1, 1])"));
     INIT_TAB_W4S(&d, (Chaine[]){w_chaine("a"), w_chaine("b")}, 2);
-    w_ecrire_chaine(ELEMENT_W4S(d, 2, "D"));
+    w_ecrire_chaine(ELEMENT_W4S(d, 2, "ELEMENT(D[2])"));
     LIBER_TAB_W4S(&d);
     ALLOC_TAB_W4S(&d);
-    w_ecrire_chaine(ELEMENT_W4S(d, 2, "D"));
-    LIBER_TAB_W4S(&d);)";
+    w_ecrire_chaine(ELEMENT_W4S(d, 2, "ELEMENT(D[2])"));
+    LIBER_TAB_W4S(&d);)C";
     const CompiledProgram program(Program(needs, CaseSwitch(start, {
-        "        w_ecrire_entier(ELEMENT_V2_3I(m, 3, 1, \"M\"));",
-        "        w_ecrire_entier(ELEMENT_V2_3I(m, 1, 0, \"M\"));",
-        "        w_ecrire_chaine(ELEMENT_W4S(d, 1, \"D\"));"})));
+        "        w_ecrire_entier(ELEMENT_V2_3I(m, 3, 1, \"ELEMENT(M[3, 1])\"));",
+        "        AFF_ELEMENT_V2_3I(m, 1, 0, 5, \"AFF_ELEMENT(M[...])\");",
+        "        w_ecrire_chaine(ELEMENT_W4S(d, 1, \"ELEMENT(D[1])\"));"})));
     const char* messages[] = {"Indice hors limites : M[3, 1], bornes 1..2, 1..3",
-                              "Indice hors limites : M[1, 0], bornes 1..2, 1..3", "D sur un pointeur NIL"};
+                              "Indice hors limites : M[1, 0], bornes 1..2, 1..3",
+                              "ELEMENT(D[1]) : D vaut NIL, il ne désigne aucun objet"};
     for (int i = 0; i < 3; ++i) {
         const RunResult r = program.run("", i);
         EXPECT_EQ(r.exitCode, 1);
@@ -356,7 +406,7 @@ TEST(RuntimeLibrary, FilesKeepTheirHeaderInACompanionFile) {
                                {nullptr, "ECRIRE", "ENTIER"},
                                {nullptr, "ECRIRE", "CHAINE"}, {nullptr, "ECRIRE", "BOOLEEN"},
                                {nullptr, "CHAINES", "LITTERAL"}};
-    const RunResult r = CompileAndRun(Program(needs, R"(
+    const RunResult r = CompileAndRun(Program(needs, R"C(
     FichierW *f = NULL, *g = NULL;
     Struct_TISV2I *e = NOUVEAU_TISV2I();
     int k, n;
@@ -391,7 +441,7 @@ TEST(RuntimeLibrary, FilesKeepTheirHeaderInACompanionFile) {
     OUVRIR_TISV2IEIS(&f, w_chaine("eleves.dat"), w_chaine("N"));
     w_ecrire_entier(ENTETE1_TISV2IEIS(f));
     w_ecrire_booleen(FINFICH_TISV2IEIS(f));
-    OUVRIR_I(&g, w_chaine("absent.dat"), w_chaine("A"));)"));
+    OUVRIR_I(&g, w_chaine("absent.dat"), w_chaine("A"));)C"));
     EXPECT_EQ(r.exitCode, 1) << r.err;
     EXPECT_EQ(r.out, "3\nclasse\n60\ndeux\n5\n99\n0\nTRUE\n");
     EXPECT_EQ(r.err, "Erreur de fichier : fichier introuvable : absent.dat\n");
@@ -409,10 +459,13 @@ TEST(RuntimeLibrary, FileFaultsNameTheFault) {
         const char* message;
     } cases[] = {
         {"    LIRESEQ_I(f, &b);\n", "Erreur de fichier : lecture après la fin du fichier : x.dat"},
-        {"    LIREDIR_I(f, 2, &b);\n", "Erreur de fichier : lecture hors du fichier, enregistrement : 2"},
-        {"    LIREDIR_I(f, 0, &b);\n", "Erreur de fichier : lecture hors du fichier, enregistrement : 0"},
+        {"    LIREDIR_I(f, 2, &b);\n", "Erreur de fichier : lecture hors du fichier, enregistrement 2 : x.dat"},
+        {"    LIREDIR_I(f, 0, &b);\n", "Erreur de fichier : lecture hors du fichier, enregistrement 0 : x.dat"},
         {"    FERMER_I(&f);\n    LIRESEQ_I(f, &b);\n",
-         "Erreur de fichier : LIRESEQ sur un fichier qui n'est pas ouvert"},
+         "Erreur de fichier : le fichier n'est pas ouvert (OUVRIR manque, ou FERMER a déjà été fait)"},
+        {"    FERMER_I(&f);\n    FERMER_I(&f);\n",
+         "Erreur de fichier : le fichier n'est pas ouvert (OUVRIR manque, ou FERMER a déjà été fait)"},
+        {"    OUVRIR_I(&f, w_chaine(\"\"), w_chaine(\"N\"));\n", "Erreur de fichier : nom de fichier vide : ''"},
         {"    OUVRIR_I(&f, w_chaine(\"x.dat\"), w_chaine(\"Z\"));\n",
          "Erreur de fichier : mode d'ouverture inconnu (N ou A attendu) : Z : x.dat"},
     };
