@@ -1,0 +1,251 @@
+// lw_vers_c end to end on algorithms written for the test: what the C
+// program prints, its run-time faults, the names W allows and C reserves,
+// memory that W frees, comments, and the status file.
+#include "c_text.h"
+#include "translation_support.h"
+
+namespace {
+
+using lwctest::CProgram;
+using lwctest::RunResult;
+using lwctest::TranslationRoot;
+namespace fs = std::filesystem;
+
+struct Built {
+    RunResult run;
+    std::string program;
+};
+
+// Translates, compiles strictly with gcc and runs the algorithm.
+Built TranslateAndRun(const std::string& algorithm, const std::string& input = "",
+                      const std::string& flags = "", const std::string& environment = "") {
+    TranslationRoot root;
+    EXPECT_EQ(root.translate(algorithm), 0) << root.errors();
+    CProgram program(root.program());
+    EXPECT_TRUE(program.compile("gcc", flags)) << program.log() << "\n" << program.source();
+    return {program.run(input, environment), program.source()};
+}
+
+TEST(Translation, NamesThatCReservesAreFineAsWNames) {
+    const Built b = TranslateAndRun(R"(SOIENT
+  int, printf, main, exit, index DES ENTIERS;
+  malloc UNE CHAINE;
+  maillon_li UNE LISTE DE ENTIERS;
+  w_resultat, w_compteur1, w_fin1 DES ENTIERS;
+  strlen UNE FONCTION(ENTIER);
+  free UNE ACTION;
+DEBUT
+  int := 1; printf := 2; main := 3; exit := 4; index := 5;
+  malloc := 'malloc';
+  ALLOUER(maillon_li);
+  AFF_VAL(maillon_li, int + printf);
+  POUR w_compteur1 := 1, 2
+    w_fin1 := w_compteur1 * 10
+  FPOUR;
+  w_resultat := strlen(malloc);
+  ECRIRE(main + exit + index, VALEUR(maillon_li), w_fin1, w_resultat);
+  APPEL free(index)
+FIN
+FONCTION strlen(return) : ENTIER;
+SOIT return UNE CHAINE;
+DEBUT
+  strlen := LONGCHAINE(return)
+FIN
+ACTION free(static)
+SOIT static UN ENTIER;
+DEBUT
+  ECRIRE(static * 10)
+FIN
+)");
+    EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
+    EXPECT_EQ(b.run.out, "12\n3\n20\n6\n50\n");
+}
+
+TEST(Translation, PourKeepsItsLastValueAndEvaluatesItsBoundsAsPascalDoes) {
+    const Built b = TranslateAndRun(R"(SOIENT I, N DES ENTIERS;
+DEBUT
+  I := 77; N := 3;
+  POUR I := 1, N
+    N := N + 1
+  FPOUR;
+  ECRIRE(I, N);
+  I := 77;
+  POUR I := 5, 4
+    ECRIRE(I)
+  FPOUR;
+  ECRIRE(I);
+  POUR I := 3, 1, -1
+    N := I
+  FPOUR;
+  ECRIRE(I);
+  POUR I := 2147483646, 2147483647
+    N := I
+  FPOUR;
+  ECRIRE(I);
+  N := 10;
+  POUR I := 1, N, 3
+    N := N - 1
+  FPOUR;
+  ECRIRE(I, N)
+FIN
+)");
+    EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
+    EXPECT_EQ(b.run.out, "3\n6\n77\n1\n2147483647\n10\n7\n");
+}
+
+TEST(Translation, StringsKeepEveryCharacter) {
+    const Built b = TranslateAndRun(R"(SOIT S UNE CHAINE;
+DEBUT
+  S := 'l''arbre ??= \n "oui" %d';
+  ECRIRE(S, LONGCHAINE(S), '??/', 'é')
+FIN
+)");
+    EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
+    EXPECT_EQ(b.run.out, "l'arbre ??= \\n \"oui\" %d\n23\n??/\né\n");
+}
+
+TEST(Translation, RunTimeFaultsStopWithTheInterpretersMessage) {
+    const struct {
+        const char* algorithm;
+        const char* message;
+    } faults[] = {
+        {"SOIENT T UN VECTEUR(10) DE ENTIERS; I UN ENTIER;\nDEBUT\n  I := 11;\n  AFF_ELEMENT(T[I], 1)\nFIN\n",
+         "Indice hors limites : T[11], bornes 1..10"},
+        {"SOIENT M UN TABLEAU(2, 3) DE ENTIERS;\nDEBUT\n  ECRIRE(ELEMENT(M[3, 1]))\nFIN\n",
+         "Indice hors limites : M[3, 1], bornes 1..2, 1..3"},
+        {"SOIENT P UNE PILE DE ENTIERS; X UN ENTIER;\nDEBUT\n  CREERPILE(P);\n  DEPILER(P, X)\nFIN\n",
+         "DEPILER(P, X) : la pile P est vide"},
+        {"SOIENT F UNE FILE DE ENTIERS; X UN ENTIER;\nDEBUT\n  CREERFILE(F);\n  DEFILER(F, X)\nFIN\n",
+         "DEFILER(F, X) : la file F est vide"},
+        {"SOIT P UNE LISTE DE ENTIERS;\nDEBUT\n  P := NIL;\n  ECRIRE(VALEUR(SUIVANT(P)))\nFIN\n",
+         "SUIVANT(P) : P vaut NIL, il ne désigne aucun objet"},
+        {"SOIT A UN ARB DE ENTIERS;\nDEBUT\n  CREERNOEUD(A);\n  ECRIRE(INFO(FG(A)))\nFIN\n",
+         "INFO(FG(A)) : FG(A) vaut NIL, il ne désigne aucun objet"},
+        {"SOIT F UN FICHIER DE ENTIERS BUFFER B;\nDEBUT\n  OUVRIR(F, 'absent.dat', 'A')\nFIN\n",
+         "Erreur de fichier : fichier introuvable : absent.dat"},
+        {"SOIT N UN ENTIER;\nDEBUT\n  N := 0;\n  ECRIRE(7 / N)\nFIN\n", "Division par zéro : 7 / 0"},
+        {"SOIT N UN ENTIER;\nDEBUT\n  N := 2147483647;\n  N := N + 1\nFIN\n",
+         "Dépassement de capacité : 2147483647 + 1 ne tient pas dans un ENTIER (de -2147483648 à 2147483647)"},
+    };
+    for (const auto& f : faults) {
+        const Built b = TranslateAndRun(f.algorithm);
+        EXPECT_EQ(b.run.exitCode, 1) << f.algorithm;
+        EXPECT_EQ(b.run.err, std::string(f.message) + "\n") << f.algorithm << "\n" << b.program;
+    }
+}
+
+// The cells, nodes, arrays and structures that W frees are freed: the same
+// loop leaks only when LIBERER is left out.
+TEST(Translation, MemoryThatWFreesIsFreed) {
+    const std::string algorithm = R"(SOIENT
+  P UNE LISTE DE ENTIERS;
+  R UNE LISTEBI DE CHAINES;
+  A UN ARB DE ENTIERS;
+  M UN ARM(3) DE ENTIERS;
+  T UN TABLEAU(100) DYNAMIQUE DE ENTIERS;
+  S UNE STRUCTURE (ENTIER, CHAINE) DYNAMIQUE;
+  X UNE PILE DE ENTIERS;
+  I, V DES ENTIERS;
+DEBUT
+  POUR I := 1, 1000
+    ALLOUER(P); AFF_VAL(P, I); LIBERER(P);
+    ALLOUER(R); LIBERER(R);
+    CREERNOEUD(A); LIBERERNOEUD(A);
+    CREERNOEUD(M); LIBERERNOEUD(M);
+    ALLOC_TAB(T); AFF_ELEMENT(T[1], I); LIBER_TAB(T);
+    ALLOC_STRUCT(S); LIBER_STRUCT(S);
+    EMPILER(X, I); DEPILER(X, V)
+  FPOUR;
+  ECRIRE(V)
+FIN
+)";
+    const std::string asan = lwctest::SanitizerFlags();
+    const Built freed = TranslateAndRun(algorithm, "", asan, "ASAN_OPTIONS=detect_leaks=1");
+    EXPECT_EQ(freed.run.exitCode, 0) << freed.run.err;
+    EXPECT_EQ(freed.run.out, "1000\n");
+    std::string leaking = algorithm;
+    leaking.replace(leaking.find(" LIBERER(P);"), 12, "");
+    const Built kept = TranslateAndRun(leaking, "", asan, "ASAN_OPTIONS=detect_leaks=1");
+    EXPECT_NE(kept.run.exitCode, 0);
+    EXPECT_NE(kept.run.err.find("LeakSanitizer"), std::string::npos) << kept.run.err;
+}
+
+TEST(Translation, CommentsStayWhereTheyWere) {
+    const Built b = TranslateAndRun(R"({ En tête : */ fin de C, /* début, ??= }
+SOIENT
+  N UN ENTIER; { le compteur }
+DEBUT
+  /* avant */
+  N := 3; { après }
+  N := N + { au milieu } 1;
+  SI N > 3 :
+    ECRIRE(N) { dans le SI }
+  FSI
+FIN { à la fin }
+{ tout à la fin,
+  sur deux lignes }
+)");
+    EXPECT_EQ(b.run.out, "4\n");
+    const std::string& p = b.program;
+    const size_t head = p.find("/* En tête : * / fin de C, / * début, ? ?= */");
+    const size_t counter = p.find("static int N; /* le compteur */");
+    const size_t before = p.find("    /* avant */\n    N = 3; /* après */");
+    const size_t middle = p.find("N = w_somme(N, 1); /* au milieu */");
+    const size_t inIf = p.find("w_ecrire_entier(N); /* dans le SI */");
+    const size_t end = p.find("} /* à la fin */");
+    const size_t last = p.find("/* tout à la fin,\n   sur deux lignes */");
+    for (const size_t at : {head, counter, before, middle, inIf, end, last}) EXPECT_NE(at, std::string::npos) << p;
+    EXPECT_TRUE(head < counter && counter < before && before < middle && middle < inIf && inIf < end &&
+                end < last)
+        << p;
+}
+
+TEST(Translation, StatusFileTellsTheOutcome) {
+    TranslationRoot root;
+    lwctest::WriteText(root.root() / "Lw_Tmp" / "Prog_c.txt", "précédent");
+    EXPECT_EQ(root.translate("SOIT X UN ENTIER;\nDEBUT\n  X := Y\nFIN\n"), 1);
+    orvane::StatusReport s = root.status();
+    EXPECT_EQ(s.status, 2u);
+    EXPECT_EQ(s.number, 3);
+    EXPECT_NE(s.message.find("Y"), std::string::npos) << s.message;
+    EXPECT_EQ(root.program(), "précédent");
+
+    fs::remove(root.root() / "lw_c" / "implementations_c.txt");
+    EXPECT_EQ(root.translate("DEBUT\nFIN\n"), 1);
+    s = root.status();
+    EXPECT_EQ(s.status, 3u);
+    EXPECT_NE(s.message.find("Bibliothèque C introuvable"), std::string::npos) << s.message;
+    EXPECT_NE(root.errors().find("Bibliothèque C introuvable"), std::string::npos);
+}
+
+TEST(Translation, OutputsReplaceAPlantedLinkInsteadOfWritingThroughIt) {
+    TranslationRoot root;
+    lwctest::TempDir elsewhere;
+    const fs::path target = elsewhere.path() / "cible.txt";
+    lwctest::WriteText(target, "intact");
+    fs::create_symlink(target, root.root() / "Lw_Tmp" / "Prog_c.txt");
+    fs::create_symlink(target, root.root() / "Lw_Tmp" / "f_erreur.txt");
+    EXPECT_EQ(root.translate("DEBUT\n  ECRIRE(1)\nFIN\n"), 0) << root.errors();
+    EXPECT_EQ(lwctest::ReadText(target), "intact");
+    EXPECT_FALSE(fs::is_symlink(root.root() / "Lw_Tmp" / "Prog_c.txt"));
+    EXPECT_NE(root.program().find("w_ecrire_entier(1);"), std::string::npos);
+    EXPECT_EQ(root.status().status, 1u);
+}
+
+TEST(Translation, CommentTextsCannotEndOrNestACComment) {
+    const struct {
+        const char* w;
+        std::vector<std::string> c;
+    } cases[] = {
+        {"{ simple }", {"/* simple */"}},
+        {"/* déjà C */", {"/* déjà C */"}},
+        {"{ a */ b /* c ??= }", {"/* a * / b / * c ? ?= */"}},
+        {"{ première\n     seconde\n}", {"/* première", "   seconde */"}},
+        {"{}", {"/* */"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lwc::cComment(c.w), c.c) << c.w;
+    EXPECT_EQ(lwc::cStringLiteral("a\"b\\c??=d\n"), "\"a\\\"b\\\\c?\\?=d\\n\"");
+    EXPECT_EQ(lwc::cCharLiteral('\''), "'\\''");
+}
+
+} // namespace
