@@ -194,9 +194,8 @@ CExpr CGenerator::comparison(const w::BinaryExpr& b, const CExpr& left, const CE
 std::string CGenerator::arguments(const w::Module* module, const std::vector<w::Argument>& args, int line) {
     std::string out;
     for (size_t i = 0; i < args.size(); ++i) {
-        const w::Symbol* parameter =
-            module && i < module->params.size() ? module->params[i].symbol : nullptr;
-        const w::Type* t = parameter ? parameter->type : args[i].value->type;
+        const w::Symbol* formal = module && i < module->params.size() ? parameter(*module, i) : nullptr;
+        const w::Type* t = formal ? formal->type : args[i].value->type;
         std::string a;
         if (args[i].byReference) {
             a = address(*args[i].value, line);

@@ -201,10 +201,16 @@ void CGenerator::mainFunction() {
     line("}");
 }
 
+// A module's parameter: the first slots of its frame, in header order.
+const w::Symbol* CGenerator::parameter(const w::Module& m, size_t i) {
+    if (m.params[i].symbol) return m.params[i].symbol;
+    return i < m.frame.size() ? m.frame[i] : nullptr;
+}
+
 std::string CGenerator::prototype(const w::Module& m) {
     std::string parameters;
     for (size_t i = 0; i < m.params.size(); ++i) {
-        const w::Symbol* p = m.params[i].symbol;
+        const w::Symbol* p = parameter(m, i);
         if (!p) throw TranslationError(m.pos.line, "Paramètre non déclaré : " + m.params[i].name);
         parameters += (i ? ", " : "") + declarator(cTypeOf(p->type), cName(p->name), 1);
     }

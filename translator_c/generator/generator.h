@@ -63,6 +63,7 @@ class CGenerator {
     void mainFunction();
     void module(const w::Module& m);
     std::string prototype(const w::Module& m);
+    static const w::Symbol* parameter(const w::Module& m, size_t i);
     void declaration(const w::Declaration& d, bool global);
     std::string initialValue(const w::Type* t);
     void allocate(const std::string& variable, const w::Type* t);
