@@ -142,9 +142,9 @@ void CGenerator::declaration(const w::Declaration& d, bool global) {
         if (n->symbol && !n->symbol->isParameter) own.push_back(n);
     if (own.empty()) return;
     if (global) {
-        // One line per W type: static int I, J;
+        // One line per W type: int I, J;
         const w::Type* first = own[0]->symbol->type;
-        std::string text = "static ";
+        std::string text;
         for (size_t i = 0; i < own.size(); ++i) {
             const w::Type* t = own[i]->symbol->type;
             const std::string decl = declarator(cTypeOf(t), cName(own[i]->symbol->name));
@@ -154,7 +154,7 @@ void CGenerator::declaration(const w::Declaration& d, bool global) {
                 text += ", " + decl.substr(decl.find(' ') + 1);
             } else {
                 line(text + ";");
-                text = "static " + decl;
+                text = decl;
                 first = t;
             }
         }
@@ -183,6 +183,7 @@ void CGenerator::globals() {
 void CGenerator::mainFunction() {
     module_ = nullptr;
     loops_ = 0;
+    line("/* Programme principal */");
     line("int main(void)");
     line("{");
     indent();
@@ -216,13 +217,22 @@ std::string CGenerator::prototype(const w::Module& m) {
     }
     if (parameters.empty()) parameters = "void";
     const std::string result = m.isFunction ? cTypeOf(m.result) : "void";
-    return "static " + declarator(result, cName(m.name.name)) + "(" + parameters + ")";
+    return declarator(result, cName(m.name.name)) + "(" + parameters + ")";
 }
 
 void CGenerator::module(const w::Module& m) {
     module_ = &m;
     loops_ = 0;
     commentsBefore(m.pos);
+    std::string header = m.isFunction ? "/* FONCTION " : "/* ACTION ";
+    header += m.name.name;
+    if (!m.params.empty()) {
+        header += "(";
+        for (size_t i = 0; i < m.params.size(); ++i) header += (i ? ", " : "") + m.params[i].name;
+        header += ")";
+    }
+    if (m.isFunction) header += " : " + w::typeText(m.result);
+    line(header + " */");
     line(prototype(m));
     line("{");
     indent();
@@ -270,6 +280,11 @@ std::vector<std::string> CGenerator::generate() {
     for (const std::string& l : head) program.push_back(l);
     if (!head.empty()) program.emplace_back();
     for (std::string& l : runtime_.emit()) program.push_back(std::move(l));
+    // What follows is the algorithm's own code.
+    if (const Block* quiet = library_.find("BASE", "AVERTISSEMENTS")) {
+        for (const std::string& l : quiet->lines) program.push_back(l);
+        program.emplace_back();
+    }
     if (!variables.empty()) {
         program.push_back("/* Variables de l'algorithme */");
         for (const std::string& l : variables) program.push_back(l);

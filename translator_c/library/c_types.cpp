@@ -300,7 +300,10 @@ Instance instanceFor(const Type& t) {
         in.values["BUF"] = block.kind == TypeKind::Structure || block.kind == TypeKind::Array
                                ? cType(block)
                                : cType(block) + " *";
-        if (!isScalar(block)) in.elementKey = typeKey(block);
+        if (!isScalar(block)) {
+            in.elementKey = typeKey(block);
+            in.elementSection = sectionOf(block);
+        }
         if (block.kind == TypeKind::Structure) {
             in.conditions.insert("bloc structure");
             structureFields(block, in);
@@ -320,7 +323,10 @@ Instance instanceFor(const Type& t) {
     const Type& element = *t.element;
     in.values["ELEM"] = cType(element);
     in.values["EK"] = typeKey(element);
-    if (!isScalar(element)) in.elementKey = typeKey(element);
+    if (!isScalar(element)) {
+        in.elementKey = typeKey(element);
+        in.elementSection = sectionOf(element);
+    }
     if (isScalar(element)) {
         in.conditions.insert("element scalaire");
         scalarValues(element, "ELEMENT", in.values);

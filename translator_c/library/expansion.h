@@ -29,6 +29,7 @@ struct Instance {
     std::vector<FieldValues> fields;
     std::vector<FieldValues> headerFields;
     std::string elementKey;             // target of ELEMENT/ dependencies ("" for a scalar)
+    std::string elementSection;
     std::vector<std::string> fieldKeys; // targets of CHAMP/ dependencies (array fields)
 };
 

@@ -23,13 +23,14 @@ void RuntimeSelection::addType(const TypeRef& type) {
     if (type->kind == TypeKind::String) require(kBaseSection, "CHAINE");
     if (isScalar(*type)) return;
     const std::string key = typeKey(*type);
-    if (instances_.count(key)) return;
+    const TypeName name{sectionOf(*type), key};
+    if (instances_.count(name)) return;
     for (const TypeRef& part : components(*type)) addType(part);
     if (type->element) addType(type->element);
     for (const TypeRef& f : type->fields) addType(f);
-    instances_.emplace(key, instanceFor(*type));
-    described_.emplace(key, describe(*type));
-    typeOrder_.push_back(key);
+    instances_.emplace(name, instanceFor(*type));
+    described_.emplace(name, describe(*type));
+    typeOrder_.push_back(name);
     needs_.insert({sectionOf(*type), key, kTypeBlock, 0});
 }
 
@@ -40,6 +41,10 @@ void RuntimeSelection::require(const std::string& section, const std::string& bl
 void RuntimeSelection::require(const TypeRef& type, const std::string& block, int field) {
     addType(type);
     needs_.insert({sectionOf(*type), typeKey(*type), block, field});
+}
+
+const Instance& RuntimeSelection::instance(const std::string& section, const std::string& key) const {
+    return instances_.at({section, key});
 }
 
 const Section& RuntimeSelection::section(const std::string& name) const {
@@ -65,7 +70,7 @@ void RuntimeSelection::close(std::set<Need>& needs) const {
                             need.block + " manque dans la section " + need.section);
         static const Instance kNoType;
         const bool typed = !need.key.empty();
-        const Instance& instance = typed ? instances_.at(need.key) : kNoType;
+        const Instance& instance = typed ? this->instance(need.section, need.key) : kNoType;
         const std::string where = library_.fileName() + ", bloc " + block->name + " de la ligne " +
                                   std::to_string(block->line);
         for (const Dependency& d : block->dependencies) {
@@ -85,10 +90,10 @@ void RuntimeSelection::close(std::set<Need>& needs) const {
                     if (!typed)
                         throw ToolError("Bibliothèque C mal formée (" + where + ") : " + section +
                                         "/ dans une section qui ne dépend d'aucun type");
-                    std::vector<std::string> keys;
-                    if (section == "ELEMENT" && !instance.elementKey.empty()) keys.push_back(instance.elementKey);
-                    if (section == "CHAMP") keys = instance.fieldKeys;
-                    for (const std::string& key : keys) add({instances_.at(key).section, key, name, 0});
+                    if (section == "ELEMENT" && !instance.elementKey.empty())
+                        add({instance.elementSection, instance.elementKey, name, 0});
+                    if (section == "CHAMP")
+                        for (const std::string& key : instance.fieldKeys) add({"TABLEAU", key, name, 0});
                 } else {
                     if (isTypedSection(section))
                         throw ToolError("Bibliothèque C mal formée (" + where + ") : " + section +
@@ -115,7 +120,7 @@ void RuntimeSelection::close(std::set<Need>& needs) const {
 void RuntimeSelection::emitBlock(const Need& need, std::vector<std::string>& out) const {
     const Block* block = section(need.section).find(need.block);
     static const Instance kNoType;
-    const Instance& instance = need.key.empty() ? kNoType : instances_.at(need.key);
+    const Instance& instance = need.key.empty() ? kNoType : this->instance(need.section, need.key);
     for (std::string& line : expandBlock(*block, instance, need.field, library_.fileName()))
         out.push_back(std::move(line));
     out.emplace_back();
@@ -143,20 +148,18 @@ std::vector<std::string> RuntimeSelection::emit() const {
     for (const Section& s : library_.sections())
         if (!isTypedSection(s.name) && s.name != kBaseSection)
             for (const Need& n : blocksOf(s.name, "", true)) emitBlock(n, out);
-    for (const std::string& key : typeOrder_) {
-        const Instance& in = instances_.at(key);
-        out.push_back("/* Implémentation : " + described_.at(key) + " */");
-        for (const Need& n : blocksOf(in.section, key, true)) emitBlock(n, out);
+    for (const TypeName& name : typeOrder_) {
+        out.push_back("/* Implémentation : " + described_.at(name) + " */");
+        for (const Need& n : blocksOf(name.first, name.second, true)) emitBlock(n, out);
     }
     // 3. The routines, in the same order.
     for (const Section& s : library_.sections())
         if (!isTypedSection(s.name) && s.name != kBaseSection)
             for (const Need& n : blocksOf(s.name, "", false)) emitBlock(n, out);
-    for (const std::string& key : typeOrder_) {
-        const Instance& in = instances_.at(key);
-        const std::vector<Need> routines = blocksOf(in.section, key, false);
+    for (const TypeName& name : typeOrder_) {
+        const std::vector<Need> routines = blocksOf(name.first, name.second, false);
         if (routines.empty()) continue;
-        out.push_back("/* Opérations : " + described_.at(key) + " */");
+        out.push_back("/* Opérations : " + described_.at(name) + " */");
         for (const Need& n : routines) emitBlock(n, out);
     }
     return out;

@@ -46,9 +46,14 @@ class RuntimeSelection {
     void emitBlock(const Need& need, std::vector<std::string>& out) const;
 
     const CLibrary& library_;
-    std::vector<std::string> typeOrder_;           // keys, components first
-    std::map<std::string, Instance> instances_;    // by key
-    std::map<std::string, std::string> described_; // key -> W words
+    // A type is named by its section and its key: a file of V3I and the
+    // array V3I share a key but not a section.
+    using TypeName = std::pair<std::string, std::string>;
+    const Instance& instance(const std::string& section, const std::string& key) const;
+
+    std::vector<TypeName> typeOrder_;           // components first
+    std::map<TypeName, Instance> instances_;
+    std::map<TypeName, std::string> described_; // the W words
     std::set<Need> needs_;
 };
 

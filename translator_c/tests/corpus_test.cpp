@@ -1,9 +1,9 @@
 // End to end: every algorithm of the shared corpus and every student example
 // is translated by lw_vers_c, compiled by gcc with -std=c11 -Wall -Wextra
-// -Werror (and by clang when it is installed), run on its input, and must
-// print the expected output (tests/corpus, which is the Pascal's). The same
-// program built with AddressSanitizer and UndefinedBehaviorSanitizer must
-// run clean and print the same.
+// -Werror and with AddressSanitizer and UndefinedBehaviorSanitizer, run on
+// its input: it must run clean and print the expected output (tests/corpus,
+// which is the Pascal's). clang, when installed, must accept it with the
+// same warnings as errors.
 #include <algorithm>
 
 #include "translation_support.h"
@@ -53,23 +53,19 @@ TEST_P(CorpusInC, TranslatesCompilesAndPrintsTheExpectedOutput) {
     const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
     const std::string expected = lwctest::ReadText(c.expected);
 
+    // One build does both: gcc's strict warnings and the sanitizers.
     CProgram gcc(root.program());
-    ASSERT_TRUE(gcc.compile("gcc")) << gcc.log() << "\n--- Prog_c.txt:\n" << gcc.source();
-    const RunResult r = gcc.run(input);
+    ASSERT_TRUE(gcc.compile("gcc", lwctest::SanitizerFlags())) << gcc.log() << "\n--- Prog_c.txt:\n"
+                                                                << gcc.source();
+    const RunResult r = gcc.run(input, "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, expected) << "--- Prog_c.txt:\n" << gcc.source();
 
     if (lwctest::HaveCompiler("clang")) {
         CProgram clang(root.program());
-        EXPECT_TRUE(clang.compile("clang")) << clang.log();
+        EXPECT_TRUE(clang.compile("clang", "-fsyntax-only")) << clang.log();
     }
-
-    CProgram sanitized(root.program());
-    ASSERT_TRUE(sanitized.compile("gcc", lwctest::SanitizerFlags())) << sanitized.log();
-    const RunResult s = sanitized.run(input, "ASAN_OPTIONS=detect_leaks=0");
-    EXPECT_EQ(s.exitCode, 0) << s.err;
-    EXPECT_EQ(s.err, "");
-    EXPECT_EQ(s.out, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(FindCases()),

@@ -101,7 +101,7 @@ DEBUT
 FIN
 )");
     EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
-    EXPECT_EQ(b.run.out, "l'arbre ??= \\n \"oui\" %d\n23\n??/\né\n");
+    EXPECT_EQ(b.run.out, "l'arbre ?\?= \\n \"oui\" %d\n23\n?\?/\né\n");
 }
 
 TEST(Translation, RunTimeFaultsStopWithTheInterpretersMessage) {
@@ -188,7 +188,7 @@ FIN { à la fin }
     EXPECT_EQ(b.run.out, "4\n");
     const std::string& p = b.program;
     const size_t head = p.find("/* En tête : * / fin de C, / * début, ? ?= */");
-    const size_t counter = p.find("static int N; /* le compteur */");
+    const size_t counter = p.find("\nint N; /* le compteur */");
     const size_t before = p.find("    /* avant */\n    N = 3; /* après */");
     const size_t middle = p.find("N = w_somme(N, 1); /* au milieu */");
     const size_t inIf = p.find("w_ecrire_entier(N); /* dans le SI */");
@@ -239,12 +239,12 @@ TEST(Translation, CommentTextsCannotEndOrNestACComment) {
     } cases[] = {
         {"{ simple }", {"/* simple */"}},
         {"/* déjà C */", {"/* déjà C */"}},
-        {"{ a */ b /* c ??= }", {"/* a * / b / * c ? ?= */"}},
+        {"{ a */ b /* c ?\?= }", {"/* a * / b / * c ? ?= */"}},
         {"{ première\n     seconde\n}", {"/* première", "   seconde */"}},
         {"{}", {"/* */"}},
     };
     for (const auto& c : cases) EXPECT_EQ(lwc::cComment(c.w), c.c) << c.w;
-    EXPECT_EQ(lwc::cStringLiteral("a\"b\\c??=d\n"), "\"a\\\"b\\\\c?\\?=d\\n\"");
+    EXPECT_EQ(lwc::cStringLiteral("a\"b\\c?\?=d\n"), "\"a\\\"b\\\\c?\\?=d\\n\"");
     EXPECT_EQ(lwc::cCharLiteral('\''), "'\\''");
 }
 
