@@ -145,9 +145,22 @@ void scalarValues(const Type& t, const std::string& suffix, std::map<std::string
     values["LIRE_" + suffix] = "w_lire_" + lower;
 }
 
+long long elementCount(const Type& array) {
+    long long n = 1;
+    for (const long b : array.bounds) n *= b;
+    return n;
+}
+
+bool holdsStringArray(const Type& t) {
+    return t.kind == TypeKind::Array && t.element->kind == TypeKind::String;
+}
+
 FieldValues fieldValues(const Type& field) {
     FieldValues f;
     f.isArray = field.kind == TypeKind::Array;
+    f.isString = field.kind == TypeKind::String;
+    f.isStringArray = holdsStringArray(field);
+    if (f.isArray) f.values["NB_CHAMP"] = std::to_string(elementCount(field));
     f.values["TYPE_CHAMP"] = cType(field);
     f.values["TYPE_RANGE"] = storedType(field);
     f.values["CLE_CHAMP"] = typeKey(field);
@@ -312,8 +325,22 @@ Instance instanceFor(const Type& t) {
         for (const TypeRef& h : t.fields) {
             FieldValues f;
             f.values["TYPE_ENTETE"] = cType(*h);
+            f.isString = h->kind == TypeKind::String;
+            if (f.isString) in.conditions.insert("entete chaines");
             in.headerFields.push_back(f);
         }
+        // Where the record holds strings, kept in the file as Pascal keeps them.
+        if (block.kind == TypeKind::String) in.conditions.insert("bloc chaine");
+        if (holdsStringArray(block)) in.conditions.insert("bloc tableau de chaines");
+        if (block.kind == TypeKind::Array) in.values["NB_BLOC"] = std::to_string(elementCount(block));
+        bool strings = block.kind == TypeKind::String || holdsStringArray(block);
+        bool inArrays = holdsStringArray(block);
+        for (const FieldValues& f : in.fields) {
+            strings = strings || f.isString || f.isStringArray;
+            inArrays = inArrays || f.isStringArray;
+        }
+        if (strings) in.conditions.insert("chaines");
+        if (inArrays) in.conditions.insert("chaines en tableau");
         return in;
     }
     default:

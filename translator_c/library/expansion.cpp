@@ -10,11 +10,14 @@ namespace {
 constexpr std::array kConditions = {
     "copie",           "dynamique",       "bloc structure",     "entete",
     "ordre direct",    "ordre chaine",    "ordre champ direct", "ordre champ chaine",
-    "element scalaire", "champs tableaux",
+    "element scalaire", "champs tableaux", "chaines", "bloc chaine", "bloc tableau de chaines",
+    "chaines en tableau", "entete chaines",
 };
 // ...and those that hold for one field, inside a [chaque champ] repetition.
 constexpr const char* kArrayField = "champ tableau";
 constexpr const char* kScalarField = "champ scalaire";
+constexpr const char* kStringField = "champ chaine";
+constexpr const char* kStringArrayField = "champ tableau de chaines";
 
 enum class Repeat { None, AllFields, ArrayFields, ScalarFields, HeaderFields };
 
@@ -105,7 +108,7 @@ bool isKnownCondition(const std::string& condition) {
     const std::string bare = !condition.empty() && condition[0] == '!' ? condition.substr(1) : condition;
     for (const char* known : kConditions)
         if (bare == known) return true;
-    return bare == kArrayField || bare == kScalarField;
+    return bare == kArrayField || bare == kScalarField || bare == kStringField || bare == kStringArrayField;
 }
 
 bool isFieldRepeat(const std::string& directive) {
@@ -121,11 +124,13 @@ bool conditionsHold(const std::vector<std::string>& conditions, const Instance& 
         const bool negated = c[0] == '!';
         const std::string bare = negated ? c.substr(1) : c;
         bool holds;
-        if (bare == kArrayField || bare == kScalarField) {
+        if (bare == kArrayField || bare == kScalarField || bare == kStringField || bare == kStringArrayField) {
             if (!field)
                 throw ToolError("Bibliothèque C mal formée (" + where + ") : [" + c +
                                 "] hors d'une répétition [chaque champ]");
-            holds = field->isArray == (bare == kArrayField);
+            if (bare == kStringField) holds = field->isString;
+            else if (bare == kStringArrayField) holds = field->isStringArray;
+            else holds = field->isArray == (bare == kArrayField);
         } else {
             holds = instance.conditions.count(bare) > 0;
         }

@@ -17,6 +17,8 @@ namespace lwc {
 struct FieldValues {
     std::map<std::string, std::string> values; // I, TYPE_CHAMP, CLE_CHAMP...
     bool isArray = false;
+    bool isString = false;      // a CHAINE
+    bool isStringArray = false; // an array of CHAINE
 };
 
 // What fills a section for one type (or, with an empty key, for the

@@ -105,6 +105,7 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
         Type::structure({I, Type::array({5}, C), S, B}), Type::structure({S, Type::array({2}, I)}, true),
         Type::file(I, {}), Type::file(S, {}), Type::file(Type::array({3}, I), {B}),
         Type::file(Type::structure({I, S, Type::array({2}, I)}), {I, S}),
+        Type::file(Type::array({2}, S), {S}), Type::file(Type::structure({Type::array({3}, S), C}), {}),
     };
     const auto& library = lwctest::SourceLibrary();
     std::vector<Need> needs;
@@ -123,6 +124,11 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
             if (needsOrder && !ordered) continue;
             const bool inOut = block.name == "LIRE" || block.name == "ECRIRE";
             if (inOut && type->element && lwc::isMachine(*type->element)) continue;
+            // The blocks that only a file with strings, or with a header, has.
+            const bool strings = block.name == "VERS_FICHIER" || block.name == "DEPUIS_FICHIER";
+            if (strings && !in.conditions.count("chaines")) continue;
+            const bool header = block.name == "LIRE_ENTETE" || block.name == "ECRIRE_ENTETE";
+            if (header && in.section == "FICHIER" && !in.conditions.count("entete")) continue;
             if (!lwc::isPerFieldBlock(in.section, block.name)) {
                 needs.push_back({type, "", block.name});
                 continue;
@@ -238,19 +244,19 @@ TEST(RuntimeLibrary, ReadingTakesOneLinePerValue) {
         std::string input;
         std::string message;
     } faults[] = {
-        {"12x\n", "LIRE(N) : la valeur « 12x » ne convient pas : un nombre entier est attendu"},
-        {"12 34\n", "LIRE(N) : la valeur « 12 34 » ne convient pas : un nombre entier est attendu"},
-        {"2147483648\n", "LIRE(N) : la valeur « 2147483648 » ne convient pas : le nombre ne tient pas dans un "
-                         "ENTIER (de -2147483648 à 2147483647)"},
-        {"-\n", "LIRE(N) : la valeur « - » ne convient pas : un nombre entier est attendu"},
-        {"", "LIRE(N) : plus de données à lire"},
-        {"1\noui\n", "LIRE(B) : la valeur « oui » ne convient pas : TRUE ou FALSE est attendu"},
-        {"1\ntrue\nfalse\nxy\n", "LIRE(C) : la valeur « xy » ne convient pas : un seul caractère est attendu"},
-        {"1\ntrue\nfalse\n\n", "LIRE(C) : la valeur «  » ne convient pas : un caractère est attendu"},
-        {"1\ntrue\nfalse\n\xc3\xa9\n", "LIRE(C) : la valeur « \xc3\xa9 » ne convient pas : un seul caractère est attendu"},
-        {"1\ntrue\nfalse\nx\n", "LIRE(S) : plus de données à lire"},
-        {"1\ntrue\nfalse\nx\n" + tooLong + "\n",
-         "ne convient pas : une CHAINE a 255 caractères au plus"},
+        {"12x\n", "Valeur « 12x » lue pour N : un nombre entier est attendu"},
+        {"12 34\n", "Valeur « 12 34 » lue pour N : un nombre entier est attendu"},
+        {"2147483648\n", "Valeur « 2147483648 » lue pour N : le nombre ne tient pas dans un ENTIER (de "
+                         "-2147483648 à 2147483647)"},
+        {"-\n", "Valeur « - » lue pour N : un nombre entier est attendu"},
+        {"", "Plus de données : LIRE attend une valeur pour N, mais l'entrée est finie"},
+        {"1\noui\n", "Valeur « oui » lue pour B : TRUE ou FALSE est attendu"},
+        {"1\n\ntrue\n", "Valeur «  » lue pour B : TRUE ou FALSE est attendu"},
+        {"1\ntrue\nfalse\nxy\n", "Valeur « xy » lue pour C : un seul caractère est attendu"},
+        {"1\ntrue\nfalse\n\n", "Valeur «  » lue pour C : un caractère est attendu"},
+        {"1\ntrue\nfalse\n\xc3\xa9\n", "Valeur « \xc3\xa9 » lue pour C : un seul caractère est attendu"},
+        {"1\ntrue\nfalse\nx\n", "Plus de données : LIRE attend une valeur pour S, mais l'entrée est finie"},
+        {"1\ntrue\nfalse\nx\n" + tooLong + "\n", "lue pour S : une CHAINE a 255 caractères au plus"},
     };
     const CompiledProgram program(Program(needs, readAll));
     for (const auto& f : faults) {
@@ -284,9 +290,9 @@ TEST(RuntimeLibrary, WholeArraysAndStructuresAreReadAndWrittenValueByValue) {
         const char* input;
         const char* message;
     } faults[] = {
-        {"x\n4\n5\nsix\n", "LIRE(STRUCT(S, 2)[3]) : la valeur « six »"},
-        {"x\n4\n5\n6\ntrue\n1\n2\n3\nquatre\n", "LIRE(M[2, 2]) : la valeur « quatre »"},
-        {"x\n4\n5\n6\ntrue\n1\n2\n3\n4\n7\na\nhuit\n", "LIRE(STRUCT(E[2], 1)) : la valeur « huit »"},
+        {"x\n4\n5\nsix\n", "Valeur « six » lue pour STRUCT(S, 2)[3] :"},
+        {"x\n4\n5\n6\ntrue\n1\n2\n3\nquatre\n", "Valeur « quatre » lue pour M[2, 2] :"},
+        {"x\n4\n5\n6\ntrue\n1\n2\n3\n4\n7\na\nhuit\n", "Valeur « huit » lue pour STRUCT(E[2], 1) :"},
     };
     for (const auto& f : faults) {
         const RunResult e = program.run(f.input);

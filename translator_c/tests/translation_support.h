@@ -20,6 +20,22 @@ class TranslationRoot {
         fs::copy_file(SourceLibraryPath(), root_.path() / "lw_c" / "implementations_c.txt");
     }
 
+    // Runs the Pascal translator on the algorithm and compiles its program
+    // with fpc into `executable`; false when either fails.
+    bool pascal(const std::string& algorithm, const fs::path& executable) {
+        const fs::path library = root_.path() / "lw_pascal" / "implementations_pascal.txt";
+        if (!fs::exists(library)) {
+            fs::create_directories(library.parent_path());
+            fs::copy_file(fs::path(LWC_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt", library);
+        }
+        WriteText(workFile(), algorithm);
+        if (Shell("'" + std::string(LWC_PASCAL_PROGRAM) + "' '" + workFile().string() + "' > /dev/null 2>&1") != 0)
+            return false;
+        const fs::path source = executable.string() + ".pas";
+        fs::copy_file(root_.path() / "Lw_Tmp" / "Prog_Pascal.txt", source, fs::copy_options::overwrite_existing);
+        return Shell("fpc -Mobjfpc -v0 '" + source.string() + "' '-o" + executable.string() + "' > /dev/null 2>&1") == 0;
+    }
+
     // Runs lw_vers_c on the algorithm; the exit code.
     int translate(const std::string& algorithm) {
         WriteText(workFile(), algorithm);

@@ -170,6 +170,63 @@ FIN
     EXPECT_NE(kept.run.err.find("LeakSanitizer"), std::string::npos) << kept.run.err;
 }
 
+// A file written by the C program is read by the Pascal program, and the
+// other way round: records and headers are laid out as Pascal lays them.
+TEST(Translation, FilesAreSharedWithThePascalProgram) {
+    ASSERT_EQ(lwctest::Shell("command -v fpc > /dev/null"), 0) << "fpc (Free Pascal) est introuvable";
+    const std::string declarations = "SOIENT\n  F UN FICHIER DE (ENTIER, CHAINE, BOOLEEN, VECTEUR(2) DE CHAINES, CAR) "
+                                     "ENTETE (CHAINE, ENTIER) BUFFER B;\n  I UN ENTIER;\n";
+    const std::string writer = declarations + R"(DEBUT
+  OUVRIR(F, 'commun.dat', 'N');
+  POUR I := 1, 3
+    AFF_STRUCT(B, 1, I * 1000);
+    AFF_STRUCT(B, 2, 'nom ' + CARACT('abc', I));
+    AFF_STRUCT(B, 3, I = 2);
+    AFF_ELEMENT(STRUCT(B, 4)[1], 'x');
+    AFF_ELEMENT(STRUCT(B, 4)[2], CARACT('uvw', I) + 'z');
+    AFF_STRUCT(B, 5, 'q');
+    ECRIRESEQ(F, B)
+  FPOUR;
+  AFF_ENTETE(F, 1, 'classe');
+  AFF_ENTETE(F, 2, 3);
+  FERMER(F)
+FIN
+)";
+    const std::string reader = declarations + R"(DEBUT
+  OUVRIR(F, 'commun.dat', 'A');
+  ECRIRE(ENTETE(F, 1), ENTETE(F, 2));
+  TANTQUE NON FINFICH(F)
+    LIRESEQ(F, B);
+    ECRIRE(B)
+  FTQ;
+  FERMER(F)
+FIN
+)";
+    const std::string expected = "classe\n3\n1000\nnom a\nFALSE\nx\nuz\nq\n2000\nnom b\nTRUE\nx\nvz\nq\n"
+                                 "3000\nnom c\nFALSE\nx\nwz\nq\n";
+    TranslationRoot root;
+    lwctest::TempDir work;
+    ASSERT_TRUE(root.pascal(writer, work.path() / "ecrit_pascal"));
+    ASSERT_TRUE(root.pascal(reader, work.path() / "lit_pascal"));
+    ASSERT_EQ(root.translate(writer), 0) << root.errors();
+    CProgram cWriter(root.program());
+    ASSERT_TRUE(cWriter.compile("gcc")) << cWriter.log();
+    ASSERT_EQ(root.translate(reader), 0) << root.errors();
+    CProgram cReader(root.program());
+    ASSERT_TRUE(cReader.compile("gcc")) << cReader.log();
+    auto run = [&](const fs::path& program) {
+        return lwctest::Shell("cd '" + work.path().string() + "' && '" + program.string() +
+                              "' < /dev/null > sortie.txt 2>&1");
+    };
+    // C writes, Pascal reads; Pascal writes, C reads.
+    ASSERT_EQ(run(cWriter.dir() / "prog"), 0);
+    ASSERT_EQ(run(work.path() / "lit_pascal"), 0);
+    EXPECT_EQ(lwctest::ReadText(work.path() / "sortie.txt"), expected);
+    ASSERT_EQ(run(work.path() / "ecrit_pascal"), 0);
+    ASSERT_EQ(run(cReader.dir() / "prog"), 0);
+    EXPECT_EQ(lwctest::ReadText(work.path() / "sortie.txt"), expected);
+}
+
 TEST(Translation, CommentsStayWhereTheyWere) {
     const Built b = TranslateAndRun(R"({ En tête : */ fin de C, /* début, ??= }
 SOIENT
