@@ -28,7 +28,9 @@ std::vector<std::string> banner() {
         "/*==========================================================================*/",
         "/*  Programme C traduit de l'algorithme W par lw_vers_c                     */",
         "/*  Orvane II+ pour Linux - Enseignement de l'algorithmique en W            */",
-        "/*  Il se compile par exemple avec : gcc -std=c11 -Wall prog.c -o prog      */",
+        "/*                                                                          */",
+        "/*  Il se compile en C11, par exemple (-x c : un fichier .C est du C) :     */",
+        "/*      gcc -std=c11 -Wall -x c programme.C -o programme                    */",
         "/*==========================================================================*/",
         "",
     };
