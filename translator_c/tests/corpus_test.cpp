@@ -4,8 +4,7 @@
 // its input: it must run clean and print the expected output (tests/corpus,
 // which is the Pascal's). clang, when installed, must accept it with the
 // same warnings as errors.
-#include <algorithm>
-
+#include "corpus_cases.h"
 #include "translation_support.h"
 
 namespace {
@@ -14,31 +13,7 @@ using lwctest::CProgram;
 using lwctest::RunResult;
 namespace fs = std::filesystem;
 
-struct CorpusCase {
-    std::string name;
-    fs::path algorithm, input, expected;
-};
-
-void PrintTo(const CorpusCase& c, std::ostream* os) { *os << c.name; }
-
-std::vector<CorpusCase> FindCases() {
-    std::vector<CorpusCase> cases;
-    const fs::path corpus = fs::path(LWC_SOURCE_DIR) / "tests" / "corpus";
-    auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
-        fs::path input = stem, expected = stem;
-        input += ".in";
-        expected += ".out";
-        cases.push_back({name, algorithm, input, expected});
-    };
-    for (const auto& entry : fs::directory_iterator(corpus / "programs"))
-        if (entry.path().extension() == ".Alg")
-            add(entry.path().stem().string(), entry.path(), entry.path().parent_path() / entry.path().stem());
-    for (const auto& entry : fs::directory_iterator(fs::path(LWC_SOURCE_DIR) / "tree" / "Lw_exemples"))
-        if (entry.path().extension() == ".Alg")
-            add("exemple_" + entry.path().stem().string(), entry.path(), corpus / "examples" / entry.path().stem());
-    std::sort(cases.begin(), cases.end(), [](const CorpusCase& a, const CorpusCase& b) { return a.name < b.name; });
-    return cases;
-}
+using lwctest::CorpusCase;
 
 class CorpusInC : public ::testing::TestWithParam<CorpusCase> {};
 
@@ -71,12 +46,9 @@ TEST_P(CorpusInC, TranslatesCompilesAndPrintsTheExpectedOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(FindCases()),
+INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(lwctest::CorpusCases()),
                          [](const ::testing::TestParamInfo<CorpusCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return lwctest::CaseName(info.param.name);
                          });
 
 } // namespace
