@@ -91,7 +91,9 @@ FIN
         const Interpreted interpreted = Interpret(algorithm, input);
         EXPECT_EQ(compiled.out, interpreted.out) << input;
         EXPECT_EQ(compiled.exitCode == 0, interpreted.status.status == 1u) << input;
-        if (interpreted.status.status != 1u) EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << input;
+        if (interpreted.status.status != 1u) {
+            EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << input;
+        }
     }
 }
 
