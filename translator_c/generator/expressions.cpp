@@ -37,6 +37,43 @@ const char* comparisonText(w::BinaryOp op) {
 
 std::string CGenerator::text(const w::Expr& e) { return cStringLiteral(wText(e)); }
 
+namespace {
+
+// A value that nothing can change: a literal.
+bool isLiteral(const w::Expr* e) {
+    if (!e) return true;
+    if (e->kind == w::ExprKind::Unary) return isLiteral(e->as<w::UnaryExpr>().operand.get());
+    return e->kind == w::ExprKind::Integer || e->kind == w::ExprKind::String ||
+           e->kind == w::ExprKind::Boolean || e->kind == w::ExprKind::Nil;
+}
+
+} // namespace
+
+std::vector<std::string> CGenerator::firstAssignments(std::vector<Operand>& operands) {
+    size_t last = 0; // the last operand that calls an active module
+    for (size_t i = 1; i < operands.size(); ++i)
+        if (operands[i].source && effects_.active(*operands[i].source)) last = i;
+    std::vector<std::string> first;
+    for (size_t i = 0; i < last; ++i) {
+        if (isLiteral(operands[i].source)) continue;
+        const std::string name = "w_valeur" + std::to_string(temporaries_.size() + 1);
+        temporaries_.emplace_back(operands[i].cType, name);
+        first.push_back(name + " = " + operands[i].text);
+        operands[i].text = name;
+    }
+    return first;
+}
+
+std::string CGenerator::inOrder(std::vector<Operand>& operands) {
+    std::string first;
+    for (const std::string& a : firstAssignments(operands)) first += a + ", ";
+    return first;
+}
+
+std::string CGenerator::sequenced(const std::string& first, const std::string& call) {
+    return first.empty() ? call : "(" + first + call + ")";
+}
+
 std::string CGenerator::shared(const std::string& section, const std::string& block) {
     runtime_.require(section, block);
     return sharedRoutineName(section, block);
@@ -133,8 +170,10 @@ CExpr CGenerator::binary(const w::BinaryExpr& b) {
     if (w::isComparison(b.op)) return comparison(b, expression(*b.left), expression(*b.right));
     const bool strings = is(b.type, w::TypeKind::String);
     if (b.op == w::BinaryOp::Add && strings) {
-        const CExpr l = expressionAs(*b.left, b.type), r = expressionAs(*b.right, b.type);
-        return {shared("CHAINES", "CONCATENER") + "(" + l.text + ", " + r.text + ")"};
+        std::vector<Operand> o = {{expressionAs(*b.left, b.type).text, b.left.get(), "Chaine"},
+                                  {expressionAs(*b.right, b.type).text, b.right.get(), "Chaine"}};
+        const std::string first = inOrder(o);
+        return {sequenced(first, shared("CHAINES", "CONCATENER") + "(" + o[0].text + ", " + o[1].text + ")")};
     }
     const CExpr l = expression(*b.left), r = expression(*b.right);
     if (b.op == w::BinaryOp::And || b.op == w::BinaryOp::Or) {
@@ -165,7 +204,9 @@ CExpr CGenerator::binary(const w::BinaryExpr& b) {
             if (b.op == w::BinaryOp::Div && y != 0) v = x / y;
             if (v && fits(*v)) return {operand(l) + a.symbol + operand(r), false, v};
         }
-        return {shared("ENTIERS", a.block) + "(" + l.text + ", " + r.text + ")"};
+        std::vector<Operand> o = {{l.text, b.left.get(), "int"}, {r.text, b.right.get(), "int"}};
+        const std::string first = inOrder(o);
+        return {sequenced(first, shared("ENTIERS", a.block) + "(" + o[0].text + ", " + o[1].text + ")")};
     }
     throw TranslationError(b.pos.line, "Opérateur inconnu");
 }
@@ -176,34 +217,50 @@ CExpr CGenerator::comparison(const w::BinaryExpr& b, const CExpr& left, const CE
     const bool textual = (is(lt, w::TypeKind::String) || is(rt, w::TypeKind::String)) &&
                          (is(lt, w::TypeKind::Char) || is(lt, w::TypeKind::String)) &&
                          (is(rt, w::TypeKind::Char) || is(rt, w::TypeKind::String));
+    const bool ordered = b.op != w::BinaryOp::Eq && b.op != w::BinaryOp::Ne;
+    if (!textual && ordered && (isPointer(lt) || isPointer(rt)))
+        throw TranslationError(b.pos.line, "Comparaison d'ordre entre des pointeurs : " + wText(b));
+    std::vector<Operand> o;
     if (textual) {
         const w::Type* s = program_.types.string();
-        const CExpr l = expressionAs(*b.left, s), r = expressionAs(*b.right, s);
-        return {shared("CHAINES", "COMPARER") + "(" + l.text + ", " + r.text + ") " + op + " 0", false};
+        o = {{expressionAs(*b.left, s).text, b.left.get(), "Chaine"},
+             {expressionAs(*b.right, s).text, b.right.get(), "Chaine"}};
+    } else {
+        const w::Type* t = is(lt, w::TypeKind::Nil) ? rt : lt;
+        o = {{left.text, b.left.get(), t ? cTypeOf(t) : "int"}, {right.text, b.right.get(), ""}};
     }
-    const bool ordered = b.op != w::BinaryOp::Eq && b.op != w::BinaryOp::Ne;
-    if (ordered && is(lt, w::TypeKind::Char) && is(rt, w::TypeKind::Char)) {
+    const std::string first = inOrder(o);
+    std::string compare;
+    if (textual) {
+        compare = shared("CHAINES", "COMPARER") + "(" + o[0].text + ", " + o[1].text + ") " + op + " 0";
+    } else if (ordered && is(lt, w::TypeKind::Char) && is(rt, w::TypeKind::Char)) {
         // Characters are ordered by their codes from 0 to 255, as in Pascal.
-        return {"(unsigned char) " + operand(left) + " " + op + " (unsigned char) " + operand(right), false};
+        compare = "(unsigned char) " + operand(CExpr{o[0].text, o[0].text == left.text ? left.atomic : true}) +
+                  " " + op + " (unsigned char) " + operand(right);
+    } else {
+        compare = operand(CExpr{o[0].text, o[0].text == left.text ? left.atomic : true}) + " " + op + " " +
+                  operand(right);
     }
-    if (ordered && (isPointer(lt) || isPointer(rt)))
-        throw TranslationError(b.pos.line, "Comparaison d'ordre entre des pointeurs : " + wText(b));
-    return {operand(left) + " " + op + " " + operand(right), false};
+    return first.empty() ? CExpr{compare, false} : CExpr{"(" + first + compare + ")"};
 }
 
-std::string CGenerator::arguments(const w::Module* module, const std::vector<w::Argument>& args, int line) {
-    std::string out;
+std::string CGenerator::arguments(const w::Module* module, const std::vector<w::Argument>& args, int line,
+                                  std::string* first) {
+    std::vector<Operand> operands;
+    std::vector<std::string> types;
     for (size_t i = 0; i < args.size(); ++i) {
         const w::Symbol* formal = module && i < module->params.size() ? parameter(*module, i) : nullptr;
         const w::Type* t = formal ? formal->type : args[i].value->type;
-        std::string a;
-        if (args[i].byReference) {
-            a = address(*args[i].value, line);
-        } else {
-            // Every parameter is passed by reference: a value gets a copy of
-            // its own, an array of one element that the module may change.
-            a = "(" + cTypeOf(t) + "[]){" + expressionAs(*args[i].value, t).text + "}";
-        }
+        types.push_back(cTypeOf(t));
+        if (args[i].byReference) operands.push_back({address(*args[i].value, line), nullptr, ""});
+        else operands.push_back({expressionAs(*args[i].value, t).text, args[i].value.get(), types.back()});
+    }
+    *first = inOrder(operands);
+    std::string out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        // Every parameter is passed by reference: a value gets a copy of its
+        // own, an array of one element that the module may change.
+        const std::string a = args[i].byReference ? operands[i].text : "(" + types[i] + "[]){" + operands[i].text + "}";
         out += (i ? ", " : "") + a;
     }
     return out;
@@ -212,41 +269,63 @@ std::string CGenerator::arguments(const w::Module* module, const std::vector<w::
 CExpr CGenerator::call(const w::Module* module, const std::string& callee,
                        const std::vector<w::Argument>& args, int line) {
     if (!module) throw TranslationError(line, "Module sans définition : " + callee);
-    return {cName(callee) + "(" + arguments(module, args, line) + ")"};
+    std::string first;
+    const std::string list = arguments(module, args, line, &first);
+    return {sequenced(first, cName(callee) + "(" + list + ")")};
 }
 
 CExpr CGenerator::builtin(const w::BuiltinExpr& b) {
     using B = w::Builtin;
     const w::Type* integer = program_.types.integer();
     const w::Type* string = program_.types.string();
-    auto arg = [&](size_t i, const w::Type* want = nullptr) { return expressionAs(*b.args.at(i), want).text; };
-    const std::string t = text(b);
     const w::Type* first = b.args.empty() ? nullptr : b.args[0]->type;
+    // The routine, and the type each argument is given as.
+    std::string name;
+    std::vector<const w::Type*> wanted(b.args.size(), nullptr);
+    bool quoted = false; // the routine takes the W text of the call
     switch (b.fn) {
-    case B::AleaChaine: return {shared("STANDARD", "ALEACHAINE") + "(" + arg(0, integer) + ")"};
-    case B::AleaNombre: return {shared("STANDARD", "ALEANOMBRE") + "(" + arg(0, integer) + ")"};
-    case B::LongChaine: return {shared("STANDARD", "LONGCHAINE") + "(" + arg(0, string) + ")"};
-    case B::Caract: return {shared("STANDARD", "CARACT") + "(" + arg(0, string) + ", " + arg(1) + ")"};
-    case B::Exp: return {shared("STANDARD", "EXP") + "(" + arg(0) + ", " + arg(1) + ")"};
-    case B::Max: return {shared("STANDARD", "MAX") + "(" + arg(0) + ", " + arg(1) + ")"};
-    case B::Min: return {shared("STANDARD", "MIN") + "(" + arg(0) + ", " + arg(1) + ")"};
-    case B::Mod: return {shared("STANDARD", "MOD") + "(" + arg(0) + ", " + arg(1) + ")"};
-    case B::PileVide: return {routine(first, "PILEVIDE") + "(" + arg(0) + ")"};
-    case B::AllocBloc: return {routine(first, "ALLOC_BLOC") + "(" + arg(0) + ")"};
-    case B::FinFich: return {routine(first, "FINFICH") + "(" + arg(0) + ")"};
+    case B::AleaChaine: name = shared("STANDARD", "ALEACHAINE"); wanted = {integer}; break;
+    case B::AleaNombre: name = shared("STANDARD", "ALEANOMBRE"); wanted = {integer}; break;
+    case B::LongChaine: name = shared("STANDARD", "LONGCHAINE"); wanted = {string}; break;
+    case B::Caract: name = shared("STANDARD", "CARACT"); wanted = {string, integer}; break;
+    case B::Exp: name = shared("STANDARD", "EXP"); break;
+    case B::Max: name = shared("STANDARD", "MAX"); break;
+    case B::Min: name = shared("STANDARD", "MIN"); break;
+    case B::Mod: name = shared("STANDARD", "MOD"); break;
+    case B::PileVide: name = routine(first, "PILEVIDE"); break;
+    case B::AllocBloc: name = routine(first, "ALLOC_BLOC"); break;
+    case B::FinFich: name = routine(first, "FINFICH"); break;
     case B::Fils: case B::Infor:
-        return {routine(first, w::builtinName(b.fn)) + "(" + arg(0) + ", " + arg(1, integer) + ", " + t + ")"};
+        name = routine(first, w::builtinName(b.fn));
+        wanted = {nullptr, integer};
+        quoted = true;
+        break;
     case B::Degre: case B::Fd: case B::Fg: case B::FileVide: case B::Info: case B::Pere:
     case B::Precedent: case B::Suivant: case B::Valeur:
-        return {routine(first, w::builtinName(b.fn)) + "(" + arg(0) + ", " + t + ")"};
+        name = routine(first, w::builtinName(b.fn));
+        quoted = true;
+        break;
     }
-    throw TranslationError(b.pos.line, "Fonction inconnue");
+    std::vector<Operand> o;
+    for (size_t i = 0; i < b.args.size(); ++i) {
+        const w::Type* t = i < wanted.size() && wanted[i] ? wanted[i] : b.args[i]->type;
+        o.push_back({expressionAs(*b.args[i], t).text, b.args[i].get(), cTypeOf(t)});
+    }
+    const std::string before = inOrder(o);
+    std::string call = name + "(";
+    for (size_t i = 0; i < o.size(); ++i) call += (i ? ", " : "") + o[i].text;
+    if (quoted) call += ", " + text(b);
+    return {sequenced(before, call + ")")};
 }
 
 CExpr CGenerator::element(const w::ElementExpr& e) {
-    std::string out = routine(e.base->type, "ELEMENT") + "(" + expression(*e.base).text;
-    for (const w::ExprPtr& i : e.indices) out += ", " + expressionAs(*i, program_.types.integer()).text;
-    return {out + ", " + text(e) + ")"};
+    std::vector<Operand> o = {{expression(*e.base).text, e.base.get(), cTypeOf(e.base->type)}};
+    for (const w::ExprPtr& i : e.indices)
+        o.push_back({expressionAs(*i, program_.types.integer()).text, i.get(), "int"});
+    const std::string before = inOrder(o);
+    std::string call = routine(e.base->type, "ELEMENT") + "(";
+    for (size_t i = 0; i < o.size(); ++i) call += (i ? ", " : "") + o[i].text;
+    return {sequenced(before, call + ", " + text(e) + ")")};
 }
 
 CExpr CGenerator::field(const w::FieldExpr& f) {

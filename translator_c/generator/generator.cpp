@@ -39,7 +39,16 @@ std::vector<std::string> banner() {
 } // namespace
 
 CGenerator::CGenerator(const w::Program& program, const CLibrary& library)
-    : program_(program), library_(library), runtime_(library) {}
+    : program_(program), library_(library), effects_(program), runtime_(library) {}
+
+// The temporaries of the function written so far, declared at line `at`.
+void CGenerator::declareTemporaries(size_t at) {
+    std::vector<std::string> lines;
+    for (const auto& [type, name] : temporaries_)
+        lines.push_back(std::string(kIndent) + declarator(type, name) + ";");
+    out_->insert(out_->begin() + static_cast<long>(at), lines.begin(), lines.end());
+    temporaries_.clear();
+}
 
 TypeRef CGenerator::type(const w::Type* t) {
     if (!t) throw TranslationError(0, "Type inconnu");
@@ -189,6 +198,7 @@ void CGenerator::mainFunction() {
     line("int main(void)");
     line("{");
     indent();
+    const size_t top = out_->size();
     // The arrays and structures that are not DYNAMIQUE exist from the start.
     for (const w::Declaration& d : program_.decls) {
         for (const w::DeclaredName& n : d.names)
@@ -202,6 +212,7 @@ void CGenerator::mainFunction() {
     line("return 0;");
     outdent();
     line("}");
+    declareTemporaries(top);
 }
 
 // A module's parameter: the first slots of its frame, in header order.
@@ -238,6 +249,7 @@ void CGenerator::module(const w::Module& m) {
     line(prototype(m));
     line("{");
     indent();
+    const size_t top = out_->size();
     if (m.isFunction) line(declarator(cTypeOf(m.result), "w_resultat") + " = " + initialValue(m.result) + ";");
     for (size_t i = 0; i < m.decls.size(); ++i) {
         commentsBefore(m.decls[i].pos);
@@ -249,6 +261,7 @@ void CGenerator::module(const w::Module& m) {
     if (m.isFunction) line("return w_resultat;");
     outdent();
     line("}");
+    declareTemporaries(top);
     module_ = nullptr;
 }
 

@@ -21,6 +21,7 @@
 
 #include "c_library.h"
 #include "c_types.h"
+#include "effects.h"
 #include "runtime_selection.h"
 #include "w/ast/ast.h"
 
@@ -46,6 +47,14 @@ struct CExpr {
 
     CExpr(std::string t, bool a = true, std::optional<long long> c = std::nullopt)
         : text(std::move(t)), atomic(a), constant(c) {}
+};
+
+// One operand of a C call or operator, with the W expression it comes from
+// (null for what needs no evaluation, such as an address) and its C type.
+struct Operand {
+    std::string text;
+    const w::Expr* source = nullptr;
+    std::string cType;
 };
 
 class CGenerator {
@@ -93,11 +102,21 @@ class CGenerator {
     CExpr element(const w::ElementExpr& e);
     CExpr field(const w::FieldExpr& f);
     CExpr header(const w::HeaderExpr& h);
-    std::string arguments(const w::Module* module, const std::vector<w::Argument>& args, int line);
+    std::string arguments(const w::Module* module, const std::vector<w::Argument>& args, int line,
+                          std::string* first);
     // The variable's value, and its address (for the routines that change it).
     std::string variable(const w::NameExpr& n);
     std::string address(const w::Expr& e, int line);
     std::string shared(const std::string& section, const std::string& block);
+    // Keeps operands in their W order (see effects.h): the assignments of
+    // the temporaries that must come first, "w_valeur1 = ..., ", or "".
+    std::string inOrder(std::vector<Operand>& operands);
+    // The same assignments, one by one, for a statement to write first.
+    std::vector<std::string> firstAssignments(std::vector<Operand>& operands);
+    // Writes the operation's call after the assignments its operands need.
+    void callInOrder(const std::string& routine, std::vector<Operand> operands, const std::string& text);
+    static std::string sequenced(const std::string& first, const std::string& call);
+    void declareTemporaries(size_t at);
     std::string routine(const w::Type* t, const std::string& block, int field = 0);
     static std::string text(const w::Expr& e);
 
@@ -123,6 +142,8 @@ class CGenerator {
 
     const w::Program& program_;
     const CLibrary& library_;
+    Effects effects_;
+    std::vector<std::pair<std::string, std::string>> temporaries_; // of the function: C type, name
     RuntimeSelection runtime_;
     std::map<const w::Type*, TypeRef> types_;
     std::vector<std::string>* out_ = nullptr; // the lines being written

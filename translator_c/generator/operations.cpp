@@ -67,6 +67,13 @@ const char* creationBlock(w::Creation c) {
 
 } // namespace
 
+void CGenerator::callInOrder(const std::string& routine, std::vector<Operand> operands, const std::string& text) {
+    for (const std::string& a : firstAssignments(operands)) line(a + ";");
+    std::string call = routine + "(";
+    for (size_t i = 0; i < operands.size(); ++i) call += (i ? ", " : "") + operands[i].text;
+    line(call + (text.empty() ? "" : ", " + text) + ");");
+}
+
 std::string CGenerator::operationText(const w::OperationStmt& s) const {
     std::string t = std::string(w::operationName(s.op)) + "(";
     for (size_t i = 0; i < s.args.size(); ++i) t += (i ? ", " : "") + wText(*s.args[i]);
@@ -84,16 +91,21 @@ void CGenerator::operation(const w::OperationStmt& s) {
     const w::Type* t = first.type;
     if (s.op == w::Operation::AffElement) {
         const auto& el = first.as<w::ElementExpr>();
-        std::string call = routine(el.base->type, "AFF_ELEMENT") + "(" + expression(*el.base).text;
-        for (const w::ExprPtr& i : el.indices) call += ", " + expressionAs(*i, program_.types.integer()).text;
-        call += ", " + expressionAs(*s.args.at(1), el.base->type->element).text + ", ";
-        line(call + cStringLiteral("AFF_ELEMENT(" + wText(*el.base) + "[...])") + ");");
+        std::vector<Operand> o = {{expression(*el.base).text, el.base.get(), cTypeOf(el.base->type)}};
+        for (const w::ExprPtr& i : el.indices)
+            o.push_back({expressionAs(*i, program_.types.integer()).text, i.get(), "int"});
+        const w::Type* element = el.base->type->element;
+        o.push_back({expressionAs(*s.args.at(1), element).text, s.args.at(1).get(), cTypeOf(element)});
+        callInOrder(routine(el.base->type, "AFF_ELEMENT"), std::move(o),
+                    cStringLiteral("AFF_ELEMENT(" + wText(*el.base) + "[...])"));
         return;
     }
     if (s.op == w::Operation::AffStruct) {
         const w::Type* field = t->fields.at(static_cast<size_t>(s.field - 1));
-        line(routine(t, "AFF_STRUCT", s.field) + "(" + expression(first).text + ", " +
-             expressionAs(*s.args.at(2), field).text + ", " + operationText(s) + ");");
+        callInOrder(routine(t, "AFF_STRUCT", s.field),
+                    {{expression(first).text, &first, cTypeOf(t)},
+                     {expressionAs(*s.args.at(2), field).text, s.args.at(2).get(), cTypeOf(field)}},
+                    operationText(s));
         return;
     }
     const std::string name = routine(t, w::operationName(s.op));
@@ -109,8 +121,9 @@ void CGenerator::operation(const w::OperationStmt& s) {
             s.op == w::Operation::AffFils)
             want = t;
         if (s.op == w::Operation::AffDegre) want = program_.types.integer();
-        return expressionAs(*s.args.at(i), want).text;
+        return Operand{expressionAs(*s.args.at(i), want).text, s.args.at(i).get(), cTypeOf(want)};
     };
+    const Operand whole{expression(first).text, &first, cTypeOf(t)};
     switch (shape) {
     case Shape::Address:
         line(name + "(" + address(first, lineNumber) + ");");
@@ -122,10 +135,10 @@ void CGenerator::operation(const w::OperationStmt& s) {
         line(name + "(" + expression(first).text + ", " + operationText(s) + ");");
         return;
     case Shape::TwoValues:
-        line(name + "(" + expression(first).text + ", " + second(1) + ", " + operationText(s) + ");");
+        callInOrder(name, {whole, second(1)}, operationText(s));
         return;
     case Shape::Push:
-        line(name + "(" + address(first, lineNumber) + ", " + second(1) + ");");
+        callInOrder(name, {{address(first, lineNumber), nullptr, ""}, second(1)}, "");
         return;
     case Shape::Pop:
         line(name + "(" + address(first, lineNumber) + ", " + address(*s.args.at(1), lineNumber) + ", " +
@@ -136,9 +149,11 @@ void CGenerator::operation(const w::OperationStmt& s) {
              operationText(s) + ");");
         return;
     case Shape::Numbered:
-        line(name + "(" + expression(first).text + ", " +
-             expressionAs(*s.args.at(1), program_.types.integer()).text + ", " + second(2) + ", " +
-             operationText(s) + ");");
+        callInOrder(name,
+                    {whole,
+                     {expressionAs(*s.args.at(1), program_.types.integer()).text, s.args.at(1).get(), "int"},
+                     second(2)},
+                    operationText(s));
         return;
     }
 }
@@ -156,8 +171,11 @@ void CGenerator::fileOperation(const w::OperationStmt& s) {
     auto number = [&](size_t i) { return expressionAs(*s.args.at(i), program_.types.integer()).text; };
     switch (s.op) {
     case w::Operation::Ouvrir:
-        line(routine(t, "OUVRIR") + "(" + address(file, lineNumber) + ", " + expressionAs(*s.args.at(1), string).text +
-             ", " + expressionAs(*s.args.at(2), string).text + ");");
+        callInOrder(routine(t, "OUVRIR"),
+                    {{address(file, lineNumber), nullptr, ""},
+                     {expressionAs(*s.args.at(1), string).text, s.args.at(1).get(), "Chaine"},
+                     {expressionAs(*s.args.at(2), string).text, s.args.at(2).get(), "Chaine"}},
+                    "");
         return;
     case w::Operation::Fermer:
         line(routine(t, "FERMER") + "(" + address(file, lineNumber) + ");");
@@ -166,13 +184,18 @@ void CGenerator::fileOperation(const w::OperationStmt& s) {
         line(routine(t, w::operationName(s.op)) + "(" + expression(file).text + ", " + buffer(*s.args.at(1)) + ");");
         return;
     case w::Operation::LireDir: case w::Operation::EcrireDir:
-        line(routine(t, w::operationName(s.op)) + "(" + expression(file).text + ", " + number(1) + ", " +
-             buffer(*s.args.at(2)) + ");");
+        callInOrder(routine(t, w::operationName(s.op)),
+                    {{expression(file).text, &file, "FichierW *"},
+                     {number(1), s.args.at(1).get(), "int"},
+                     {buffer(*s.args.at(2)), nullptr, ""}},
+                    "");
         return;
     case w::Operation::AffEntete: {
         const w::Type* field = t->header.at(static_cast<size_t>(s.field - 1));
-        line(routine(t, "AFF_ENTETE", s.field) + "(" + expression(file).text + ", " +
-             expressionAs(*s.args.at(2), field).text + ");");
+        callInOrder(routine(t, "AFF_ENTETE", s.field),
+                    {{expression(file).text, &file, "FichierW *"},
+                     {expressionAs(*s.args.at(2), field).text, s.args.at(2).get(), cTypeOf(field)}},
+                    "");
         return;
     }
     default:
@@ -198,26 +221,33 @@ std::string CGenerator::initValue(const w::InitValue& v, const w::Type* t, int l
 // A field left out is zero, an array field left out a new array.
 std::string CGenerator::structureLiteral(const std::vector<w::InitValue>& values, const w::Type* t,
                                          int lineNumber) {
-    std::string fields;
+    std::vector<Operand> o;
     for (size_t i = 0; i < t->fields.size(); ++i) {
         const w::Type* f = t->fields[i];
-        std::string value;
-        if (i < values.size()) value = initValue(values[i], f, lineNumber);
-        else if (f->kind == w::TypeKind::Array) value = routine(f, "NOUVEAU") + "()";
-        else value = initialValue(f);
-        fields += (i ? ", " : "") + value;
+        if (i < values.size()) o.push_back({initValue(values[i], f, lineNumber), values[i].expr.get(), cTypeOf(f)});
+        else if (f->kind == w::TypeKind::Array) o.push_back({routine(f, "NOUVEAU") + "()", nullptr, ""});
+        else o.push_back({initialValue(f), nullptr, ""});
     }
+    // The values of an initializer are taken in no set order in C.
+    const std::string first = inOrder(o);
+    std::string fields;
+    for (size_t i = 0; i < o.size(); ++i) fields += (i ? ", " : "") + o[i].text;
     const std::string pointer = cTypeOf(t);
-    return "&(" + pointer.substr(0, pointer.size() - 2) + "){" + fields + "}";
+    return sequenced(first, "&(" + pointer.substr(0, pointer.size() - 2) + "){" + fields + "}");
 }
 
 // The values of a list as a C array and their number: "(int[]){1, 2, 3}, 3".
 std::string CGenerator::valueList(const std::vector<w::InitValue>& values, const w::Type* element,
                                   int lineNumber) {
     if (values.empty()) return "NULL, 0";
+    std::vector<Operand> o;
+    for (const w::InitValue& v : values)
+        o.push_back({initValue(v, element, lineNumber), v.expr.get(), cTypeOf(element)});
+    // The values of an initializer are taken in no set order in C.
+    const std::string first = inOrder(o);
     std::string list;
-    for (size_t i = 0; i < values.size(); ++i) list += (i ? ", " : "") + initValue(values[i], element, lineNumber);
-    return "(" + cTypeOf(element) + "[]){" + list + "}, " + std::to_string(values.size());
+    for (size_t i = 0; i < o.size(); ++i) list += (i ? ", " : "") + o[i].text;
+    return sequenced(first, "(" + cTypeOf(element) + "[]){" + list + "}") + ", " + std::to_string(values.size());
 }
 
 void CGenerator::creation(const w::CreationStmt& s) {

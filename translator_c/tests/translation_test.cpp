@@ -94,6 +94,50 @@ FIN
     EXPECT_EQ(b.run.out, "3\n6\n77\n1\n2147483647\n10\n7\n");
 }
 
+// W takes operands from left to right, as the interpreter does; C leaves the
+// order of a call's arguments open, and gcc takes them from right to left:
+// the operands before a call of a module that changes something are kept
+// first.
+TEST(Translation, OperandsAreTakenFromLeftToRight) {
+    const Built b = TranslateAndRun(R"(SOIENT C, X DES ENTIERS; Prochain UNE FONCTION(ENTIER); Fois UNE FONCTION(ENTIER);
+  L UNE LISTE DE ENTIERS; T UN VECTEUR(3) DE ENTIERS; S UNE CHAINE;
+DEBUT
+  C := 0;
+  X := Prochain(1) * 10 + Prochain(2);
+  ECRIRE(X);
+  ECRIRE(Prochain(5) - Prochain(6), MAX(Prochain(7), Prochain(8)));
+  SI Prochain(0) < Prochain(0) : ECRIRE('ordre') FSI;
+  CREER_LISTE(L, [Prochain(1), Prochain(2)]);
+  ECRIRE(VALEUR(L), VALEUR(SUIVANT(L)));
+  INIT_TAB(T, [C, Prochain(3), C]);
+  ECRIRE(T);
+  X := Fois(C, Prochain(4));
+  ECRIRE(X);
+  S := CARACT('abcdefghijklmnopqrstuvwxyz', MOD(C, 26)) + CARACT('abcdefghijklmnopqrstuvwxyz', MOD(Prochain(1), 26));
+  ECRIRE(S)
+FIN
+FONCTION Prochain(K) : ENTIER;
+SOIT K UN ENTIER;
+DEBUT
+  C := C + 1;
+  Prochain := C * 100 + K
+FIN
+FONCTION Fois(A, B) : ENTIER;
+SOIENT A, B DES ENTIERS;
+DEBUT
+  Fois := A * 1000 + B
+FIN
+)");
+    EXPECT_EQ(b.run.exitCode, 0) << b.run.err;
+    EXPECT_EQ(b.run.out, "1212\n-101\n608\nordre\n901\n1002\n10\n1103\n11\n13204\nla\n");
+    EXPECT_NE(b.program.find("(w_valeur1 = w_produit(Prochain((int[]){1}), 10), w_somme(w_valeur1, Prochain("),
+              std::string::npos)
+        << b.program;
+    // A variable passed by reference is read by the module when it runs,
+    // after every argument: it needs no temporary.
+    EXPECT_NE(b.program.find("X = Fois(&C, (int[]){Prochain((int[]){4})});"), std::string::npos) << b.program;
+}
+
 TEST(Translation, StringsKeepEveryCharacter) {
     const Built b = TranslateAndRun(R"(SOIT S UNE CHAINE;
 DEBUT
