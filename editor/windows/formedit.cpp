@@ -18,6 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AllerLigneUnit.h"
+#include "Unit_recherche.h"
+#include "Unit_remplacer.h"
 #include "Unitpascal.h"
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
@@ -177,7 +180,10 @@ void TForm105::BuildWindow() {
 
 // The other windows, in the order the Editor creates them.
 void TForm105::CreateOtherWindows() {
+    AllerLigneDlg = new TAllerLigneDlg(this);
     Form4 = new TForm4(*this, dialogs_, this);
+    Form_recherche = new TForm_recherche(this);
+    Form_remplacer = new TForm_remplacer(this);
 }
 
 QAction* TForm105::MenuItem(QMenu* menu, const QString& name, const QString& caption,
@@ -203,7 +209,6 @@ Button* TForm105::Hinted(Button* button, const QString& hint, Handler handler) {
 void TForm105::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    const Handler none = nullptr;
 
     QMenu* fichier = bar->addMenu("&Fichier");
     fichier->setObjectName("Fichier1");
@@ -247,17 +252,16 @@ void TForm105::BuildMenus() {
         MenuItem(edition, "Toutslectionner1", "Tout sélectio&nner", QKeySequence("Ctrl+A"),
                  "Sélectionner tout le texte", &TForm105::Toutslectionner1Click);
 
-    // Search, replace and go to line come with their dialogs.
     QMenu* recherche = bar->addMenu("&Recherche");
     recherche->setObjectName("Recherche1");
     recherche->menuAction()->setStatusTip("Commandes de recherche");
     Chercher1 = MenuItem(recherche, "Chercher1", "C&hercher ...", QKeySequence("Ctrl+F"),
-                         "Chercher un mot dans le texte", none);
+                         "Chercher un mot dans le texte", &TForm105::Chercher1Click);
     Remplacer1 = MenuItem(recherche, "Remplacer1", "R&emplacer ...", QKeySequence("Ctrl+H"),
-                          "Remplacer un mot", none);
+                          "Remplacer un mot", &TForm105::Remplacer1Click);
     recherche->addSeparator();
     Allerlaligne1 = MenuItem(recherche, "Allerlaligne1", "&Ligne N ...", QKeySequence("Ctrl+L"),
-                             "Aller à une ligne de numéro donné", none);
+                             "Aller à une ligne de numéro donné", &TForm105::Allerlaligne1Click);
 
     QMenu* aideMenu = bar->addMenu("&Aide");
     aideMenu->setObjectName("Aide1");

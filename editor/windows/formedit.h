@@ -28,6 +28,9 @@ class LexerW;
 class TPanel;
 class TStatusBar;
 class TForm4;
+class TAllerLigneDlg;
+class TForm_recherche;
+class TForm_remplacer;
 
 // The literal name of an untitled document.
 inline const QString kUntitled = QStringLiteral("Sanstitre.Alg");
@@ -66,7 +69,10 @@ class TForm105 : public QMainWindow, public EditorContext {
     QAction *Copier2, *Coller2, *Couper2, *Indenter1, *Excuter1, *Simuler1;
 
     // ---- The other windows, created with the main window ----
-    TForm4* Form4 = nullptr; // translated program
+    TForm4* Form4 = nullptr;                   // translated program
+    TAllerLigneDlg* AllerLigneDlg = nullptr;   // go to line
+    TForm_recherche* Form_recherche = nullptr; // find
+    TForm_remplacer* Form_remplacer = nullptr; // replace
 
     // ---- Document ----
     bool IsUntitled() const { return CurrentFileName == kUntitled; }
@@ -130,6 +136,10 @@ class TForm105 : public QMainWindow, public EditorContext {
     void b4Click();      // execute
     void BitBtn1Click(); // translate to Pascal
     void BitBtn2Click(); // translate to C
+    // Find, replace and go to line (formedit_search.cpp).
+    void Chercher1Click();
+    void Remplacer1Click();
+    void Allerlaligne1Click();
 
   public:
     // The close sequence: prompts, then the options file. False when the

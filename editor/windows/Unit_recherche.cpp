@@ -1,0 +1,77 @@
+#include "Unit_recherche.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm_recherche::TForm_recherche(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form_recherche");
+    setWindowTitle("Recherche de textes");
+    setModal(true);
+
+    auto* layout = new QGridLayout(this);
+    Label1 = new QLabel("Text à rechercher", this);
+    Label1->setObjectName("Label1");
+    Edit_recherche = new QLineEdit(this);
+    Edit_recherche->setObjectName("Edit_recherche");
+    Edit_recherche->setMinimumWidth(320);
+    Label1->setBuddy(Edit_recherche);
+    Button1 = new QPushButton("Ok", this);
+    Button1->setObjectName("Button1");
+    Button2 = new QPushButton("Fermer", this);
+    Button2->setObjectName("Button2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Edit_recherche, 1, 0);
+    layout->addLayout(buttons, 2, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm_recherche::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm_recherche::Button2Click);
+    connect(Edit_recherche, &QLineEdit::returnPressed, this,
+            [this] { Edit_rechercheKeyDown(Qt::Key_Return); });
+}
+
+QString TForm_recherche::Pattern() const {
+    return Edit_recherche->text();
+}
+
+void TForm_recherche::Edit_rechercheKeyDown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        SearchCancelled = false;
+        accept();
+    } else if (key == Qt::Key_Escape) {
+        SearchCancelled = true;
+        reject();
+    }
+}
+
+void TForm_recherche::Button1Click() {
+    SearchCancelled = false;
+    accept();
+}
+
+// Closes the dialog; the search still runs on the text it holds.
+void TForm_recherche::Button2Click() {
+    done(QDialog::Rejected);
+}
+
+void TForm_recherche::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Edit_rechercheKeyDown(Qt::Key_Escape);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm_recherche::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit_recherche->setFocus();
+    Edit_recherche->selectAll();
+}

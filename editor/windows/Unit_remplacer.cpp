@@ -1,0 +1,93 @@
+#include "Unit_remplacer.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm_remplacer::TForm_remplacer(QWidget* parent) : QDialog(parent) {
+    setObjectName("Form_remplacer");
+    setWindowTitle("Remplacement de textes");
+    setModal(true);
+
+    auto* layout = new QGridLayout(this);
+    Label1 = new QLabel("Text à rechercher", this);
+    Label1->setObjectName("Label1");
+    Edit_recherche = new QLineEdit(this);
+    Edit_recherche->setObjectName("Edit_recherche");
+    Label2 = new QLabel("Text à remplacer", this);
+    Label2->setObjectName("Label2");
+    Edit_Remplacer = new QLineEdit(this);
+    Edit_Remplacer->setObjectName("Edit_Remplacer");
+    for (QLineEdit* edit : {Edit_recherche, Edit_Remplacer})
+        edit->setMinimumWidth(320);
+    Label1->setBuddy(Edit_recherche);
+    Label2->setBuddy(Edit_Remplacer);
+    CheckBox1 = new QCheckBox("Remplacer toutes les occurrences", this);
+    CheckBox1->setObjectName("CheckBox1");
+    Button1 = new QPushButton("OK", this);
+    Button1->setObjectName("Button1");
+    Button2 = new QPushButton("Fermer", this);
+    Button2->setObjectName("Button2");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Button1);
+    buttons->addWidget(Button2);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Edit_recherche, 1, 0);
+    layout->addWidget(Label2, 2, 0);
+    layout->addWidget(Edit_Remplacer, 3, 0);
+    layout->addWidget(CheckBox1, 4, 0);
+    layout->addLayout(buttons, 5, 0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm_remplacer::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm_remplacer::Button2Click);
+    // Enter in the text to find goes on to its replacement.
+    connect(Edit_recherche, &QLineEdit::returnPressed, Edit_Remplacer,
+            [this] { Edit_Remplacer->setFocus(); });
+    connect(Edit_Remplacer, &QLineEdit::returnPressed, this,
+            [this] { Edit_RemplacerKeyDown(Qt::Key_Return); });
+}
+
+QString TForm_remplacer::Pattern() const {
+    return Edit_recherche->text();
+}
+
+QString TForm_remplacer::Replacement() const {
+    return Edit_Remplacer->text();
+}
+
+bool TForm_remplacer::ReplaceAll() const {
+    return CheckBox1->isChecked();
+}
+
+void TForm_remplacer::Edit_RemplacerKeyDown(int key) {
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) accept();
+}
+
+void TForm_remplacer::Button1Click() {
+    accept();
+}
+
+void TForm_remplacer::Button2Click() {
+    done(QDialog::Rejected);
+}
+
+void TForm_remplacer::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        ReplaceCancelled = true;
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TForm_remplacer::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Edit_recherche->setFocus();
+    Edit_recherche->selectAll();
+}
