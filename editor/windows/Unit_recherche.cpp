@@ -34,8 +34,7 @@ TForm_recherche::TForm_recherche(QWidget* parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &TForm_recherche::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm_recherche::Button2Click);
-    connect(Edit_recherche, &QLineEdit::returnPressed, this,
-            [this] { Edit_rechercheKeyDown(Qt::Key_Return); });
+    Edit_recherche->installEventFilter(this);
 }
 
 QString TForm_recherche::Pattern() const {
@@ -62,6 +61,19 @@ void TForm_recherche::Button2Click() {
     done(QDialog::Rejected);
 }
 
+bool TForm_recherche::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit_recherche && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)) {
+            Edit_rechercheKeyDown(key->key());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Escape anywhere in the dialog abandons the search, as in the edit box.
 void TForm_recherche::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         Edit_rechercheKeyDown(Qt::Key_Escape);

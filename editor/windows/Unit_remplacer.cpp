@@ -46,11 +46,8 @@ TForm_remplacer::TForm_remplacer(QWidget* parent) : QDialog(parent) {
 
     connect(Button1, &QPushButton::clicked, this, &TForm_remplacer::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm_remplacer::Button2Click);
-    // Enter in the text to find goes on to its replacement.
-    connect(Edit_recherche, &QLineEdit::returnPressed, Edit_Remplacer,
-            [this] { Edit_Remplacer->setFocus(); });
-    connect(Edit_Remplacer, &QLineEdit::returnPressed, this,
-            [this] { Edit_RemplacerKeyDown(Qt::Key_Return); });
+    Edit_recherche->installEventFilter(this);
+    Edit_Remplacer->installEventFilter(this);
 }
 
 QString TForm_remplacer::Pattern() const {
@@ -67,6 +64,20 @@ bool TForm_remplacer::ReplaceAll() const {
 
 void TForm_remplacer::Edit_RemplacerKeyDown(int key) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) accept();
+}
+
+bool TForm_remplacer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == Edit_Remplacer)
+                Edit_RemplacerKeyDown(key);
+            else if (watched == Edit_recherche)
+                Edit_Remplacer->setFocus(); // on to the replacement
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_remplacer::Button1Click() {
