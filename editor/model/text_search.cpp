@@ -28,6 +28,7 @@ char32_t CodePointAt(QStringView text, qsizetype i, qsizetype* units) {
 
 // A replacement stays on its line: line ends typed or pasted become blanks.
 QString OnOneLine(QString text) {
+    if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n'))) return text;
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
     text.replace(QLatin1Char('\r'), QLatin1Char(' '));
     text.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -39,17 +40,30 @@ QString OnOneLine(QString text) {
 // ---------------------------------------------------------------------------
 // CaseFolder
 
-CaseFolder::CaseFolder(const QLocale& locale) : locale_(locale) {
-    for (char32_t c = 0; c < 128; ++c)
-        ascii_[c] = locale_.toUpper(QString(QChar(static_cast<char16_t>(c))));
+namespace {
+constexpr int kUnknown = -2;
 }
 
+CaseFolder::CaseFolder(const QLocale& locale) : locale_(locale), single_(0x10000, kUnknown) {}
+
 const QString& CaseFolder::Upper(char32_t character) {
-    if (character < 128) return ascii_[character];
-    auto it = others_.constFind(character);
-    if (it == others_.constEnd())
-        it = others_.insert(character, locale_.toUpper(QString::fromUcs4(&character, 1)));
+    auto it = upper_.constFind(character);
+    if (it == upper_.constEnd())
+        it = upper_.insert(character, locale_.toUpper(QString::fromUcs4(&character, 1)));
     return *it;
+}
+
+int CaseFolder::Single(char16_t unit) {
+    int& single = single_[unit];
+    if (single == kUnknown) {
+        if (QChar::isSurrogate(unit)) {
+            single = -1;
+        } else {
+            const QString& upper = Upper(unit);
+            single = upper.size() == 1 ? upper.front().unicode() : -1;
+        }
+    }
+    return single;
 }
 
 QString CaseFolder::Upper(QStringView text) {
@@ -64,25 +78,50 @@ QString CaseFolder::Upper(QStringView text) {
 // ---------------------------------------------------------------------------
 // TextSearch
 
-TextSearch::TextSearch(const QStringList& lines, const QLocale& locale) : folder_(locale) {
-    Load(lines);
+TextSearch::TextSearch(const QString& text, const QLocale& locale) : folder_(locale) {
+    if (text.contains(QLatin1Char('\r'))) {
+        QString lines = text;
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        Load(lines);
+    } else {
+        Load(text);
+    }
 }
 
-void TextSearch::Load(const QStringList& lines) {
-    text_ = lines.join(QLatin1String("\r\n"));
+TextSearch::TextSearch(const QStringList& lines, const QLocale& locale)
+    : TextSearch(lines.join(QLatin1Char('\n')), locale) {}
+
+void TextSearch::Load(QString text) {
+    text_ = std::move(text);
     lineStarts_.assign(1, 0);
-    lineStarts_.reserve(lines.size());
-    qsizetype start = 0;
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        start += lines[i].size() + 2;
-        lineStarts_.push_back(start);
-    }
-    folded_.clear();
-    folded_.reserve(text_.size());
+    for (qsizetype at = 0; (at = text_.indexOf(QLatin1Char('\n'), at)) >= 0;)
+        lineStarts_.push_back(++at);
+    Fold();
+}
+
+void TextSearch::Fold() {
     origin_.clear();
     mapped_ = false;
+    const qsizetype n = text_.size();
+    folded_.resize(n);
+    const QChar* in = text_.constData();
+    QChar* out = folded_.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const int upper = folder_.Single(in[i].unicode());
+        if (upper < 0) {
+            // A character outside the basic plane, or whose upper case is
+            // longer: the slower way from here.
+            FoldFrom(i);
+            return;
+        }
+        out[i] = QChar(static_cast<char16_t>(upper));
+    }
+}
+
+void TextSearch::FoldFrom(qsizetype index) {
+    folded_.truncate(index);
     qsizetype units = 1;
-    for (qsizetype i = 0; i < text_.size(); i += units) {
+    for (qsizetype i = index; i < text_.size(); i += units) {
         const QString& upper = folder_.Upper(CodePointAt(text_, i, &units));
         if (!mapped_ && upper.size() != units) {
             // From here on the folded text no longer lines up with the text.
@@ -91,19 +130,25 @@ void TextSearch::Load(const QStringList& lines) {
             std::iota(origin_.begin(), origin_.end(), qsizetype(0));
         }
         if (mapped_) origin_.insert(origin_.end(), upper.size(), i);
-        if (upper.size() == 1)
-            folded_.append(upper.front());
-        else
-            folded_.append(upper);
+        folded_.append(upper);
     }
 }
 
-QString TextSearch::Line(int line) const {
-    return text_.mid(lineStarts_[line], LineEnd(line) - lineStarts_[line]);
+const QString& TextSearch::FoldedPattern(const QString& pattern) {
+    if (pattern != pattern_ || foldedPattern_.isEmpty()) {
+        pattern_ = pattern;
+        foldedPattern_ = folder_.Upper(pattern);
+    }
+    return foldedPattern_;
+}
+
+qsizetype TextSearch::SearchPosition() const {
+    // Each line end above counts two characters.
+    return cursor_ == 0 ? 0 : cursor_ + shift_ + LineOf(cursor_);
 }
 
 qsizetype TextSearch::LineEnd(int line) const {
-    return static_cast<size_t>(line) + 1 < lineStarts_.size() ? lineStarts_[line + 1] - 2
+    return static_cast<size_t>(line) + 1 < lineStarts_.size() ? lineStarts_[line + 1] - 1
                                                               : text_.size();
 }
 
@@ -135,7 +180,7 @@ std::optional<Occurrence> TextSearch::Next(const QString& pattern) {
     // After a return to the start, the search covers replaced text again.
     if (!edits_.empty() && cursor_ < edits_.back().start + edits_.back().length) ApplyEdits();
     qsizetype at = -1;
-    const QString upper = folder_.Upper(pattern);
+    const QString& upper = FoldedPattern(pattern);
     if (!upper.isEmpty() && !pattern.contains(QLatin1Char('\r')) &&
         !pattern.contains(QLatin1Char('\n'))) {
         for (qsizetype from = FoldedIndex(cursor_); (at = folded_.indexOf(upper, from)) >= 0;
@@ -154,22 +199,23 @@ std::optional<Occurrence> TextSearch::Next(const QString& pattern) {
     const qsizetype end = Origin(at + upper.size());
     const int line = LineOf(start);
     Occurrence occurrence;
-    occurrence.position = start + shift_ + 1;
+    occurrence.position = start + shift_ + line + 1;
     occurrence.length = end - start;
     occurrence.line = line;
     occurrence.column = start - lineStarts_[line] + (line == shiftLine_ ? lineShift_ : 0);
     cursor_ = end;
     found_ = true;
-    last_ = Edit{start, end - start, QString()};
+    last_ = Edit{start, end - start, line, QString()};
     return occurrence;
 }
 
 void TextSearch::ReplaceLast(const QString& replacement) {
     if (!last_) return;
     const QString text = OnOneLine(replacement);
+    if (edits_.empty()) edits_.reserve(64);
     const qsizetype delta = text.size() - last_->length;
-    const int line = LineOf(last_->start);
-    edits_.push_back(Edit{last_->start, last_->length, text});
+    const int line = last_->line;
+    edits_.push_back(Edit{last_->start, last_->length, line, text});
     shift_ += delta;
     if (line == shiftLine_) {
         lineShift_ += delta;
@@ -183,10 +229,10 @@ void TextSearch::ReplaceLast(const QString& replacement) {
 QList<LineText> TextSearch::EditedLines() const {
     QList<LineText> lines;
     for (size_t i = 0; i < edits_.size();) {
-        const int line = LineOf(edits_[i].start);
+        const int line = edits_[i].line;
         QString text;
         qsizetype at = lineStarts_[line];
-        for (; i < edits_.size() && LineOf(edits_[i].start) == line; ++i) {
+        for (; i < edits_.size() && edits_[i].line == line; ++i) {
             text += QStringView(text_).mid(at, edits_[i].start - at);
             text += edits_[i].replacement;
             at = edits_[i].start + edits_[i].length;
@@ -199,12 +245,18 @@ QList<LineText> TextSearch::EditedLines() const {
 
 void TextSearch::ApplyEdits() {
     if (edits_.empty()) return;
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(lineStarts_.size()));
-    for (size_t i = 0; i < lineStarts_.size(); ++i)
-        lines.push_back(Line(static_cast<int>(i)));
-    for (const LineText& edited : EditedLines())
-        lines[edited.line] = edited.text;
+    QString text;
+    qsizetype length = text_.size();
+    for (const Edit& edit : edits_)
+        length += edit.replacement.size() - edit.length;
+    text.reserve(length);
+    qsizetype at = 0;
+    for (const Edit& edit : edits_) {
+        text += QStringView(text_).mid(at, edit.start - at);
+        text += edit.replacement;
+        at = edit.start + edit.length;
+    }
+    text += QStringView(text_).mid(at);
     // Places after the replacements move with them.
     cursor_ += shift_;
     if (last_) last_->start += shift_;
@@ -212,15 +264,12 @@ void TextSearch::ApplyEdits() {
     shiftLine_ = -1;
     lineShift_ = 0;
     edits_.clear();
-    Load(lines);
+    Load(text);
 }
 
 QStringList TextSearch::Lines() {
     ApplyEdits();
-    QStringList lines;
-    for (size_t i = 0; i < lineStarts_.size(); ++i)
-        lines.push_back(Line(static_cast<int>(i)));
-    return lines;
+    return text_.split(QLatin1Char('\n'));
 }
 
 void TextSearch::Find(const QString& pattern, SearchUi& ui) {
@@ -265,16 +314,17 @@ int TextSearch::Replace(const QString& pattern, const QString& replacement, bool
         ui.ReplaceLines(EditedLines());
         // The caret stands after the last replacement, as after typing it.
         const Edit& final = edits_.back();
-        const int line = LineOf(final.start);
+        const int line = final.line;
         qsizetype before = 0, beforeOnLine = 0;
         for (const Edit& edit : edits_) {
             if (&edit == &final) break;
             const qsizetype delta = edit.replacement.size() - edit.length;
             before += delta;
-            if (LineOf(edit.start) == line) beforeOnLine += delta;
+            if (edit.line == line) beforeOnLine += delta;
         }
         const qsizetype end = final.start + final.replacement.size();
-        ui.Select(Occurrence{end + before + 1, 0, line, end - lineStarts_[line] + beforeOnLine});
+        ui.Select(
+            Occurrence{end + before + line + 1, 0, line, end - lineStarts_[line] + beforeOnLine});
     }
     ui.Message(kReplaceCaption, QString::number(count) + kCountSuffix, SearchUi::Icon::Information);
     return count;

@@ -66,23 +66,28 @@ class CaseFolder {
     // The upper case of one character (a code point).
     const QString& Upper(char32_t character);
     QString Upper(QStringView text);
+    // The upper case of a unit of the basic plane when it is one unit too;
+    // -1 otherwise (and for a half of a surrogate pair).
+    int Single(char16_t unit);
 
   private:
     QLocale locale_;
-    QString ascii_[128];
-    QHash<char32_t, QString> others_;
+    QHash<char32_t, QString> upper_;
+    std::vector<int> single_; // by unit: its single upper case, -1, or kUnknown
 };
 
 // One find or replace command over the document. Nothing survives into the
 // next command: the main window makes a new one each time.
 class TextSearch {
   public:
+    // The document's text, its lines ended by "\n" (or "\r\n").
+    explicit TextSearch(const QString& text, const QLocale& locale = QLocale());
     // The document's lines, without their line ends.
     explicit TextSearch(const QStringList& lines, const QLocale& locale = QLocale());
 
     // The state of the loops: characters of the document already searched,
     // whether the last step found an occurrence, whether it found none.
-    qsizetype SearchPosition() const { return cursor_ + shift_; }
+    qsizetype SearchPosition() const;
     bool FoundFlag() const { return found_; }
     bool EndReached() const { return endReached_; }
 
@@ -112,13 +117,17 @@ class TextSearch {
     struct Edit {
         qsizetype start; // in text_
         qsizetype length;
+        int line;
         QString replacement;
     };
 
-    void Load(const QStringList& lines);
+    void Load(QString text);
+    // Fills folded_ (and origin_ when lengths change) from text_.
+    void Fold();
+    void FoldFrom(qsizetype index);
     // Makes the pending replacements part of text_.
     void ApplyEdits();
-    QString Line(int line) const;
+    const QString& FoldedPattern(const QString& pattern);
     qsizetype LineEnd(int line) const;
     // The place in folded_ from which text_[offset] on is searched.
     qsizetype FoldedIndex(qsizetype offset) const;
@@ -128,7 +137,9 @@ class TextSearch {
     QList<LineText> EditedLines() const;
 
     CaseFolder folder_;
-    QString text_;   // the lines joined by "\r\n", before the pending edits
+    // The text before the pending edits, lines ended by "\n": a position
+    // counts one more character for each line above.
+    QString text_;
     QString folded_; // text_ in upper case
     // For each unit of folded_, the unit of text_ where its character starts;
     // not kept (mapped_ false) while every character kept its length.
@@ -142,6 +153,7 @@ class TextSearch {
     int shiftLine_ = -1;       // the line of the last replacement...
     qsizetype lineShift_ = 0;  // ...and the length change of that line so far
     std::optional<Edit> last_; // the occurrence Next() gave last, in text_
+    QString pattern_, foldedPattern_;
     bool found_ = false;
     bool endReached_ = false;
 };

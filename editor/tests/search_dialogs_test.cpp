@@ -156,23 +156,48 @@ class SearchDialogsTest : public QObject {
         QCOMPARE(e.form.Form_recherche->Edit_recherche->text(), QString("fin"));
     }
 
-    // aa, a by b, replace all: bb, 2 replacements, one change to undo, and
-    // the marks of the lines kept.
+    // aa, a by b, replace all: bb, 2 replacements, one change to undo. Every
+    // line keeps its marks: a bookmark still leads to its line, the lines
+    // replaced show as changed, the others as they were.
     void replaceAll() {
         Editor e;
-        e.form.SetText("DEBUT\naa\nFIN");
+        e.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e.form));
+        QsciScintilla* editor = e.form.SynEdit1;
+        e.form.SetText("DEBUT\n  aa\n  ECRIRE(a)\nFIN");
         e.form.SetModified(false);
-        const int bookmark = e.form.SynEdit1->markerAdd(1, 3);
+        editor->setCursorPosition(2, 0);
+        QTest::keyClick(editor, Qt::Key_3, Qt::ControlModifier | Qt::ShiftModifier);
+        const unsigned bookmark = 1u << 3;
+        QVERIFY(editor->markersAtLine(2) & bookmark);
+        unsigned before[4];
+        for (int line = 0; line < 4; ++line)
+            before[line] = editor->markersAtLine(line);
+
         e.dialogs.onModal = Replacing("A", "b", true);
         e.form.Remplacer1Click();
-        QCOMPARE(e.form.Lines(), (QStringList{"DEBUT", "bb", "FIN"}));
+        QCOMPARE(e.form.Lines(), (QStringList{"DEBUT", "  bb", "  ECRIRE(b)", "FIN"}));
         QCOMPARE(e.dialogs.messages,
-                 QStringList{"information[Remplacement]: 2  remplacements effectués."});
-        QCOMPARE(e.form.SynEdit1->markerLine(bookmark), 1);
+                 QStringList{"information[Remplacement]: 3  remplacements effectués."});
+        QCOMPARE(editor->markersAtLine(0), before[0]);
+        QCOMPARE(editor->markersAtLine(3), before[3]);
+        QCOMPARE(editor->markersAtLine(2), editor->markersAtLine(1) | bookmark);
+        // The lines replaced carry the mark of a line just typed in.
+        editor->setCursorPosition(3, 3);
+        QTest::keyClick(editor, Qt::Key_X);
+        QVERIFY(editor->markersAtLine(3) != before[3]);
+        QCOMPARE(editor->markersAtLine(1), editor->markersAtLine(3));
+        editor->undo();
+        editor->setCursorPosition(0, 0);
+        QTest::keyClick(editor, Qt::Key_3, Qt::ControlModifier);
+        int line = -1, index = -1;
+        editor->getCursorPosition(&line, &index);
+        QCOMPARE(line, 2);
+
         QVERIFY(e.form.IsModified());
         QCOMPARE(e.form.StatusPanel(1), QString("Modifié"));
         e.form.Annuler1Click();
-        QCOMPARE(e.form.Lines(), (QStringList{"DEBUT", "aa", "FIN"}));
+        QCOMPARE(e.form.Lines(), (QStringList{"DEBUT", "  aa", "  ECRIRE(a)", "FIN"}));
     }
 
     // The question for each occurrence, with it selected; accented text and

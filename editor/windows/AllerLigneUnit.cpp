@@ -14,6 +14,9 @@
 TAllerLigneDlg::TAllerLigneDlg(QWidget* parent) : QDialog(parent) {
     setObjectName("AllerLigneDlg");
     setWindowTitle(" Aller à la ligne");
+    // A small fixed dialog: a title and a close button, nothing to enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* layout = new QGridLayout(this);
@@ -22,7 +25,7 @@ TAllerLigneDlg::TAllerLigneDlg(QWidget* parent) : QDialog(parent) {
     SpinEdit1 = new QSpinBox(this);
     SpinEdit1->setObjectName("SpinEdit1");
     SpinEdit1->setRange(1, 1);
-    SpinEdit1->setMinimumWidth(110);
+    SpinEdit1->setMinimumWidth(180);
     SpinEdit1->installEventFilter(this);
     Label1->setBuddy(SpinEdit1);
 

@@ -10,6 +10,9 @@
 TForm_recherche::TForm_recherche(QWidget* parent) : QDialog(parent) {
     setObjectName("Form_recherche");
     setWindowTitle("Recherche de textes");
+    // A small fixed dialog: a title and a close button, nothing to enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* layout = new QGridLayout(this);

@@ -11,6 +11,9 @@
 TForm_remplacer::TForm_remplacer(QWidget* parent) : QDialog(parent) {
     setObjectName("Form_remplacer");
     setWindowTitle("Remplacement de textes");
+    // A small fixed dialog: a title and a close button, nothing to enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     auto* layout = new QGridLayout(this);

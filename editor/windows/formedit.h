@@ -32,6 +32,10 @@ class TAllerLigneDlg;
 class TForm_recherche;
 class TForm_remplacer;
 
+namespace orvane {
+struct LineText;
+}
+
 // The literal name of an untitled document.
 inline const QString kUntitled = QStringLiteral("Sanstitre.Alg");
 
@@ -196,6 +200,9 @@ class TForm105 : public QMainWindow, public EditorContext {
     void ToggleBookmark(int number);
     void GoToBookmark(int number);
     void OpenHelp(const QString& relative);
+    // Gives lines new contents as one change, each line keeping its marks
+    // and bookmarks (formedit_search.cpp).
+    void ReplaceLinesKeepingMarks(const QList<orvane::LineText>& lines);
 
     // ---- Document files (formedit_files.cpp) ----
     bool SaveCurrentFirst();

@@ -4,6 +4,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "AllerLigneUnit.h"
 #include "Unit_recherche.h"
@@ -14,20 +15,15 @@
 
 namespace {
 
-// Every line of the editor, the last one too when it is empty, so that line
-// numbers are the editor's own.
-QStringList EditorAllLines(const QsciScintilla* editor) {
-    QString text = editor->text();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text.split(QLatin1Char('\n'));
-}
-
 // The editor seen by the find and replace loops. Places arrive as a line and
 // a column in characters; the editor counts bytes of UTF-8.
 class EditorSearchUi : public orvane::SearchUi {
   public:
-    EditorSearchUi(QWidget* window, QsciScintilla* editor, orvane::Dialogs& dialogs)
-        : window_(window), editor_(editor), dialogs_(dialogs) {}
+    using LinesReplacer = std::function<void(const QList<orvane::LineText>&)>;
+    EditorSearchUi(QWidget* window, QsciScintilla* editor, orvane::Dialogs& dialogs,
+                   LinesReplacer replaceLines)
+        : window_(window), editor_(editor), dialogs_(dialogs),
+          replaceLines_(std::move(replaceLines)) {}
 
     Answer Ask(const QString& question) override {
         switch (dialogs_.Confirm(window_, question, true)) {
@@ -60,20 +56,7 @@ class EditorSearchUi : public orvane::SearchUi {
         editor_->replaceSelectedText(replacement);
     }
 
-    void ReplaceLines(const QList<orvane::LineText>& lines) override {
-        // One change for the undo command; each line keeps its marks.
-        editor_->beginUndoAction();
-        for (const orvane::LineText& line : lines) {
-            const long start = LineStart(line.line);
-            const long end =
-                editor_->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, line.line);
-            const QByteArray bytes = line.text.toUtf8();
-            editor_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
-            editor_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
-                                   static_cast<uintptr_t>(bytes.size()), bytes.constData());
-        }
-        editor_->endUndoAction();
-    }
+    void ReplaceLines(const QList<orvane::LineText>& lines) override { replaceLines_(lines); }
 
     void CaretToStart() override { editor_->setCursorPosition(0, 0); }
 
@@ -86,6 +69,7 @@ class EditorSearchUi : public orvane::SearchUi {
     QWidget* window_;
     QsciScintilla* editor_;
     orvane::Dialogs& dialogs_;
+    LinesReplacer replaceLines_;
 };
 
 } // namespace
@@ -94,8 +78,8 @@ void TForm105::Chercher1Click() {
     Form_recherche->SearchCancelled = false;
     dialogs_.ShowModal(*Form_recherche);
     if (Form_recherche->SearchCancelled) return;
-    orvane::TextSearch search(EditorAllLines(SynEdit1));
-    EditorSearchUi ui(this, SynEdit1, dialogs_);
+    orvane::TextSearch search(SynEdit1->text());
+    EditorSearchUi ui(this, SynEdit1, dialogs_, {});
     search.Find(Form_recherche->Pattern(), ui);
 }
 
@@ -106,8 +90,10 @@ void TForm105::Remplacer1Click() {
     const QString pattern = Form_remplacer->Pattern();
     const QString replacement = Form_remplacer->Replacement();
     if (pattern.isEmpty() || replacement.isEmpty()) return;
-    orvane::TextSearch search(EditorAllLines(SynEdit1));
-    EditorSearchUi ui(this, SynEdit1, dialogs_);
+    orvane::TextSearch search(SynEdit1->text());
+    EditorSearchUi ui(this, SynEdit1, dialogs_, [this](const QList<orvane::LineText>& lines) {
+        ReplaceLinesKeepingMarks(lines);
+    });
     search.Replace(pattern, replacement, Form_remplacer->ReplaceAll(), ui);
 }
 
@@ -121,4 +107,60 @@ void TForm105::Allerlaligne1Click() {
     SynEdit1->setCursorPosition(n - 1, 0);
     SynEdit1->ensureLineVisible(n - 1);
     StatusBar1->SetPanelText(0, QString("%1 : 1").arg(n));
+}
+
+// The lines from the first to the last one changed are replaced in one edit:
+// the editor reports each edit with work in proportion to its place in the
+// text, so one edit stays fast on a long document, and so does its undoing.
+// The marks of each line of that span are put back afterwards, the lines
+// that changed marked as changed, and the bookmarks found again.
+void TForm105::ReplaceLinesKeepingMarks(const QList<orvane::LineText>& lines) {
+    if (lines.isEmpty()) return;
+    const int first = lines.front().line;
+    const int last = lines.back().line;
+    std::vector<unsigned> marks;
+    for (int line = first; line <= last; ++line)
+        marks.push_back(SynEdit1->markersAtLine(line));
+    int bookmarkLine[10];
+    for (int b = 0; b < 10; ++b)
+        bookmarkLine[b] = bookmarkHandles_[b] >= 0 ? SynEdit1->markerLine(bookmarkHandles_[b]) : -1;
+
+    QStringList span;
+    std::vector<bool> changed;
+    qsizetype next = 0;
+    for (int line = first; line <= last; ++line) {
+        const bool replaced = next < lines.size() && lines[next].line == line;
+        if (replaced) {
+            span << lines[next++].text;
+        } else {
+            QString text = SynEdit1->text(line);
+            while (text.endsWith('\n') || text.endsWith('\r'))
+                text.chop(1);
+            span << text;
+        }
+        changed.push_back(replaced);
+    }
+    const long start = SynEdit1->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, first);
+    const long end = SynEdit1->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, last);
+    const QByteArray bytes = span.join('\n').toUtf8();
+    SynEdit1->beginUndoAction();
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, start, end);
+    SynEdit1->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                            static_cast<uintptr_t>(bytes.size()), bytes.constData());
+    SynEdit1->endUndoAction();
+
+    for (int line = first; line <= last; ++line) {
+        unsigned mask = marks[line - first];
+        for (int b = 0; b < 10; ++b)
+            if (bookmarkLine[b] == line) mask &= ~(1u << b);
+        if (changed[line - first]) {
+            mask |= 1u << kChangedMarker;
+            mask &= ~(1u << kSavedMarker);
+        }
+        SynEdit1->SendScintilla(QsciScintillaBase::SCI_MARKERDELETE, line, -1L);
+        SynEdit1->SendScintilla(QsciScintillaBase::SCI_MARKERADDSET, line, static_cast<long>(mask));
+    }
+    for (int b = 0; b < 10; ++b)
+        if (bookmarkLine[b] >= first && bookmarkLine[b] <= last)
+            bookmarkHandles_[b] = SynEdit1->markerAdd(bookmarkLine[b], b);
 }

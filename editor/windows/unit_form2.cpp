@@ -11,7 +11,9 @@
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setObjectName("Form2");
     setWindowTitle("A Propos");
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A small fixed dialog: a title and a close button, nothing to enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName("Memo1");

@@ -217,7 +217,7 @@ class TextSearchTest : public QObject {
     // search goes on with the character after the occurrence (after its
     // replacement when it was replaced), and back to 0 at the end.
     void positionsAndState() {
-        TextSearch search({"ab", "cabc"}, QLocale(QLocale::French));
+        TextSearch search(QStringList{"ab", "cabc"}, QLocale(QLocale::French));
         QCOMPARE(search.SearchPosition(), 0);
         std::optional<Occurrence> o = search.Next("AB");
         QVERIFY(o);
@@ -254,7 +254,7 @@ class TextSearchTest : public QObject {
     void letterCaseFollowsTheLocale() {
         QFETCH(QLocale, locale);
         QFETCH(int, found);
-        TextSearch search({"kişi KİŞİ"}, locale);
+        TextSearch search(QString("kişi KİŞİ"), locale);
         int n = 0;
         while (search.Next("kişi"))
             ++n;
