@@ -99,45 +99,36 @@ void DrawStructures(QPainter& p) {
 // Euclid's algorithm as a flow chart, on a 420 x 320 canvas.
 void DrawAlgorithm(QPainter& p) {
     p.setFont(PictureFont(11));
-    auto box = [&p](const QRectF& r, const QString& text, const QColor& line, const QColor& fill,
-                    qreal radius) {
+    // A figure with its text in the middle.
+    auto figure = [&p](const QPainterPath& outline, const QString& text, const QColor& line,
+                       const QColor& fill) {
         p.setPen(QPen(line, 2));
         p.setBrush(fill);
-        p.drawRoundedRect(r, radius, radius);
+        p.drawPath(outline);
         p.setPen(kInk);
-        p.drawText(r, Qt::AlignCenter, text);
+        p.drawText(outline.boundingRect(), Qt::AlignCenter, text);
+    };
+    auto box = [&figure](const QRectF& r, const QString& text, const QColor& line,
+                         const QColor& fill, qreal radius) {
+        QPainterPath outline;
+        outline.addRoundedRect(r, radius, radius);
+        figure(outline, text, line, fill);
+    };
+    auto shape = [&figure](const QPolygonF& corners, const QString& text, const QColor& line,
+                           const QColor& fill) {
+        QPainterPath outline;
+        outline.addPolygon(corners);
+        outline.closeSubpath();
+        figure(outline, text, line, fill);
     };
     box(QRectF(150, 6, 120, 32), "DEBUT", kGreen, kPaleGreen, 16);
     Arrow(p, QPointF(210, 38), QPointF(210, 58), kInk);
-    {
-        // Reading: a slanted box.
-        QPainterPath read;
-        read.moveTo(150, 60);
-        read.lineTo(285, 60);
-        read.lineTo(270, 92);
-        read.lineTo(135, 92);
-        read.closeSubpath();
-        p.setPen(QPen(kBlue, 2));
-        p.setBrush(kPaleBlue);
-        p.drawPath(read);
-        p.setPen(kInk);
-        p.drawText(QRectF(135, 60, 150, 32), Qt::AlignCenter, "LIRE(A, B)");
-    }
+    // Reading: a slanted box; the test: a diamond.
+    shape(QPolygonF({QPointF(150, 60), QPointF(285, 60), QPointF(270, 92), QPointF(135, 92)}),
+          "LIRE(A, B)", kBlue, kPaleBlue);
     Arrow(p, QPointF(210, 92), QPointF(210, 112), kInk);
-    {
-        // The test.
-        QPainterPath test;
-        test.moveTo(210, 114);
-        test.lineTo(275, 146);
-        test.lineTo(210, 178);
-        test.lineTo(145, 146);
-        test.closeSubpath();
-        p.setPen(QPen(kOrange, 2));
-        p.setBrush(kPaleOrange);
-        p.drawPath(test);
-        p.setPen(kInk);
-        p.drawText(QRectF(145, 114, 130, 64), Qt::AlignCenter, "B # 0 ?");
-    }
+    shape(QPolygonF({QPointF(210, 114), QPointF(275, 146), QPointF(210, 178), QPointF(145, 146)}),
+          "B # 0 ?", kOrange, kPaleOrange);
     // Yes: the loop body, then back to the test.
     Arrow(p, QPointF(210, 178), QPointF(210, 204), kInk);
     p.setPen(kInk);

@@ -9,15 +9,11 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "widgets/dialog_parts.h"
 #include "widgets/icons.h"
 
 TAllerLigneDlg::TAllerLigneDlg(QWidget* parent) : QDialog(parent) {
-    setObjectName("AllerLigneDlg");
-    setWindowTitle(" Aller à la ligne");
-    // A small fixed dialog: a title and a close button, nothing to enlarge.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+    orvane::SetUpSmallDialog(*this, "AllerLigneDlg", " Aller à la ligne");
 
     auto* layout = new QGridLayout(this);
     Label1 = new QLabel("&Aller à la ligne numéro :", this);
@@ -59,14 +55,10 @@ TAllerLigneDlg::TAllerLigneDlg(QWidget* parent) : QDialog(parent) {
     total->addWidget(Label2);
     total->addWidget(Label3);
     total->addStretch(1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     layout->addWidget(Label1, 0, 0);
     layout->addLayout(number, 1, 0);
     layout->addLayout(total, 2, 0);
-    layout->addLayout(buttons, 3, 0);
+    layout->addLayout(orvane::ButtonRow({Button1, Button2}), 3, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, &TAllerLigneDlg::Button1Click);

@@ -3,36 +3,21 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm_recherche::TForm_recherche(QWidget* parent) : QDialog(parent) {
-    setObjectName("Form_recherche");
-    setWindowTitle("Recherche de textes");
-    // A small fixed dialog: a title and a close button, nothing to enlarge.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+#include "widgets/dialog_parts.h"
 
+TForm_recherche::TForm_recherche(QWidget* parent) : QDialog(parent) {
+    orvane::SetUpSmallDialog(*this, "Form_recherche", "Recherche de textes");
     auto* layout = new QGridLayout(this);
-    Label1 = new QLabel("Text à rechercher", this);
-    Label1->setObjectName("Label1");
-    Edit_recherche = new QLineEdit(this);
-    Edit_recherche->setObjectName("Edit_recherche");
-    Edit_recherche->setMinimumWidth(320);
-    Label1->setBuddy(Edit_recherche);
+    Edit_recherche = orvane::LabelledEdit(this, layout, 0, Label1, "Label1", "Text à rechercher",
+                                          "Edit_recherche");
     Button1 = new QPushButton("Ok", this);
     Button1->setObjectName("Button1");
     Button2 = new QPushButton("Fermer", this);
     Button2->setObjectName("Button2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Edit_recherche, 1, 0);
-    layout->addLayout(buttons, 2, 0);
+    layout->addLayout(orvane::ButtonRow({Button1, Button2}), 2, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, &TForm_recherche::Button1Click);

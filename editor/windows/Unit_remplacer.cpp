@@ -4,47 +4,26 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-TForm_remplacer::TForm_remplacer(QWidget* parent) : QDialog(parent) {
-    setObjectName("Form_remplacer");
-    setWindowTitle("Remplacement de textes");
-    // A small fixed dialog: a title and a close button, nothing to enlarge.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setModal(true);
+#include "widgets/dialog_parts.h"
 
+TForm_remplacer::TForm_remplacer(QWidget* parent) : QDialog(parent) {
+    orvane::SetUpSmallDialog(*this, "Form_remplacer", "Remplacement de textes");
     auto* layout = new QGridLayout(this);
-    Label1 = new QLabel("Text à rechercher", this);
-    Label1->setObjectName("Label1");
-    Edit_recherche = new QLineEdit(this);
-    Edit_recherche->setObjectName("Edit_recherche");
-    Label2 = new QLabel("Text à remplacer", this);
-    Label2->setObjectName("Label2");
-    Edit_Remplacer = new QLineEdit(this);
-    Edit_Remplacer->setObjectName("Edit_Remplacer");
-    for (QLineEdit* edit : {Edit_recherche, Edit_Remplacer})
-        edit->setMinimumWidth(320);
-    Label1->setBuddy(Edit_recherche);
-    Label2->setBuddy(Edit_Remplacer);
+    Edit_recherche = orvane::LabelledEdit(this, layout, 0, Label1, "Label1", "Text à rechercher",
+                                          "Edit_recherche");
+    Edit_Remplacer = orvane::LabelledEdit(this, layout, 2, Label2, "Label2", "Text à remplacer",
+                                          "Edit_Remplacer");
     CheckBox1 = new QCheckBox("Remplacer toutes les occurrences", this);
     CheckBox1->setObjectName("CheckBox1");
     Button1 = new QPushButton("OK", this);
     Button1->setObjectName("Button1");
     Button2 = new QPushButton("Fermer", this);
     Button2->setObjectName("Button2");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    layout->addWidget(Label1, 0, 0);
-    layout->addWidget(Edit_recherche, 1, 0);
-    layout->addWidget(Label2, 2, 0);
-    layout->addWidget(Edit_Remplacer, 3, 0);
     layout->addWidget(CheckBox1, 4, 0);
-    layout->addLayout(buttons, 5, 0);
+    layout->addLayout(orvane::ButtonRow({Button1, Button2}), 5, 0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(Button1, &QPushButton::clicked, this, &TForm_remplacer::Button1Click);

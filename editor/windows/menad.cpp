@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "Unit27.h"
 #include "product_texts.h"
 #include "unit_form2.h"
+#include "widgets/dialog_parts.h"
 #include "widgets/icons.h"
 #include "widgets/panels.h"
 #include "widgets/pictures.h"
@@ -129,16 +128,10 @@ void Tform1::BuildMiddle(QBoxLayout* outer) {
 // Suggestions are welcome, and where to send them.
 void Tform1::BuildNote(QBoxLayout* outer) {
     Memo2 = ReadOnlyText(this, "Memo2");
-    Memo2->setPlainText(
-        QStringList{"Nous serons très ravis de recevoir toutes les suggestions et critiques nous ",
-                    "permettront d'améliorer les prochaines versions de ce produit.",
-                    product::kTeam + "  -  " + product::kAddress}
-            .join('\n'));
-    QTextCursor all(Memo2->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignCenter);
-    all.mergeBlockFormat(centred);
+    orvane::SetCentredLines(
+        Memo2, {"Nous serons très ravis de recevoir toutes les suggestions et critiques nous ",
+                "permettront d'améliorer les prochaines versions de ce produit.",
+                product::kTeam + "  -  " + product::kAddress});
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 3 + 16);
     QPalette palette = Memo2->palette();

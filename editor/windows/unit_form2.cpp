@@ -1,29 +1,18 @@
 #include "unit_form2.h"
 
 #include <QKeyEvent>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "product_texts.h"
+#include "widgets/dialog_parts.h"
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    setObjectName("Form2");
-    setWindowTitle("A Propos");
-    // A small fixed dialog: a title and a close button, nothing to enlarge.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    orvane::SetUpSmallDialog(*this, "Form2", "A Propos");
     auto* layout = new QVBoxLayout(this);
     Memo1 = new QTextEdit(this);
     Memo1->setObjectName("Memo1");
-    Memo1->setPlainText(
-        QStringList{product::kName, "", product::kPlatform, "", product::kTeam}.join('\n'));
-    QTextCursor all(Memo1->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignCenter);
-    all.mergeBlockFormat(centred);
+    orvane::SetCentredLines(Memo1, {product::kName, "", product::kPlatform, "", product::kTeam});
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setFrameShape(QFrame::NoFrame);
