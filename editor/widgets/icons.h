@@ -24,7 +24,15 @@ enum class Glyph {
     LastLine,
     Start,
     Help,
-    Quit
+    Quit,
+    // The simulation window.
+    Restart,
+    Step,
+    ExitLoop,
+    ExitModule,
+    Stop,
+    // The data and results window.
+    Switch
 };
 
 QIcon GlyphIcon(Glyph glyph);

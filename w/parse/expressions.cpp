@@ -106,7 +106,9 @@ ExprPtr Parser::simpleExpression() {
         u->operand = std::move(left);
         left = std::move(u);
     }
+    Chain chain(*this);
     while (at(Tok::AddOp)) {
+        chain.next();
         const Token& op = cur();
         advance();
         const BinaryOp kind = op.value == "+" ? BinaryOp::Add : op.value == "-" ? BinaryOp::Sub : BinaryOp::Or;
@@ -118,7 +120,9 @@ ExprPtr Parser::simpleExpression() {
 // term -> factor { ( "*" | "/" | ET ) factor }
 ExprPtr Parser::term() {
     ExprPtr left = factor();
+    Chain chain(*this);
     while (at(Tok::MulOp)) {
+        chain.next();
         const Token& op = cur();
         advance();
         const BinaryOp kind = op.value == "*" ? BinaryOp::Mul : op.value == "/" ? BinaryOp::Div : BinaryOp::And;

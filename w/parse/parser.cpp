@@ -53,9 +53,20 @@ void Parser::fail(Err e) {
     fail(cur().pos, std::move(message));
 }
 
+void Parser::Chain::next() {
+    ++count_;
+    if (++p_.treeDepth_ > kMaxTreeDepth) {
+        p_.report(p_.cur().pos, formatMessage(Msg::ExpressionTooLong, {std::to_string(kMaxTreeDepth)}),
+                  DiagKind::Limit);
+        throw ParseAbort{};
+    }
+}
+
 Parser::Nest::Nest(Parser& p) : p_(p) {
+    ++p_.treeDepth_;
     if (++p_.depth_ > kMaxNesting) {
         --p_.depth_;
+        --p_.treeDepth_;
         p_.report(p_.cur().pos, formatMessage(Msg::TooDeep, {std::to_string(kMaxNesting)}),
                   DiagKind::Limit);
         // Too deep to go on safely: the parse ends here.

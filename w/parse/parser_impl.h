@@ -45,11 +45,28 @@ public:
     // After an error: the parse goes on quietly until a construct completes.
     void recovered() { quiet_ = false; }
 
+    // One more operator in a chain (A + B + C...), until the chain ends.
+    class Chain {
+    public:
+        explicit Chain(Parser& p) : p_(p) {}
+        ~Chain() { p_.treeDepth_ -= count_; }
+        Chain(const Chain&) = delete;
+        Chain& operator=(const Chain&) = delete;
+        void next();
+
+    private:
+        Parser& p_;
+        int count_ = 0;
+    };
+
     // One more level of nesting for the life of the object.
     class Nest {
     public:
         explicit Nest(Parser& p);
-        ~Nest() { --p_.depth_; }
+        ~Nest() {
+            --p_.depth_;
+            --p_.treeDepth_;
+        }
         Nest(const Nest&) = delete;
         Nest& operator=(const Nest&) = delete;
 
@@ -106,6 +123,7 @@ private:
     std::vector<Token> tokens_;
     size_t pos_ = 0;
     int depth_ = 0;
+    int treeDepth_ = 0;
     bool quiet_ = false;
     int elementBase_ = -1; // the nesting level of an array before "[", when one is parsed
     std::vector<Diagnostic>& diagnostics_;

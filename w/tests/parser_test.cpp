@@ -268,6 +268,11 @@ TEST(Parser, RefusesDeepNestingWithItsLine) {
     EXPECT_EQ(FirstError(nons), "103: " + tooDeep);   // NON number 100 is level 101
     EXPECT_EQ(FirstError(calls), "103: " + tooDeep);  // MAX number 100 opens level 101
     EXPECT_EQ(FirstError(ifs), "102: " + tooDeep);
+    // a chain of operators makes a tree as deep as it is long
+    const std::string sum = "SOIT X UN ENTIER;\nDEBUT\n  X := 1\n" + repeated("+ 1\n", 100000) + "FIN\n";
+    EXPECT_EQ(FirstError(sum),
+              "1003: Expression trop longue (plus de 1000 opérateurs) : découpez-la en plusieurs "
+              "affectations");
     // within the limit, nesting is fine
     const std::string fine = "SOIT X UN ENTIER;\nDEBUT\n  X :=\n" + repeated("(\n", 98) + "1" +
                              repeated(")", 98) + "\nFIN\n";

@@ -1,12 +1,13 @@
 // w_dump FILE [--annotated]: prints the syntax tree the front-end makes of a
-// W algorithm, or its errors (a developer tool, not installed).
+// W algorithm (with types and slots when annotated), or its errors (a
+// developer tool, not installed).
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "w/ast/dump.h"
-#include "w/parse/parser.h"
+#include "w/sema/analyse.h"
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -20,9 +21,10 @@ int main(int argc, char** argv) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    const w::ParseResult result = w::parse(text.str());
+    const w::Analysis result = w::analyse(text.str());
+    const bool annotated = argc > 2 && std::string(argv[2]) == "--annotated";
     for (const w::Diagnostic& d : result.diagnostics)
         std::cout << "ligne " << d.pos.line << ", colonne " << d.pos.column << " : " << d.message << '\n';
-    if (result.diagnostics.empty()) std::cout << w::dumpTree(*result.program);
+    if (result.diagnostics.empty()) std::cout << w::dumpTree(*result.program, {annotated});
     return result.diagnostics.empty() ? 0 : 1;
 }
