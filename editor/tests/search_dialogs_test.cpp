@@ -105,6 +105,22 @@ class SearchDialogsTest : public QObject {
         QCOMPARE(e.form.Remplacer1->shortcut(), QKeySequence("Ctrl+H"));
     }
 
+    // The shortcuts typed in the editor reach the menu, not the editor's own
+    // commands (Ctrl+L would otherwise cut the line).
+    void shortcutsTypedInTheEditorOpenTheDialogs() {
+        Editor e;
+        e.form.SynEdit1->setText("DEBUT\nFIN");
+        e.form.show();
+        e.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&e.form));
+        e.form.SynEdit1->setFocus();
+        for (const char* keys : {"Ctrl+F", "Ctrl+H", "Ctrl+L"})
+            QTest::keySequence(e.form.SynEdit1, QKeySequence(keys));
+        QCOMPARE(e.dialogs.modals, (QList<QDialog*>{e.form.Form_recherche, e.form.Form_remplacer,
+                                                    e.form.AllerLigneDlg}));
+        QCOMPARE(e.form.SynEdit1->text(), QString("DEBUT\nFIN"));
+    }
+
     // Each occurrence selected in turn, whatever its case; after the last,
     // "Fin de texte!" and the caret back at the start.
     void findWalksTheOccurrences() {

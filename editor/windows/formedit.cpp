@@ -195,6 +195,7 @@ void TForm105::CreateOtherWindows() {
     Form3 = new TForm3(Tools, this);
     Form_recherche = new TForm_recherche(this);
     Form_remplacer = new TForm_remplacer(this);
+    FreeSearchKeys();
     ConnectWindowButton(SpeedButton1, &TForm105::SpeedButton1Click);
     ConnectWindowButton(BitBtn_don_res, &TForm105::BitBtn_don_resClick);
     ConnectWindowButton(BitBtn_don_sim, &TForm105::BitBtn_don_simClick);

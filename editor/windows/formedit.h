@@ -173,6 +173,8 @@ class TForm105 : public QMainWindow, public EditorContext {
     void Chercher1Click();
     void Remplacer1Click();
     void Allerlaligne1Click();
+    // The editor leaves these menus' keys to the menus.
+    void FreeSearchKeys();
 
   public:
     // The close sequence: prompts, then the options file. False when the

@@ -1,6 +1,7 @@
 // The main window's find, replace and go-to-line commands. The dialogs only
 // collect what to look for; the loops are orvane::TextSearch's, and the
 // editor answers them through EditorSearchUi.
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
@@ -73,6 +74,19 @@ class EditorSearchUi : public orvane::SearchUi {
 };
 
 } // namespace
+
+// QScintilla binds Ctrl+L to cutting the line and would take the key before
+// the menu does.
+void TForm105::FreeSearchKeys() {
+    QsciCommandSet* commands = SynEdit1->standardCommands();
+    for (QAction* action : {Chercher1, Remplacer1, Allerlaligne1}) {
+        const int key = action->shortcut()[0].toCombined();
+        while (QsciCommand* command = commands->boundTo(key)) {
+            if (command->key() == key) command->setKey(0);
+            if (command->alternateKey() == key) command->setAlternateKey(0);
+        }
+    }
+}
 
 void TForm105::Chercher1Click() {
     Form_recherche->SearchCancelled = false;
