@@ -61,7 +61,10 @@ class PresentationWindowsTest : public QObject {
                  (QStringList{"Nous serons très ravis de recevoir toutes les suggestions et "
                               "critiques nous ",
                               "permettront d'améliorer les prochaines versions de ce produit."}));
-        QVERIFY(note.last().contains("@"));
+        // The contact line names the team, and no made-up address.
+        QCOMPARE(note.size(), 3);
+        QVERIFY(note.last().startsWith("Équipe Orvane II+ pour Linux"));
+        QVERIFY(!note.last().contains("@"));
         QCOMPARE(f.Image1->Shows(), PresentationPicture::Kind::Structures);
         QVERIFY(f.windowState() & Qt::WindowMaximized);
     }

@@ -131,7 +131,7 @@ void Tform1::BuildNote(QBoxLayout* outer) {
     orvane::SetCentredLines(
         Memo2, {"Nous serons très ravis de recevoir toutes les suggestions et critiques nous ",
                 "permettront d'améliorer les prochaines versions de ce produit.",
-                product::kTeam + "  -  " + product::kAddress});
+                product::kTeam + "  -  " + product::kContact});
     Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() * 3 + 16);
     QPalette palette = Memo2->palette();

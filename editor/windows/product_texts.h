@@ -1,4 +1,4 @@
-// The texts that name and present the product, its team and its address:
+// The texts that name and present the product, its team and its contact:
 // one place for the start window, the environment window and the About box.
 #pragma once
 
@@ -9,7 +9,9 @@ namespace product {
 
 inline const QString kName = QStringLiteral("Orvane II +");
 inline const QString kTeam = QStringLiteral("Équipe Orvane II+ pour Linux");
-inline const QString kAddress = QStringLiteral("orvane2@example.org");
+// How suggestions reach the team: the project has no address of its own.
+inline const QString kContact =
+    QStringLiteral("confiez vos suggestions à votre enseignant, qui nous les transmettra");
 inline const QString kPlatform = QStringLiteral("Linux (Debian 12)");
 
 // The start window's banner.
