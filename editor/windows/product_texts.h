@@ -11,7 +11,7 @@ inline const QString kName = QStringLiteral("Orvane II +");
 inline const QString kTeam = QStringLiteral("Équipe Orvane II+ pour Linux");
 // How suggestions reach the team: the project has no address of its own.
 inline const QString kContact =
-    QStringLiteral("confiez vos suggestions à votre enseignant, qui nous les transmettra");
+    QStringLiteral("confiez vos suggestions à votre enseignant, qui nous les transmettra.");
 inline const QString kPlatform = QStringLiteral("Linux (Debian 12)");
 
 // The start window's banner.
