@@ -84,25 +84,27 @@ void Put(const Type& type, const Value& v, unsigned char* out) {
         Put(*type.fields[i], o ? o->at(static_cast<std::uint32_t>(i)) : Value(), out + offsets[i]);
 }
 
-// Decodes into `target` in place: a scalar is replaced, an array or a
-// structure keeps its object and receives its elements or fields.
-void Get(const Type& type, const unsigned char* in, Value& target) {
-    if (type.isScalar()) {
-        target = GetScalar(type, in);
-        return;
-    }
-    Object* o = target.tag() == Value::Tag::Ref ? target.asObject() : nullptr;
-    if (!o || o->freed()) throw RunError("Lecture d'un fichier dans un tampon qui ne désigne rien");
+// Decodes into the existing object `o` (an array or a structure), slot by slot.
+void GetInto(Heap& heap, Object& o, const Type& type, const unsigned char* in) {
+    if (o.freed()) throw RunError("Lecture d'un fichier dans un tampon qui a été libéré");
     if (type.kind == TypeKind::Array) {
         const std::size_t step = layoutOf(*type.element).size;
         for (std::int64_t i = 0; i < type.elementCount; ++i)
-            Get(*type.element, in + i * step, o->at(static_cast<std::uint32_t>(i)));
+            heap.set(o, static_cast<std::uint32_t>(i), GetScalar(*type.element, in + i * step));
         return;
     }
     std::vector<std::size_t> offsets;
     RecordLayout(type.fields, &offsets);
-    for (std::size_t i = 0; i < type.fields.size(); ++i)
-        Get(*type.fields[i], in + offsets[i], o->at(static_cast<std::uint32_t>(i)));
+    for (std::size_t i = 0; i < type.fields.size(); ++i) {
+        const auto slot = static_cast<std::uint32_t>(i);
+        if (type.fields[i]->isScalar()) {
+            heap.set(o, slot, GetScalar(*type.fields[i], in + offsets[i]));
+            continue;
+        }
+        Object* field = o.at(slot).tag() == Value::Tag::Ref ? o.at(slot).asObject() : nullptr;
+        if (!field) throw RunError("Lecture d'un fichier dans un tampon dont un champ tableau manque");
+        GetInto(heap, *field, *type.fields[i], in + offsets[i]);
+    }
 }
 
 [[noreturn]] void FileFault(const std::string& what, const std::string& name) {
@@ -151,8 +153,14 @@ std::vector<unsigned char> encodeRecord(const Type& type, const Value& value) {
     return bytes;
 }
 
-void decodeRecord(const Type& type, const unsigned char* bytes, Value& buffer) {
-    Get(type, bytes, buffer);
+void decodeRecord(Heap& heap, const Type& type, const unsigned char* bytes, Value& buffer) {
+    if (type.isScalar()) {
+        buffer = GetScalar(type, bytes);
+        return;
+    }
+    Object* o = buffer.tag() == Value::Tag::Ref ? buffer.asObject() : nullptr;
+    if (!o) throw RunError("Lecture d'un fichier dans un tampon qui ne désigne rien");
+    GetInto(heap, *o, type, bytes);
 }
 
 Value decodeField(const std::vector<const Type*>& fields, std::size_t field,
@@ -245,15 +253,16 @@ void FileTable::readRecord(Open& f, std::int64_t at, Value& buffer, const std::s
     std::vector<unsigned char> bytes(f.recordSize);
     const ssize_t n = ::pread(f.fd, bytes.data(), bytes.size(), at);
     if (n != static_cast<ssize_t>(bytes.size())) FileFault(failure, f.name);
-    decodeRecord(*f.type->element, bytes.data(), buffer);
+    decodeRecord(heap_, *f.type->element, bytes.data(), buffer);
     f.position = at + static_cast<std::int64_t>(f.recordSize);
 }
 
-void FileTable::writeRecord(Open& f, std::int64_t at, const Value& buffer) {
+std::int64_t FileTable::writeRecord(Open& f, std::int64_t at, const Value& buffer) {
     const std::vector<unsigned char> bytes = encodeRecord(*f.type->element, buffer);
     if (::pwrite(f.fd, bytes.data(), bytes.size(), at) != static_cast<ssize_t>(bytes.size()))
         FileFault("écriture impossible", f.name);
     f.position = at + static_cast<std::int64_t>(f.recordSize);
+    return at / static_cast<std::int64_t>(f.recordSize) + 1;
 }
 
 void FileTable::readNext(std::int32_t handle, Value& buffer) {
@@ -270,21 +279,21 @@ void FileTable::readAt(std::int32_t handle, std::int32_t number, Value& buffer) 
                failure);
 }
 
-void FileTable::writeNext(std::int32_t handle, const Value& buffer) {
+std::int64_t FileTable::writeNext(std::int32_t handle, const Value& buffer) {
     Open& f = get(handle);
-    writeRecord(f, f.position, buffer);
+    return writeRecord(f, f.position, buffer);
 }
 
-void FileTable::writeAt(std::int32_t handle, std::int32_t number, const Value& buffer) {
+std::int64_t FileTable::writeAt(std::int32_t handle, std::int32_t number, const Value& buffer) {
     Open& f = get(handle);
     if (number < 1)
         FileFault("écriture hors du fichier, enregistrement " + std::to_string(number), f.name);
-    writeRecord(f, (std::int64_t{number} - 1) * static_cast<std::int64_t>(f.recordSize), buffer);
+    return writeRecord(f, (std::int64_t{number} - 1) * static_cast<std::int64_t>(f.recordSize), buffer);
 }
 
-void FileTable::append(std::int32_t handle, const Value& buffer) {
+std::int64_t FileTable::append(std::int32_t handle, const Value& buffer) {
     Open& f = get(handle);
-    writeRecord(f, sizeOf(f), buffer);
+    return writeRecord(f, sizeOf(f), buffer);
 }
 
 bool FileTable::atEnd(std::int32_t handle) {

@@ -36,7 +36,7 @@ void encodeFields(const std::vector<const Type*>& fields, const Value* values,
 std::vector<unsigned char> encodeRecord(const Type& type, const Value& value);
 // Decodes a record into the buffer: a scalar replaces its value, an array or
 // a structure is filled in place (its array fields too).
-void decodeRecord(const Type& type, const unsigned char* bytes, Value& buffer);
+void decodeRecord(Heap& heap, const Type& type, const unsigned char* bytes, Value& buffer);
 // Decodes field `field` of a record whose fields are `fields`.
 Value decodeField(const std::vector<const Type*>& fields, std::size_t field,
                   const unsigned char* bytes);
@@ -46,7 +46,7 @@ class FileTable {
 public:
     static constexpr int kMaxOpen = 200;
 
-    explicit FileTable(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    FileTable(std::filesystem::path folder, Heap& heap) : folder_(std::move(folder)), heap_(heap) {}
     ~FileTable();
     FileTable(const FileTable&) = delete;
     FileTable& operator=(const FileTable&) = delete;
@@ -59,9 +59,10 @@ public:
 
     void readNext(std::int32_t handle, Value& buffer);                      // LIRESEQ
     void readAt(std::int32_t handle, std::int32_t number, Value& buffer);   // LIREDIR
-    void writeNext(std::int32_t handle, const Value& buffer);               // ECRIRESEQ
-    void writeAt(std::int32_t handle, std::int32_t number, const Value& buffer); // ECRIREDIR
-    void append(std::int32_t handle, const Value& buffer);                  // RAJOUTER
+    // The writes give the number of the record written (from 1).
+    std::int64_t writeNext(std::int32_t handle, const Value& buffer);               // ECRIRESEQ
+    std::int64_t writeAt(std::int32_t handle, std::int32_t number, const Value& buffer); // ECRIREDIR
+    std::int64_t append(std::int32_t handle, const Value& buffer);                  // RAJOUTER
     bool atEnd(std::int32_t handle);                                         // FINFICH
     std::int32_t nextBlock(std::int32_t handle);                             // ALLOC_BLOC
     Value header(std::int32_t handle, std::size_t field);                    // ENTETE(F, i), from 1
@@ -84,11 +85,12 @@ private:
     Open& get(std::int32_t handle);
     std::int64_t sizeOf(const Open& f) const;
     void readRecord(Open& f, std::int64_t at, Value& buffer, const std::string& failure);
-    void writeRecord(Open& f, std::int64_t at, const Value& buffer);
+    std::int64_t writeRecord(Open& f, std::int64_t at, const Value& buffer);
     std::vector<unsigned char> readHeader(const Open& f) const;
     void writeHeader(const Open& f, const std::vector<unsigned char>& bytes) const;
 
     std::filesystem::path folder_;
+    Heap& heap_;
     std::vector<Open> files_;
 };
 

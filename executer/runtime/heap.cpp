@@ -61,10 +61,12 @@ Object* Heap::make(ObjectKind kind, const Type& type) {
 Object* Heap::copyOf(const Object& source) {
     Object* o = make(source.kind(), source.type());
     for (std::uint32_t i = 0; i < source.size(); ++i) o->at(i) = source.at(i);
+    born(*o);
     return o;
 }
 
-void Heap::free(Object& object) noexcept {
+void Heap::free(Object& object) {
+    if (observer_) observer_->freed(object);
     object.freed_ = true;
     // Emptying may free other objects; keep this one alive meanwhile.
     object.retain();

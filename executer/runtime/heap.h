@@ -47,6 +47,19 @@ inline constexpr std::uint32_t Info = 0, Left = 1, Right = 2, Parent = 3;
 } // namespace slot
 
 class Heap;
+class Object;
+
+// Told of every change of the heap during a simulation (the state record).
+class HeapObserver {
+public:
+    virtual ~HeapObserver() = default;
+    // A new object, fully initialised.
+    virtual void born(const Object& object) = 0;
+    // Slot `slot` of an existing object received a value.
+    virtual void written(const Object& object, std::uint32_t slot) = 0;
+    // The object was freed (LIBERER, DEPILER...).
+    virtual void freed(const Object& object) = 0;
+};
 
 class Object {
 public:
@@ -133,13 +146,25 @@ public:
     Heap& operator=(const Heap&) = delete;
 
     // A new object whose slots have no value. Arrays take the size of their
-    // type; the throws are RunError with a French message.
+    // type; the throws are RunError with a French message. Once it is
+    // initialised, born() tells the observer.
     Object* make(ObjectKind kind, const Type& type);
+    void born(const Object& object) {
+        if (observer_) observer_->born(object);
+    }
     // A new object with the same content (the values are copied, the objects
     // they refer to are shared), as Pascal's `A^ := B^` does.
     Object* copyOf(const Object& source);
+    // Gives slot `slot` of an existing object a value.
+    void set(Object& object, std::uint32_t slot, Value value) {
+        object.at(slot) = std::move(value);
+        if (observer_) observer_->written(object, slot);
+    }
     // Marks the object freed and empties it (its references go).
-    void free(Object& object) noexcept;
+    void free(Object& object);
+
+    void setObserver(HeapObserver* observer) { observer_ = observer; }
+    HeapObserver* observer() const { return observer_; }
 
     std::uint64_t liveObjects() const noexcept { return liveObjects_; }
     std::uint32_t lastId() const noexcept { return nextId_ - 1; }
@@ -148,6 +173,7 @@ private:
     friend class Object;
     void unlink(Object& object) noexcept;
 
+    HeapObserver* observer_ = nullptr;
     Object* live_ = nullptr;
     bool closing_ = false;
     bool draining_ = false;

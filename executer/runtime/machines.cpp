@@ -48,9 +48,9 @@ Value storable(Heap& heap, const Value& v, const Type& element) {
 
 void setCellValue(Heap& heap, Object& cell, std::uint32_t slot, const Value& v) {
     if (cell.kind() == ObjectKind::BiListCell)
-        cell.at(slot) = v;
+        heap.set(cell, slot, v);
     else
-        cell.at(slot) = storable(heap, v, *cell.type().element);
+        heap.set(cell, slot, storable(heap, v, *cell.type().element));
 }
 
 Value allocateCell(Heap& heap, const Type& listType) {
@@ -58,6 +58,7 @@ Value allocateCell(Heap& heap, const Type& listType) {
         listType.kind == TypeKind::BiList ? ObjectKind::BiListCell : ObjectKind::ListCell, listType);
     cell->at(slot::Next) = Value::Nil();
     if (listType.kind == TypeKind::BiList) cell->at(slot::Previous) = Value::Nil();
+    heap.born(*cell);
     return Value::Ref(cell);
 }
 
@@ -70,6 +71,7 @@ Value createQueue(Heap& heap, const Type& queueType) {
     Object* q = heap.make(ObjectKind::Queue, queueType);
     q->at(slot::Head) = Value::Nil();
     q->at(slot::Tail) = Value::Nil();
+    heap.born(*q);
     return Value::Ref(q);
 }
 
@@ -83,11 +85,12 @@ void enqueue(Heap& heap, const Value& queue, const Value& v, const Site& site) {
     const Value ref = Value::Ref(cell);
     cell->at(slot::Value) = storable(heap, v, *q.type().element);
     cell->at(slot::Next) = Value::Nil();
+    heap.born(*cell);
     if (q.at(slot::Head).isNil())
-        q.at(slot::Head) = ref;
+        heap.set(q, slot::Head, ref);
     else
-        q.at(slot::Tail).asObject()->at(slot::Next) = ref;
-    q.at(slot::Tail) = ref;
+        heap.set(*q.at(slot::Tail).asObject(), slot::Next, ref);
+    heap.set(q, slot::Tail, ref);
 }
 
 Value dequeue(Heap& heap, const Value& queue, const Site& site) {
@@ -97,8 +100,8 @@ Value dequeue(Heap& heap, const Value& queue, const Site& site) {
                        " est vide");
     const ObjectRef head(q.at(slot::Head).asObject());
     Value v = storedValue(*head.get(), slot::Value, site);
-    q.at(slot::Head) = head->at(slot::Next);
-    if (q.at(slot::Head).isNil()) q.at(slot::Tail) = Value::Nil();
+    heap.set(q, slot::Head, head->at(slot::Next));
+    if (q.at(slot::Head).isNil()) heap.set(q, slot::Tail, Value::Nil());
     heap.free(*head.get());
     return v;
 }
@@ -108,6 +111,7 @@ void push(Heap& heap, Value& stack, const Type& stackType, const Value& v) {
     Value ref = Value::Ref(cell);
     cell->at(slot::Value) = storable(heap, v, *stackType.element);
     cell->at(slot::Next) = std::move(stack);
+    heap.born(*cell);
     stack = std::move(ref);
 }
 
@@ -127,12 +131,14 @@ Value createNode(Heap& heap, const Type& treeType) {
         Object* node = heap.make(ObjectKind::MTreeNode, treeType);
         for (std::int32_t i = 1; i <= treeType.order; ++i) node->at(node->mChild(i)) = Value::Nil();
         node->at(node->mParent()) = Value::Nil();
+        heap.born(*node);
         return Value::Ref(node);
     }
     Object* node = heap.make(ObjectKind::TreeNode, treeType);
     node->at(slot::Left) = Value::Nil();
     node->at(slot::Right) = Value::Nil();
     node->at(slot::Parent) = Value::Nil();
+    heap.born(*node);
     return Value::Ref(node);
 }
 
@@ -175,18 +181,23 @@ std::uint32_t elementSlot(const Object& array, const std::int32_t* index, std::s
 }
 
 Object* allocateValue(Heap& heap, const Type& type) {
-    if (type.kind == TypeKind::Array) return heap.make(ObjectKind::Array, type);
+    if (type.kind == TypeKind::Array) {
+        Object* a = heap.make(ObjectKind::Array, type);
+        heap.born(*a);
+        return a;
+    }
     Object* s = heap.make(ObjectKind::Struct, type);
     for (std::size_t i = 0; i < type.fields.size(); ++i)
         if (type.fields[i]->isStaticValue())
             s->at(static_cast<std::uint32_t>(i)) = Value::Ref(allocateValue(heap, *type.fields[i]));
+    heap.born(*s);
     return s;
 }
 
-void copyInto(Object& target, const Object& source) {
+void copyInto(Heap& heap, Object& target, const Object& source) {
     if (&target == &source) return;
     const std::uint32_t n = std::min(target.size(), source.size());
-    for (std::uint32_t i = 0; i < n; ++i) target.at(i) = source.at(i);
+    for (std::uint32_t i = 0; i < n; ++i) heap.set(target, i, source.at(i));
 }
 
 } // namespace executer

@@ -71,6 +71,6 @@ std::uint32_t elementSlot(const Object& array, const std::int32_t* index, std::s
 // allocates a variable of that type at the start of its block.
 Object* allocateValue(Heap& heap, const Type& type);
 // Pascal's `A^ := B^` for a static structure or array variable.
-void copyInto(Object& target, const Object& source);
+void copyInto(Heap& heap, Object& target, const Object& source);
 
 } // namespace executer

@@ -84,7 +84,7 @@ TEST(FileLayout, AStructureSurvivesEncodingAndDecodingInPlace) {
 
     Value b = Value::Ref(allocateValue(heap, *record));
     Object* field = b.asObject()->at(3).asObject();
-    decodeRecord(*record, bytes.data(), b);
+    decodeRecord(heap, *record, bytes.data(), b);
     EXPECT_EQ(b.asObject()->at(0).asInt(), -5);
     EXPECT_EQ(b.asObject()->at(1).asStr().view(), "nom, prénom");
     EXPECT_TRUE(b.asObject()->at(2).asBool());
@@ -97,7 +97,8 @@ TEST(Files, SequentialAndDirectAccessAsTheLibraryDescribesThem) {
     Types t;
     TempFolder dir;
     const Type* file = t.t.add({TypeKind::File, false, {}, 0, t.i, {}, 0, ""});
-    FileTable files(dir.path);
+    Heap heap;
+    FileTable files(dir.path, heap);
     const std::int32_t f = files.open(*file, "entiers.dat", "N");
     for (int k = 1; k <= 5; ++k) files.writeNext(f, Value::Int(k * 10));
     files.close(f);
@@ -137,7 +138,8 @@ TEST(Files, TheHeaderLivesInACompanionThatSurvivesClosing) {
     Types t;
     TempFolder dir;
     const Type* file = t.t.add({TypeKind::File, false, {}, 0, t.s, {t.s, t.i}, 0, ""});
-    FileTable files(dir.path);
+    Heap heap;
+    FileTable files(dir.path, heap);
     std::int32_t f = files.open(*file, "notes.dat", "N");
     EXPECT_EQ(files.header(f, 1).asStr().view(), "");
     EXPECT_EQ(files.header(f, 2).asInt(), 0);
@@ -159,7 +161,8 @@ TEST(Files, OpeningFaultsNameTheFile) {
     Types t;
     TempFolder dir;
     const Type* file = t.t.add({TypeKind::File, false, {}, 0, t.i, {}, 0, ""});
-    FileTable files(dir.path);
+    Heap heap;
+    FileTable files(dir.path, heap);
     EXPECT_EQ(FaultOf([&] { files.open(*file, "absent.dat", "A"); }),
               "Erreur de fichier : fichier introuvable : absent.dat");
     EXPECT_EQ(FaultOf([&] { files.open(*file, "x.dat", "L"); }),

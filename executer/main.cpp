@@ -1,0 +1,125 @@
+// executer: runs or simulates a W algorithm.
+//
+// With a display, the run shows a console window; with --console or without
+// a display, LIRE reads standard input and ECRIRE writes standard output,
+// and messages go to standard error as one line.
+#include <QApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/french_translations.h"
+#include "common/status_file.h"
+#include "common/tool_heartbeat.h"
+#include "console/console_window.h"
+#include "console/run_thread.h"
+#include "console/stream_terminal.h"
+#include "console/window_terminal.h"
+#include "session.h"
+
+namespace {
+
+std::atomic<bool> gStop{false};
+
+extern "C" void OnStopSignal(int) { gStop.store(true); }
+
+bool HaveDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
+        return false;
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+void Complain(const orvane::StatusReport& report) {
+    if (report.status == 1) return;
+    if (report.number > 0)
+        std::fprintf(stderr, "Erreur ligne %ld : %s\n", report.number, report.message.c_str());
+    else
+        std::fprintf(stderr, "Erreur : %s\n", report.message.c_str());
+}
+
+executer::SessionSettings Settings(const executer::ThreadStack& stack) {
+    executer::SessionSettings s;
+    s.stop = &gStop;
+    s.stackBase = stack.base;
+    s.stackSize = stack.size;
+    if (const char* seed = std::getenv("EXECUTER_GRAINE")) s.seed = std::strtoull(seed, nullptr, 10);
+    return s;
+}
+
+int RunInConsole(const executer::CommandLine& line) {
+    executer::StreamTerminal terminal(0, stdout, &gStop);
+    orvane::StatusReport report;
+    {
+        executer::RunThread thread([&](const executer::ThreadStack& stack) {
+            report = executer::runSession(line, terminal, Settings(stack));
+        });
+    }
+    terminal.flush();
+    Complain(report);
+    return report.status == 1 ? 0 : 1;
+}
+
+int RunInWindow(int argc, char** argv, const executer::CommandLine& line) {
+    QApplication app(argc, argv);
+    orvane::installFrenchTranslations(app);
+    executer::WindowTerminal terminal(gStop);
+    executer::ConsoleWindow window(terminal, line.simulate);
+    window.show();
+
+    // The Editor knows the window is alive while these lines come.
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [] {
+        std::fputs(orvane::kHeartbeatLine, stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    heartbeat.start(orvane::kHeartbeatIntervalMs);
+
+    orvane::StatusReport report;
+    executer::RunThread thread([&](const executer::ThreadStack& stack) {
+        report = executer::runSession(line, terminal, Settings(stack));
+        terminal.finished(report);
+    });
+    QTimer stopWatch; // Ctrl+C in the terminal that started us
+    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
+        if (gStop.load() && !window.runEnded()) terminal.stop();
+    });
+    stopWatch.start(100);
+    app.exec();
+    terminal.stop();
+    thread.join();
+    return report.status == 1 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const executer::ParsedCommandLine parsed = executer::parseCommandLine(arguments);
+    if (!parsed.line) {
+        // The working file, when given, tells where the status file goes.
+        for (const std::string& a : arguments)
+            if (a != "--console" && a.find_first_not_of(' ') != std::string::npos) {
+                orvane::StatusReport r;
+                r.status = 3;
+                r.message = parsed.error;
+                orvane::writeStatusFile(executer::exchangeFile(a, executer::exchange::kStatus), r);
+                break;
+            }
+        std::fprintf(stderr, "%s\n", parsed.error.c_str());
+        return 3;
+    }
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGPIPE, SIG_IGN);
+    if (parsed.line->console || !HaveDisplay()) return RunInConsole(*parsed.line);
+    return RunInWindow(argc, argv, *parsed.line);
+}
