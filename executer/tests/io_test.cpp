@@ -15,7 +15,9 @@
 #include "io/command_line.h"
 #include "io/line_file.h"
 #include "runtime/run_error.h"
+#include "runtime/machines.h"
 #include "trace/state_record.h"
+#include "trace/state_replay.h"
 #include "trace/tracer.h"
 
 namespace executer {
@@ -195,6 +197,64 @@ TEST(StateRecord, ChangesAreKeyedToTheirTraceLineAndHiddenOnesCoalesce) {
               "{\"t\":3,\"op\":\"frame\",\"frame\":1,\"module\":\"Fact\",\"names\":[\"K\",\"Fact\"],"
               "\"alias\":[[0,0],null]}\n"
               "{\"t\":3,\"op\":\"end\",\"frame\":1}\n");
+}
+
+TEST(StateRecord, ReplayingTheChangesRebuildsEachStep) {
+    TempFolder dir;
+    TypeTable types;
+    Type listType;
+    listType.kind = TypeKind::List;
+    listType.element = types.scalar(TypeKind::Int);
+    const Type* list = types.add(listType);
+    {
+        LineFile out(dir.path / "etat.jsonl");
+        StateRecorder r(out);
+        Heap heap;
+        heap.setObserver(&r);
+        r.frameOpened(0, "", {"L"}, {});
+        Value l = allocateCell(heap, *list);
+        setCellValue(heap, *l.asObject(), slot::Value, Value::Int(4));
+        r.variableSet(0, 0, l);
+        r.flush(1);
+        Value second = allocateCell(heap, *list);
+        setCellValue(heap, *second.asObject(), slot::Value, Value::Int(9));
+        heap.set(*l.asObject(), slot::Next, second);
+        r.frameOpened(1, "Vider", {"P"}, {{0, 0}});
+        r.flush(2);
+        heap.free(*second.asObject());
+        heap.set(*l.asObject(), slot::Next, Value::Nil());
+        r.frameClosed(1);
+        r.flush(3);
+        heap.setObserver(nullptr);
+    }
+    std::string error;
+    std::optional<StateReplay> replay = StateReplay::parse(ReadText(dir.path / "etat.jsonl"), &error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->lastStep(), 3u);
+
+    replay->replayTo(2);
+    const ReplayValue* l = replay->valueOf(0, 0);
+    ASSERT_TRUE(l);
+    ASSERT_EQ(l->kind, ReplayValue::Kind::Ref);
+    const ReplayObject& head = replay->objects().at(l->number);
+    EXPECT_EQ(head.kind, "list");
+    EXPECT_EQ(head.type, "LISTE DE ENTIER");
+    EXPECT_EQ(head.slots[0].number, 4);
+    ASSERT_EQ(head.slots[1].kind, ReplayValue::Kind::Ref);
+    EXPECT_EQ(replay->objects().at(head.slots[1].number).slots[0].number, 9);
+    EXPECT_EQ(replay->valueOf(1, 0), l) << "a shared parameter shows its caller's variable";
+
+    replay->replayTo(3);
+    EXPECT_EQ(replay->objects().at(l->number).slots[1].kind, ReplayValue::Kind::Nil);
+    EXPECT_TRUE(replay->objects().at(2).freed);
+    EXPECT_FALSE(replay->frames().at(1).open);
+
+    replay->replayTo(1);
+    EXPECT_EQ(replay->objects().count(2), 0u) << "stepping back forgets what came later";
+
+    EXPECT_FALSE(StateReplay::parse("{\"t\":1}\n", &error));
+    EXPECT_EQ(error, "ligne 1 : « t » ou « op » manque");
+    EXPECT_FALSE(StateReplay::parse("{\"t\":2,\"op\":\"end\",\"frame\":1}\n{\"t\":1,\"op\":\"end\",\"frame\":1}", &error));
 }
 
 // A pipe as standard input: what the test writes, the terminal reads.
