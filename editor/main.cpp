@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QDir>
 
-#include "document_io.h"
-#include "formedit.h"
-#include "qt_services.h"
+#include "model/document_io.h"
+#include "services/process_tool_runner.h"
+#include "services/qt_dialogs.h"
+#include "windows/formedit.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,63 +1,16 @@
-// Token acceptance, the descriptor built while a declaration is parsed, and
-// the texts of the syntax and lexical errors.
+// Token acceptance and the descriptor built while a declaration is parsed.
+// The texts of the syntax and lexical errors are those of w/syntax/messages.
 #include "translator.h"
-
-#include <array>
 
 #include "errors.h"
 #include "text.h"
+#include "w/syntax/messages.h"
 
 namespace lw {
 
-namespace {
+std::string Translator::SyntaxMessage(int number) { return std::string(w::syntaxMessage(number)); }
 
-// Each text keeps its exact blanks: some end with one, some do not.
-constexpr std::array<const char*, 22> kSyntaxMessages = {
-    "",
-    "** '(' attendu ",
-    "** 'Constante numérique attendu ",
-    "** ')' attendu ",
-    "** ';' ou 'Fintantque' attendu ",
-    "** ';' ou 'Finsi' attendu ",
-    "** ',' attendu ",
-    "** Identificateur attendu",
-    "** ':=' attendu ",
-    "** ':' attendu",
-    "** ';' ou 'Fin' attendu",
-    "** Erreur dans une expression ",
-    "** Erreur dans une déclaration ",
-    "** 'Vers' attendu",
-    "** 'ACTION ou FONCTION' attendue",
-    "** ';' attendu",
-    "** Identificateur  erroné  dans une liste d'identificateurs",
-    "** '[' attendu",
-    "** ']' attendu",
-    "** Identificateur de type attendu",
-    "** Mot-clé DE attendu",
-    "** Mot-clé BUFFER attendu",
-};
-
-constexpr std::array<const char*, 7> kLexicalMessages = {
-    "",
-    "Identificateur trop long ",
-    "Constante caractère trop longue",
-    "Caractère invalide",
-    "Fin de fichier dans un commentaire : erreur fatale",
-    "Fin de fichier dans une chaine de caractèes: erreur fatale",
-    "Erreur dans une constante numérique",
-};
-
-} // namespace
-
-std::string Translator::SyntaxMessage(int number) {
-    if (number < 1 || number >= static_cast<int>(kSyntaxMessages.size())) return {};
-    return kSyntaxMessages[static_cast<size_t>(number)];
-}
-
-std::string Translator::LexicalMessage(int number) {
-    if (number < 1 || number >= static_cast<int>(kLexicalMessages.size())) return {};
-    return kLexicalMessages[static_cast<size_t>(number)];
-}
+std::string Translator::LexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
 
 void Translator::Accept(int expectedCode, int errorNumber) {
     if (TokenCode != expectedCode) SyntaxError(errorNumber);

@@ -170,7 +170,7 @@ void Translator::Scan() {
             if (count >= 20) LexicalError(1);
             const std::string_view upper(word, size);
             if (const Keyword* keyword = LookupKeyword(upper)) {
-                TokenCode = keyword->code;
+                TokenCode = w::code(keyword->code);
                 TokenText = keyword->pascal;
             } else {
                 TokenCode = 1;
@@ -181,7 +181,7 @@ void Translator::Scan() {
         }
         case 3: { // one-character symbol
             const SymbolToken symbol = OneCharSymbol(CurChar);
-            TokenCode = symbol.code;
+            TokenCode = w::code(symbol.code);
             TokenText = symbol.pascal;
             NextChar();
             break;

@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
-#include "panels.h"
+#include "widgets/panels.h"
 
 using edtest::Editor;
 using edtest::ReadFile;
@@ -15,7 +15,7 @@ using Answer = orvane::Dialogs::Answer;
 
 class DocumentLifecycleTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startsUntitledAndClean() {
         Editor e;
         QCOMPARE(e.form.CurrentFileName, QString("Sanstitre.Alg"));
@@ -24,9 +24,9 @@ private slots:
         QCOMPARE(e.form.StatusPanel(0), QString("1 : 1"));
         QCOMPARE(e.form.StatusPanel(2), QString("Insertion"));
         QCOMPARE(e.form.windowTitle(), QString("Editeur de texte pour O R V A N E - II +"));
-        QCOMPARE(e.form.LoopLimit, 0);
-        QCOMPARE(e.form.AerationStep, 4);
-        QVERIFY(e.form.UpperKeywords);
+        QCOMPARE(e.form.Tools.LoopLimit, 0);
+        QCOMPARE(e.form.Tools.AerationStep, 4);
+        QVERIFY(e.form.Tools.UpperKeywords);
     }
 
     void newOnNamedModifiedDocument_data() {
@@ -142,7 +142,8 @@ private slots:
         const int before = e.dialogs.messages.size();
         e.form.Enregistrer1Click();
         QCOMPARE(e.dialogs.messages.size() > before, asked);
-        if (asked) QCOMPARE(e.dialogs.messages.last(), QString("confirm: Sauvegarde au format Txt"));
+        if (asked)
+            QCOMPARE(e.dialogs.messages.last(), QString("confirm: Sauvegarde au format Txt"));
         QCOMPARE(ReadFile(path), saved ? QByteArray("DEBUT\nFIN\n") : QByteArray("DEBUT FIN\n"));
         QCOMPARE(e.form.IsModified(), !saved);
     }
@@ -172,8 +173,7 @@ private slots:
     void openShowsTheFileAndResetsTheButtons() {
         Editor e;
         const QString path = e.Open("Lw_exemples/ex.alg", "DEBUT\r\n  ECRIRE(1)\r\nFIN\r\n");
-        QCOMPARE(e.dialogs.fileRequests.last().folder,
-                 QDir::cleanPath(e.root.Path("Lw_exemples")));
+        QCOMPARE(e.dialogs.fileRequests.last().folder, QDir::cleanPath(e.root.Path("Lw_exemples")));
         QCOMPARE(e.form.Lines(), QStringList({"DEBUT", "  ECRIRE(1)", "FIN"}));
         QCOMPARE(e.form.Panel9->Caption(), path);
         QVERIFY(!e.form.IsModified());
@@ -189,14 +189,16 @@ private slots:
 
     void openReadsWindowsEncodedFiles() {
         Editor e;
-        e.Open("old.alg", "{ donn\xe9" "es }\n");
+        e.Open("old.alg", "{ donn\xe9"
+                          "es }\n");
         QCOMPARE(e.form.Lines(), QStringList({QString::fromUtf8("{ données }")}));
     }
 
     void openLastFile() {
         Editor e;
         e.form.Ouvrir_dernierClick();
-        QCOMPARE(e.dialogs.messages.last(), QString("info: Il n y a pas encore de dernier fichier"));
+        QCOMPARE(e.dialogs.messages.last(),
+                 QString("info: Il n y a pas encore de dernier fichier"));
 
         const QString path = e.root.Path("last.alg");
         WriteFile(path, "DEBUT FIN\n");
@@ -221,8 +223,8 @@ private slots:
 
     void closeFileKeepsResultButtonsButNotTrace() {
         Editor e;
-        e.runner.programs["executer"] = edtest::Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"),
-                                                          "1 0\nPas d'erreur");
+        e.runner.programs["executer"] =
+            edtest::Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur");
         e.form.b2Click();
         QVERIFY(TForm105::IsAvailable(e.form.BitBtn_don_res));
         e.form.N1Click();

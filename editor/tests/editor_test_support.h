@@ -3,8 +3,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QQueue>
 #include <QTemporaryDir>
@@ -13,32 +11,21 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "editor_services.h"
-#include "formedit.h"
+#include "model/tool_runner.h"
+#include "services/dialogs.h"
+#include "test_files.h"
+#include "windows/formedit.h"
 
 namespace edtest {
 
-inline void WriteFile(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-inline QByteArray ReadFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
-}
-
 // Answers every dialog from scripts, and records what was shown.
 class FakeDialogs : public orvane::Dialogs {
-public:
-    QStringList messages;           // "info: ...", "error: ...", "confirm: ..."
-    QQueue<Answer> answers;         // next confirmations (No when empty)
-    QQueue<QString> fileNames;      // next file dialogs ("" = cancelled; "" when empty)
+  public:
+    QStringList messages;      // "info: ...", "error: ...", "confirm: ..."
+    QQueue<Answer> answers;    // next confirmations (No when empty)
+    QQueue<QString> fileNames; // next file dialogs ("" = cancelled; "" when empty)
     QList<orvane::FileRequest> fileRequests;
-    QString pdfPath;                // print to this PDF; "" = print dialog cancelled
+    QString pdfPath; // print to this PDF; "" = print dialog cancelled
     QList<QUrl> urls;
     QList<QDialog*> modals;
     std::function<void(QDialog&)> onModal;
@@ -76,7 +63,7 @@ public:
 
 // Records each command and plays the part of the program.
 class FakeRunner : public orvane::ToolRunner {
-public:
+  public:
     struct Call {
         QString program;
         QStringList arguments;
@@ -93,7 +80,8 @@ public:
     }
     QStringList Names() const {
         QStringList names;
-        for (const Call& call : calls) names << QFileInfo(call.program).fileName();
+        for (const Call& call : calls)
+            names << QFileInfo(call.program).fileName();
         return names;
     }
 };
@@ -111,7 +99,7 @@ Reporting(const QString& errorFile, const QByteArray& report,
 
 // A temporary installation root with its folders and an options file.
 class Root {
-public:
+  public:
     Root() {
         for (const char* folder : {"Lw_Tmp", "Lw_editeur", "Lw_exemples", "lw_pascal"})
             QDir(dir_.path()).mkpath(folder);
@@ -120,7 +108,7 @@ public:
     QString Path(const QString& relative = {}) const { return dir_.path() + "/" + relative; }
     orvane::InstallationRoot Installation() const { return {Path(), true, {}}; }
 
-private:
+  private:
     QTemporaryDir dir_;
 };
 

@@ -6,9 +6,10 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "Unitpascal.h"
 #include "editor_test_support.h"
-#include "panels.h"
+#include "widgets/editor_control.h"
+#include "widgets/panels.h"
+#include "windows/Unitpascal.h"
 
 using edtest::Editor;
 using edtest::ReadFile;
@@ -22,14 +23,15 @@ const char* kAlgorithm = "SOIT X UN ENTIER;\nDEBUT\n  X := 1;\n  ECRIRE(X)\nFIN"
 
 class ToolRunsTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void executeEnablesByOutcome_data() {
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<bool>("donRes");
         QTest::addColumn<QString>("message");
         QTest::newRow("success") << QByteArray("1 0\nPas d'erreur") << true << QString();
-        QTest::newRow("compile-time") << QByteArray("2 3\nType incompatible") << false
-                                      << QString("info: Erreur à la compilation : Type incompatible");
+        QTest::newRow("compile-time")
+            << QByteArray("2 3\nType incompatible") << false
+            << QString("info: Erreur à la compilation : Type incompatible");
         QTest::newRow("run-time") << QByteArray("3 4\nDivision par zéro") << true
                                   << QString("info: Erreur à l' éxecution : Division par zéro");
         QTest::newRow("other code") << QByteArray("7 4\nDébordement") << true
@@ -48,8 +50,7 @@ private slots:
         QCOMPARE(TForm105::IsAvailable(e.form.BitBtn_don_res), donRes);
         QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_sim));
         QVERIFY(!TForm105::IsAvailable(e.form.SpeedButton1));
-        QCOMPARE(e.form.DataWindow,
-                 (TForm105::DataWindowState{false, true, true, false, false, false}));
+        QCOMPARE(e.form.DataWindow, orvane::DataWindowState::AfterExecute());
         QCOMPARE(e.dialogs.messages.isEmpty() ? QString() : e.dialogs.messages.last(), message);
         if (!message.isEmpty()) {
             // The faulty line is selected.
@@ -77,8 +78,7 @@ private slots:
         QCOMPARE(TForm105::IsAvailable(e.form.BitBtn_don_sim), enabled);
         // The trace button ends enabled whatever the outcome.
         QVERIFY(TForm105::IsAvailable(e.form.SpeedButton1));
-        QCOMPARE(e.form.DataWindow,
-                 (TForm105::DataWindowState{true, false, false, true, true, true}));
+        QCOMPARE(e.form.DataWindow, orvane::DataWindowState::AfterSimulate());
         // Windows not built yet keep their buttons inert.
         QVERIFY(!e.form.SpeedButton1->isEnabled());
     }
@@ -92,24 +92,27 @@ private slots:
         WriteFile(e.root.Path("Lw_Tmp/Prog_Pascal.txt"), "PROGRAM P;\n");
         e.form.b4Click();
         e.form.b2Click();
-        e.form.LoopLimit = 5;
+        e.form.Tools.LoopLimit = 5;
         e.form.b2Click();
         e.dialogs.answers << Answer::Yes;
         e.form.b3Click();
-        e.form.UpperKeywords = false;
-        e.form.AerationStep = 7;
+        e.form.Tools.UpperKeywords = false;
+        e.form.Tools.AerationStep = 7;
         e.dialogs.answers << Answer::Yes;
         e.form.b3Click();
         e.form.BitBtn1Click();
-        const QStringList expected[] = {
-            {work, "F", "F", "2"}, {work, "V", "V"}, {work, "V", "F", "5"},
-            {work, "4", "OUI"},    {work, "7", "NON"}, {work}, {work}};
+        const QStringList expected[] = {{work, "F", "F", "2"},
+                                        {work, "V", "V"},
+                                        {work, "V", "F", "5"},
+                                        {work, "4", "OUI"},
+                                        {work, "7", "NON"},
+                                        {work},
+                                        {work}};
         QCOMPARE(e.runner.calls.size(), 7);
-        for (int i = 0; i < 7; ++i) QCOMPARE(e.runner.calls[i].arguments, expected[i]);
-        QCOMPARE(e.runner.calls[0].program,
-                 QDir::cleanPath(e.root.Path("Lw_executer/executer")));
-        QCOMPARE(e.runner.calls[5].program,
-                 QDir::cleanPath(e.root.Path("lw_Compiler/compiler")));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(e.runner.calls[i].arguments, expected[i]);
+        QCOMPARE(e.runner.calls[0].program, QDir::cleanPath(e.root.Path("Lw_executer/executer")));
+        QCOMPARE(e.runner.calls[5].program, QDir::cleanPath(e.root.Path("lw_Compiler/compiler")));
         QCOMPARE(e.runner.calls[6].program,
                  QDir::cleanPath(e.root.Path("lw_pascal/lw_vers_pascal")));
     }
@@ -135,8 +138,8 @@ private slots:
     void indentOfAnUntitledDocumentKeepsItUnsaved() {
         Editor e;
         e.Type("DEBUT FIN");
-        e.runner.programs["indenter"] = Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"),
-                                                  "1 0\nPas d'erreur");
+        e.runner.programs["indenter"] =
+            Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\nPas d'erreur");
         e.dialogs.answers << Answer::Yes;
         e.form.b3Click();
         QCOMPARE(e.form.Lines(), QStringList({"DEBUT FIN"}));
@@ -163,7 +166,8 @@ private slots:
         e.form.SetText(kAlgorithm);
         e.runner.programs["compiler"] =
             Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "2 3\nIdentificateur non déclaré : Y");
-        e.runner.programs["lw_vers_pascal"] = Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\n");
+        e.runner.programs["lw_vers_pascal"] =
+            Reporting(e.root.Path("Lw_Tmp/f_erreur.txt"), "1 0\n");
         e.form.BitBtn1Click();
         QCOMPARE(e.runner.Names(), QStringList({"compiler"}));
         QVERIFY(e.dialogs.modals.isEmpty());
@@ -235,7 +239,8 @@ private slots:
         e.form.SetText("DEBUT FIN");
         for (auto click : {&TForm105::b4Click, &TForm105::b2Click}) {
             (e.form.*click)(); // no executer in the tree
-            QVERIFY(e.dialogs.messages.last().startsWith("error: Impossible de lancer le programme"));
+            QVERIFY(
+                e.dialogs.messages.last().startsWith("error: Impossible de lancer le programme"));
             QVERIFY(e.dialogs.messages.last().contains("executer"));
             QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_res));
             QVERIFY(!TForm105::IsAvailable(e.form.BitBtn_don_sim));

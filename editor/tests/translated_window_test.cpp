@@ -11,10 +11,11 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "Unitpascal.h"
 #include "editor_test_support.h"
-#include "panels.h"
-#include "qt_services.h"
+#include "services/process_tool_runner.h"
+#include "widgets/editor_control.h"
+#include "widgets/panels.h"
+#include "windows/Unitpascal.h"
 
 using edtest::Editor;
 using edtest::ReadFile;
@@ -39,15 +40,19 @@ void Translate(Editor& e, bool pascal) {
 
 class TranslatedWindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void saveNamesTheFileWithItsExtension_data() {
         QTest::addColumn<bool>("pascal");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << true << "prog" << "prog.PAS";
-        QTest::newRow("final dot") << true << "prog." << "prog.PAS";
-        QTest::newRow("already .pas") << true << "prog.pas" << "prog.pas";
-        QTest::newRow("c") << false << "prog" << "prog.C";
+        QTest::newRow("no extension") << true << "prog"
+                                      << "prog.PAS";
+        QTest::newRow("final dot") << true << "prog."
+                                   << "prog.PAS";
+        QTest::newRow("already .pas") << true << "prog.pas"
+                                      << "prog.pas";
+        QTest::newRow("c") << false << "prog"
+                           << "prog.C";
     }
     void saveNamesTheFileWithItsExtension() {
         QFETCH(bool, pascal);

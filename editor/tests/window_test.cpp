@@ -9,7 +9,9 @@
 #include <QToolButton>
 
 #include "editor_test_support.h"
-#include "panels.h"
+#include "widgets/colours.h"
+#include "widgets/editor_control.h"
+#include "widgets/panels.h"
 
 using edtest::Editor;
 
@@ -19,7 +21,8 @@ int PdfPages(const QString& path) {
     const QByteArray pdf = edtest::ReadFile(path);
     static const QRegularExpression page("/Type\\s*/Page(?![s\\w])");
     int count = 0;
-    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next()) ++count;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++count;
     return count;
 }
 
@@ -27,7 +30,7 @@ int PdfPages(const QString& path) {
 
 class WindowTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void insertKeyTogglesTheModePanel() {
         Editor e;
         e.form.show();
@@ -99,8 +102,7 @@ private slots:
             QVERIFY(!a->isEnabled());
         for (QWidget* w : std::initializer_list<QWidget*>{
                  e.form.SpeedButton7, e.form.SpeedButton8, e.form.SpeedButton9, e.form.BitBtn5,
-                 e.form.BitBtn6, e.form.SpeedButton1, e.form.BitBtn_don_res,
-                 e.form.BitBtn_don_sim})
+                 e.form.BitBtn6, e.form.SpeedButton1, e.form.BitBtn_don_res, e.form.BitBtn_don_sim})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(e.form.Allerlaligne1->shortcut(), QKeySequence("Ctrl+L"));
     }
@@ -145,11 +147,19 @@ private slots:
         QFETCH(int, pages);
         Editor e;
         QStringList text;
-        for (int i = 1; i <= lines; ++i) text << QString("  ECRIRE(%1);").arg(i);
+        for (int i = 1; i <= lines; ++i)
+            text << QString("  ECRIRE(%1);").arg(i);
         e.form.SetText(text.join('\n'));
         e.dialogs.pdfPath = e.root.Path("out.pdf");
         e.form.print1Click();
         QCOMPARE(PdfPages(e.dialogs.pdfPath), pages);
+    }
+
+    void optionColours() {
+        QCOMPARE(orvane::ColourFromValue(0x0000FF), QColor(255, 0, 0));
+        QCOMPARE(orvane::ColourFromValue(0xFF0000), QColor(0, 0, 255));
+        QCOMPARE(orvane::ValueFromColour(QColor(0x12, 0x34, 0x56)), 0x563412);
+        QVERIFY(orvane::ColourFromValue(int(0x80000004u)).isValid());
     }
 
     void cancelledPrintDialogPrintsNothing() {

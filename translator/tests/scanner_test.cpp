@@ -77,7 +77,7 @@ TEST(Scanner, EveryKeywordIsFoundInAnyLetterCase) {
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const Tokens tokens = ScanAll(lower);
         ASSERT_EQ(tokens.size(), 1u) << k.word;
-        EXPECT_EQ(tokens[0], (std::pair<int, std::string>{k.code, std::string(k.pascal)})) << k.word;
+        EXPECT_EQ(tokens[0], (std::pair<int, std::string>{w::code(k.code), std::string(k.pascal)})) << k.word;
     }
 }
 

@@ -1,0 +1,30 @@
+// The pictures of the Editor's glyph buttons, drawn at run time so that they
+// look the same on every desktop.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace orvane {
+
+enum class Glyph {
+    New,
+    Open,
+    Save,
+    Print,
+    Copy,
+    Paste,
+    Cut,
+    Undo,
+    PenColour,
+    Background,
+    FontSize,
+    Help,
+    Quit
+};
+
+QIcon GlyphIcon(Glyph glyph);
+// The gutter mark of bookmark n (0 to 9).
+QPixmap BookmarkPixmap(int n);
+
+} // namespace orvane
