@@ -43,7 +43,15 @@ RunResult runProgram(const CompiledProgram& program, const RunSettings& settings
             result.line = c.line;
             result.message = "Mémoire saturée : l'algorithme garde trop de valeurs à la fois";
         }
-        if (c.tracer) c.tracer->finish();
+        if (c.tracer) {
+            // The simulation window never shows a trace's last line: these
+            // closing lines may go unseen there.
+            int line = result.ok ? program.finLine : c.line;
+            if (line <= 0) line = program.finLine > 0 ? program.finLine : 1;
+            if (!result.ok) c.tracer->closing(line, "  *** " + result.message);
+            c.tracer->closing(line, result.ok ? "  Fin de l'algorithme" : "  Arrêt de l'algorithme");
+            c.tracer->finish();
+        }
         c.heap.setObserver(nullptr);
     }
     if (result.line <= 0) result.line = program.finLine;

@@ -44,6 +44,13 @@ void Tracer::line(int sourceLine, std::string_view text) {
     if (recorder_) recorder_->flush(count_);
 }
 
+void Tracer::closing(int sourceLine, std::string_view text) {
+    hidden_ = 0;
+    out_.line(format(sourceLine, text));
+    ++count_;
+    if (recorder_) recorder_->flush(count_);
+}
+
 void Tracer::finish() {
     if (recorder_) recorder_->flush(count_ == 0 ? 1 : count_);
 }

@@ -35,6 +35,9 @@ public:
     void hide() { ++hidden_; }
     void show() { --hidden_; }
     std::uint64_t lines() const { return count_; }
+    // The closing lines of a run, written whatever the limit and the hidden
+    // rounds; the changes still waiting go with them.
+    void closing(int sourceLine, std::string_view text);
     // Gives the changes made since the last line to the last line (the end of
     // the run).
     void finish();
