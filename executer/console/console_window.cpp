@@ -61,6 +61,12 @@ ConsoleWindow::ConsoleWindow(WindowTerminal& terminal, bool simulation, QWidget*
     stop_ = new QPushButton("&Arrêter");
     stop_->setToolTip("Arrête l'algorithme (Ctrl+C)");
 
+    status_->setObjectName("etat");
+    view_->setObjectName("sortie");
+    input_->setObjectName("saisie");
+    validate_->setObjectName("valider");
+    stop_->setObjectName("arreter");
+
     auto* row = new QHBoxLayout;
     row->addWidget(prompt_);
     row->addWidget(input_, 1);
