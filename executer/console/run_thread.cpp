@@ -33,8 +33,7 @@ void RunThread::join() {
     joinable_ = false;
 }
 
-void* RunThread::Start(void* self) {
-    auto* t = static_cast<RunThread*>(self);
+ThreadStack currentThreadStack() {
     ThreadStack stack;
     pthread_attr_t attr;
     void* low = nullptr;
@@ -45,9 +44,14 @@ void* RunThread::Start(void* self) {
     }
     char here = 0;
     stack.base = &here;
-    // What is left below this frame, with the part already used.
+    // What is left below this frame.
     stack.size = low ? static_cast<std::size_t>(&here - static_cast<char*>(low)) : 0;
-    t->work_(stack);
+    return stack;
+}
+
+void* RunThread::Start(void* self) {
+    auto* t = static_cast<RunThread*>(self);
+    t->work_(currentThreadStack());
     return nullptr;
 }
 

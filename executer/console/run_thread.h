@@ -13,6 +13,9 @@ struct ThreadStack {
     std::size_t size = 0;
 };
 
+// The stack of the calling thread, seen from the caller's frame.
+ThreadStack currentThreadStack();
+
 class RunThread {
 public:
     static constexpr std::size_t kStackSize = std::size_t{1} << 30;

@@ -49,8 +49,8 @@ public:
     static constexpr int kMaxDepth = 100000;
 
     RunContext(const std::filesystem::path& fileFolder, RunOutputs outputs,
-               const std::atomic<bool>* stop, int loopLimit)
-        : files(fileFolder, heap), terminal(outputs.terminal), data(outputs.data),
+               const std::atomic<bool>* stop, int loopLimit, std::uint64_t heapSlots = Heap::kMaxLiveSlots)
+        : heap(heapSlots), files(fileFolder, heap), terminal(outputs.terminal), data(outputs.data),
           results(outputs.results), tracer(outputs.tracer), recorder(outputs.recorder),
           loopLimit(loopLimit), stop_(stop) {}
     ~RunContext() {
@@ -72,9 +72,12 @@ public:
     }
     void recordVariable(std::int64_t frameId, int slot, const Value& v);
 
-    // Stops the run when the user asked to ("Arrêter", Ctrl+C).
-    void checkStop() const {
+    // Stops the run when the user asked to ("Arrêter", Ctrl+C), or past the
+    // number of loop rounds and calls allowed (0: no bound).
+    void checkStop() {
         if (stop_ && stop_->load(std::memory_order_relaxed)) throw RunStopped();
+        if (roundLimit && ++rounds > roundLimit)
+            throw RunError("Trop de tours de boucle et d'appels (plus de " + std::to_string(roundLimit) + ")");
     }
     bool stopRequested() const { return stop_ && stop_->load(std::memory_order_relaxed); }
 
@@ -97,6 +100,8 @@ public:
     StateRecorder* recorder;
     int loopLimit; // simulation: rounds traced per run of a loop (0: all)
 
+    std::uint64_t roundLimit = 0;
+    std::uint64_t rounds = 0;
     int line = 0;   // the line of the statement running
     int depth = 0;  // module calls in progress
     const char* stackBase = nullptr; // the running thread's stack, for the depth guard

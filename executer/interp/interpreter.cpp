@@ -11,8 +11,10 @@ namespace executer {
 RunResult runProgram(const CompiledProgram& program, const RunSettings& settings, RunOutputs outputs) {
     RunResult result;
     {
-        RunContext c(settings.fileFolder, outputs, settings.stop, settings.loopLimit);
+        RunContext c(settings.fileFolder, outputs, settings.stop, settings.loopLimit, settings.heapSlots);
         if (settings.seed) c.random = Random(settings.seed);
+        c.roundLimit = settings.roundLimit;
+        if (settings.confineFiles) c.files.confine();
         c.stackBase = settings.stackBase;
         c.stackSize = settings.stackSize;
         if (c.recorder) c.heap.setObserver(c.recorder);

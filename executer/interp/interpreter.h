@@ -24,6 +24,11 @@ struct RunSettings {
     const char* stackBase = nullptr;  // the running thread's stack, when known
     std::size_t stackSize = 0;
     std::uint64_t seed = 0;           // random numbers (0: from the clock)
+    // Bounds for runs that must end (fuzzing): loop rounds and calls (0: none),
+    // values held at once, and files kept inside fileFolder.
+    std::uint64_t roundLimit = 0;
+    std::uint64_t heapSlots = Heap::kMaxLiveSlots;
+    bool confineFiles = false;
 };
 
 // Runs `program` to its end or to its first fault. Every output written

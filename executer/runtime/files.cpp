@@ -200,6 +200,9 @@ std::int32_t FileTable::open(const Type& fileType, const std::string& name, cons
     if (!create && mode != "A" && mode != "a")
         FileFault("mode d'ouverture inconnu (N ou A attendu) : " + mode, name);
     if (name.empty()) FileFault("nom de fichier vide", "''");
+    if (confined_ && (std::filesystem::path(name).is_absolute() || name.find("..") != std::string::npos ||
+                      name.find('/') != std::string::npos))
+        FileFault("nom de fichier hors du dossier de travail", name);
     const std::filesystem::path path = pathOf(name);
     int openFiles = 0;
     for (const Open& f : files_) openFiles += f.fd >= 0;

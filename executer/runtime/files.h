@@ -68,6 +68,10 @@ public:
     Value header(std::int32_t handle, std::size_t field);                    // ENTETE(F, i), from 1
     void setHeader(std::int32_t handle, std::size_t field, const Value& v);  // AFF_ENTETE
 
+    // Refuses names that leave the folder (absolute, or with ".."): for runs
+    // that must touch nothing else, such as the fuzzing of the interpreter.
+    void confine() { confined_ = true; }
+
     // The path a name given to OUVRIR designates.
     std::filesystem::path pathOf(const std::string& name) const;
     // The name of the file a handle designates ("" when not open).
@@ -91,6 +95,7 @@ private:
 
     std::filesystem::path folder_;
     Heap& heap_;
+    bool confined_ = false;
     std::vector<Open> files_;
 };
 

@@ -38,11 +38,11 @@ Heap::~Heap() {
 }
 
 Object* Heap::make(ObjectKind kind, const Type& type) {
-    if (kind == ObjectKind::Array && type.elementCount > static_cast<std::int64_t>(kMaxLiveSlots))
+    if (kind == ObjectKind::Array && type.elementCount > static_cast<std::int64_t>(maxLiveSlots_))
         throw RunError("Tableau trop grand : " + std::to_string(type.elementCount) +
-                       " éléments (" + std::to_string(kMaxLiveSlots) + " au plus)");
+                       " éléments (" + std::to_string(maxLiveSlots_) + " au plus)");
     const std::uint32_t n = slotCount(kind, type);
-    if (liveSlots_ + n > kMaxLiveSlots)
+    if (liveSlots_ + n > maxLiveSlots_)
         throw RunError("Mémoire saturée : l'algorithme garde trop d'objets à la fois (" +
                        std::to_string(liveObjects_) + " objets)");
     void* memory = std::malloc(sizeof(Object) + n * sizeof(Value));

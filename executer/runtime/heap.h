@@ -138,7 +138,7 @@ class Heap {
 public:
     static constexpr std::uint64_t kMaxLiveSlots = 64u * 1024 * 1024; // about 1 GiB of values
 
-    Heap() = default;
+    explicit Heap(std::uint64_t maxLiveSlots = kMaxLiveSlots) : maxLiveSlots_(maxLiveSlots) {}
     // Reclaims every object still alive (cycles included). No value may refer
     // to the heap's objects any more.
     ~Heap();
@@ -178,6 +178,7 @@ private:
     bool closing_ = false;
     bool draining_ = false;
     std::vector<Object*> doomed_;
+    std::uint64_t maxLiveSlots_;
     std::uint32_t nextId_ = 1;
     std::uint64_t liveObjects_ = 0;
     std::uint64_t liveSlots_ = 0;
