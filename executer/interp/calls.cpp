@@ -40,6 +40,10 @@ Owner OwnerOf(RunContext& c, const Place& p) {
 
 } // namespace
 
+void RunContext::recordVariable(std::int64_t frameId, int slot, const Value& v) {
+    recorder->variableSet(frameId, slot, v);
+}
+
 void initialiseSlot(RunContext& c, Value& slot, const Type& type) {
     slot = Value::Ref(allocateValue(c.heap, type));
 }

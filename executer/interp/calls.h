@@ -19,10 +19,15 @@ Value callModule(RunContext& c, const CompiledModule& module,
 void initialiseSlot(RunContext& c, Value& slot, const Type& type);
 
 // The value a variable of type `target` receives from `v`: a CAR becomes a
-// one-character CHAINE where a CHAINE is expected.
+// one-character CHAINE where a CHAINE is expected, and a one-character
+// string a CAR where a CAR is.
 inline Value fitTo(Value v, const Type* target) {
-    if (target && target->kind == TypeKind::Str && v.tag() == Value::Tag::Char)
-        return Value::String(v.asStr());
+    if (!target) return v;
+    if (target->kind == TypeKind::Str && v.tag() == Value::Tag::Char) return Value::String(v.asStr());
+    if (target->kind == TypeKind::Char && v.tag() == Value::Tag::Str) {
+        const Str s = v.asStr();
+        if (s.size() == 1) return Value::Char(static_cast<unsigned char>(s.view()[0]));
+    }
     return v;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "console/run_thread.h"
 #include "console/stream_terminal.h"
 #include "io/command_line.h"
 #include "session.h"
@@ -75,10 +76,16 @@ public:
         {
             StreamTerminal terminal(fd, out, stop);
             const ParsedCommandLine line = parseCommandLine({work().string(), words});
-            SessionSettings settings;
-            settings.stop = stop;
-            settings.seed = 1;
-            report = runSession(*line.line, terminal, settings);
+            // On a thread of its own, with its large stack, as the program runs it.
+            RunThread thread([&](const ThreadStack& stack) {
+                SessionSettings settings;
+                settings.stop = stop;
+                settings.seed = 1;
+                settings.stackBase = stack.base;
+                settings.stackSize = stack.size;
+                report = runSession(*line.line, terminal, settings);
+            });
+            thread.join();
             terminal.flush();
         }
         std::fclose(out);

@@ -144,8 +144,8 @@ TEST(Trace, ASmallAlgorithmGivesTheExpectedLinesAndSteps) {
               (std::vector<std::string>{"  APPEL Carre(2)", "  Carre := 4", "  <<< Fin module Carre = 4"}));
     EXPECT_EQ(steps.stepLine(), 6);
     EXPECT_EQ(steps.exitLoop(), (std::vector<std::string>{"  S := 5", "  +++ Sortie boucle \"POUR\""}));
-    EXPECT_EQ(steps.stepLine(), 9) << "the step after the marker";
-    EXPECT_EQ(steps.exitLoop(), (std::vector<std::string>{"  TANTQUE N > 1 : VRAI", "  N := 2",
+    EXPECT_EQ(steps.stepLine(), 8) << "the line after the marker is read, not shown";
+    EXPECT_EQ(steps.exitLoop(), (std::vector<std::string>{"  N := 3", "  TANTQUE N > 1 : VRAI", "  N := 2",
                                                           "  TANTQUE N > 1 : VRAI", "  N := 1",
                                                           "  TANTQUE N > 1 : FAUX",
                                                           "  +++ Sortie boucle \"TANTQUE\""}));
@@ -214,7 +214,7 @@ DEBUT
     EMPILER(P, X * X)
   FPOUR;
   DEPILER(P, X);
-  ECRIRE(N, S, B, T, R, X, VALEUR(SUIVANT(L)), VALEUR(P))
+  ECRIRE(N, S, B, T, R, X, VALEUR(SUIVANT(L)))
 FIN
 ACTION Remplir(V, K)
 SOIENT V UN VECTEUR(3) DE ENTIERS; K, I DES ENTIERS;
@@ -259,15 +259,22 @@ TEST(StateRecord, ReplayedToTheEndItRebuildsTheValuesTheRunWrote) {
             ASSERT_LT(static_cast<std::size_t>(at), main.names.size()) << name;
             rebuilt += Written(*replay, *replay->valueOf(0, static_cast<int>(at)));
         }
-        // VALEUR(SUIVANT(L)) and VALEUR(P), followed through the cells.
+        // VALEUR(SUIVANT(L)), followed through the cells.
         const auto slotOf = [&](const char* name) {
             return static_cast<int>(std::find(main.names.begin(), main.names.end(), name) - main.names.begin());
         };
         const ReplayObject& first = replay->objects().at(replay->valueOf(0, slotOf("L"))->number);
         rebuilt += Written(*replay, replay->objects().at(first.slots[1].number).slots[0]);
-        rebuilt += Written(*replay, replay->objects().at(replay->valueOf(0, slotOf("P"))->number).slots[0]);
         EXPECT_EQ(rebuilt, out);
-        EXPECT_EQ(out, "3\nfin\nTRUE\n10\n20\n30\n7\nsept\n25\n50\n16\n");
+        EXPECT_EQ(out, "3\nfin\nTRUE\n10\n20\n30\n7\nsept\n25\n50\n");
+        // What is left in the stack: 16, 9, 4, 1 from its top.
+        std::string stack;
+        for (const ReplayValue* cell = replay->valueOf(0, slotOf("P")); cell->kind == ReplayValue::Kind::Ref;) {
+            const ReplayObject& o = replay->objects().at(cell->number);
+            stack += Written(*replay, o.slots[0]);
+            cell = &o.slots[1];
+        }
+        EXPECT_EQ(stack, "16\n9\n4\n1\n");
     }
 }
 
