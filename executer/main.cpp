@@ -1,10 +1,11 @@
 // executer: runs or simulates a W algorithm.
 //
-// With a display, the run shows a console window; with --console or without
-// a display, LIRE reads standard input and ECRIRE writes standard output,
-// and messages go to standard error as one line.
-#include <QApplication>
-#include <QTimer>
+// With a display, the run shows a console window (a module loaded only
+// then: a run without a window never loads Qt); with --console or without a
+// display, LIRE reads standard input and ECRIRE writes standard output, and
+// messages go to standard error as one line.
+#include <dlfcn.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -13,12 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "common/french_translations.h"
 #include "common/status_file.h"
-#include "common/tool_heartbeat.h"
-#include "console/console_window.h"
 #include "console/run_thread.h"
 #include "console/stream_terminal.h"
+#include "console/window_module.h"
 #include "console/window_terminal.h"
 #include "session.h"
 
@@ -35,6 +34,20 @@ bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+}
+
+ShowWindowFunction LoadWindow() {
+    std::string exe(4096, '\0');
+    const ssize_t size = readlink("/proc/self/exe", exe.data(), exe.size());
+    if (size <= 0 || static_cast<std::size_t>(size) >= exe.size()) return nullptr;
+    exe.resize(static_cast<std::size_t>(size));
+    const std::string module = exe.substr(0, exe.rfind('/') + 1) + kWindowModule;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "Fenêtre indisponible (%s) : exécution sans fenêtre\n", dlerror());
+        return nullptr;
+    }
+    return reinterpret_cast<ShowWindowFunction>(dlsym(handle, kWindowEntry));
 }
 
 void Complain(const orvane::StatusReport& report) {
@@ -67,40 +80,21 @@ int RunInConsole(const executer::CommandLine& line) {
     return report.status == 1 ? 0 : 1;
 }
 
-int RunInWindow(int argc, char** argv, const executer::CommandLine& line) {
-    QApplication app(argc, argv);
-    orvane::installFrenchTranslations(app);
+int RunInWindow(int argc, char** argv, const executer::CommandLine& line, ShowWindowFunction show) {
     executer::WindowTerminal terminal(gStop);
-    executer::ConsoleWindow window(terminal, line.simulate);
-    window.show();
-
-    // The Editor knows the window is alive while these lines come.
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [] {
-        std::fputs(orvane::kHeartbeatLine, stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
-    heartbeat.start(orvane::kHeartbeatIntervalMs);
-
     orvane::StatusReport report;
     executer::RunThread thread([&](const executer::ThreadStack& stack) {
         report = executer::runSession(line, terminal, Settings(stack));
         terminal.finished(report);
     });
-    QTimer stopWatch; // Ctrl+C in the terminal that started us
-    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
-        if (gStop.load() && !window.runEnded()) terminal.stop();
-    });
-    stopWatch.start(100);
-    app.exec();
+    show(argc, argv, line.simulate ? 1 : 0, &terminal);
+    // The window is closed: a run still going is stopped, and writes its files.
     terminal.stop();
     thread.join();
     return report.status == 1 ? 0 : 1;
 }
 
 } // namespace
-
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     const executer::ParsedCommandLine parsed = executer::parseCommandLine(arguments);
@@ -120,6 +114,7 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGPIPE, SIG_IGN);
-    if (parsed.line->console || !HaveDisplay()) return RunInConsole(*parsed.line);
-    return RunInWindow(argc, argv, *parsed.line);
+    const ShowWindowFunction show = parsed.line->console || !HaveDisplay() ? nullptr : LoadWindow();
+    if (!show) return RunInConsole(*parsed.line);
+    return RunInWindow(argc, argv, *parsed.line, show);
 }

@@ -5,10 +5,13 @@ lw_vers_pascal and compiled with fpc -Mobjfpc, in the same run.
 Usage: scripts/benchmark_executer.py [build folder] [repetitions]
 
 Each algorithm runs `repetitions` times each way (default 3); the best time
-of each counts. The ratio is the interpreter's time over the compiled
-program's. Not part of the tests.
+of each counts. Times are processor times (user + system) of the child
+process, so that other work on a busy machine does not count; the wall-clock
+times are shown too. The ratio is the interpreter's processor time over the
+compiled program's. Not part of the tests.
 """
 import os
+import resource
 import shutil
 import subprocess
 import sys
@@ -94,17 +97,22 @@ FIN
 
 
 def best_time(command, cwd, repetitions):
-    best = None
+    """The best processor time, the best wall-clock time, and the output."""
+    best_cpu = best_wall = None
     output = b""
     for _ in range(repetitions):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         done = subprocess.run(command, cwd=cwd, stdin=subprocess.DEVNULL, capture_output=True)
-        elapsed = time.perf_counter() - start
+        wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
         if done.returncode != 0:
             sys.exit(f"échec de {command[0]} : {done.stderr.decode(errors='replace')}")
         output = done.stdout
-        best = elapsed if best is None else min(best, elapsed)
-    return best, output
+        best_cpu = cpu if best_cpu is None else min(best_cpu, cpu)
+        best_wall = wall if best_wall is None else min(best_wall, wall)
+    return best_cpu, best_wall, output
 
 
 def main():
@@ -119,7 +127,8 @@ def main():
     if shutil.which("fpc") is None:
         sys.exit("fpc manque")
 
-    print(f"{'algorithme':38} {'fpc (s)':>9} {'executer (s)':>13} {'rapport':>8}")
+    print(f"{'algorithme':38} {'fpc (s)':>9} {'executer (s)':>13} {'rapport':>8}"
+          f"   {'murale fpc / executer (s)':>26}")
     with tempfile.TemporaryDirectory(prefix="executer_bench_") as work:
         os.makedirs(os.path.join(work, "Lw_Tmp"))
         os.symlink(os.path.join(tree, "lw_pascal"), os.path.join(work, "lw_pascal"))
@@ -133,11 +142,14 @@ def main():
                     sys.exit(f"traduction refusée : {name}")
             shutil.copy(os.path.join(work, "Lw_Tmp", "Prog_Pascal.txt"), os.path.join(work, "prog.pas"))
             subprocess.run(["fpc", "-Mobjfpc", "prog.pas"], cwd=work, check=True, capture_output=True)
-            compiled, expected = best_time([os.path.join(work, "prog")], work, repetitions)
-            interpreted, got = best_time([interpreter, "--console", source, "F", "F", "2"], work, repetitions)
+            compiled, compiled_wall, expected = best_time([os.path.join(work, "prog")], work, repetitions)
+            interpreted, interpreted_wall, got = best_time(
+                [interpreter, "--console", source, "F", "F", "2"], work, repetitions)
             if got != expected:
                 sys.exit(f"sorties différentes pour {name} : {expected!r} / {got!r}")
-            print(f"{name:38} {compiled:9.3f} {interpreted:13.3f} {interpreted / compiled:8.1f}")
+            ratio = interpreted / max(compiled, 0.001)
+            print(f"{name:38} {compiled:9.3f} {interpreted:13.3f} {ratio:8.1f}"
+                  f"   {compiled_wall:12.3f} / {interpreted_wall:.3f}")
 
 
 if __name__ == "__main__":

@@ -23,6 +23,9 @@ public:
     virtual Value value(RunContext& c) const = 0;
     virtual std::int32_t integer(RunContext& c) const { return value(c).asInt(); }
     virtual bool boolean(RunContext& c) const { return value(c).asBool(); }
+    // Where the value lives, for a variable (it may have no value yet);
+    // null for any other expression.
+    virtual const Value* storage(RunContext&) const { return nullptr; }
 
     const Type* type; // null for NIL
     std::string text; // as the algorithm writes it
@@ -62,6 +65,10 @@ struct Place {
     void set(RunContext& c, Value v) const {
         if (storage == w::Storage::Global) c.setGlobal(slot, std::move(v));
         else c.setLocal(slot, std::move(v));
+    }
+    void setInt(RunContext& c, std::int32_t v) const {
+        if (storage == w::Storage::Global) c.setGlobalInt(slot, v);
+        else c.setLocalInt(slot, v);
     }
     [[noreturn]] void unset() const;
 };

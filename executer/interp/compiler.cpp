@@ -244,7 +244,7 @@ public:
             Object& into = follow(target_.read(c), {target_.name, target_.name});
             copyInto(c.heap, into, follow(v, {value_->text, value_->text}));
         } else if (target_.type && target_.type->kind == TypeKind::Int) {
-            target_.set(c, Value::Int(value_->integer(c)));
+            target_.setInt(c, value_->integer(c));
         } else {
             target_.set(c, fitTo(value_->value(c), target_.type));
         }
@@ -368,7 +368,7 @@ public:
             for (std::int64_t k = from; step > 0 ? k <= to : k >= to; k += step) {
                 c.checkStop();
                 c.line = line;
-                var_.set(c, Value::Int(static_cast<std::int32_t>(k)));
+                var_.setInt(c, static_cast<std::int32_t>(k));
                 if (c.tracer) {
                     rounds.round();
                     if (Tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(k));

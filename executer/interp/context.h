@@ -26,10 +26,22 @@ struct CompiledModule;
 // frame that owns it and its slot there.
 using Owner = std::pair<std::int64_t, int>;
 
-// The variables of the main program or of one module call. Slot i points at
-// the frame's own value, or at the caller's variable for a shared parameter.
+// One slot of a frame: its own value, and where the variable it names lives
+// (that value, or the caller's variable for a shared parameter).
+struct FrameSlot {
+    Value own;
+    Value* value = nullptr;
+    FrameSlot() = default;
+    FrameSlot& operator=(FrameSlot&& other) noexcept {
+        own = std::move(other.own);
+        value = other.value;
+        return *this;
+    }
+};
+
+// The variables of the main program or of one module call.
 struct Frame {
-    Value** slots = nullptr;
+    FrameSlot* slots = nullptr;
     Owner* owners = nullptr; // simulation only: who owns each slot
     std::int64_t id = 0;     // 0 for the main program
     const CompiledModule* module = nullptr;
@@ -59,7 +71,7 @@ public:
     }
 
     Value& global(int slot) { return globals[static_cast<std::size_t>(slot)]; }
-    Value& local(int slot) { return *frame->slots[slot]; }
+    Value& local(int slot) { return *frame->slots[slot].value; }
 
     // Gives a variable a value, telling the state record.
     void setGlobal(int slot, Value v) {
@@ -68,6 +80,14 @@ public:
     }
     void setLocal(int slot, Value v) {
         local(slot) = std::move(v);
+        if (recorder) recordVariable(frame->owners[slot].first, frame->owners[slot].second, local(slot));
+    }
+    void setGlobalInt(int slot, std::int32_t v) {
+        global(slot).setInt(v);
+        if (recorder) recordVariable(0, slot, global(slot));
+    }
+    void setLocalInt(int slot, std::int32_t v) {
+        local(slot).setInt(v);
         if (recorder) recordVariable(frame->owners[slot].first, frame->owners[slot].second, local(slot));
     }
     void recordVariable(std::int64_t frameId, int slot, const Value& v);
@@ -88,8 +108,7 @@ public:
     std::vector<Value> globals;
     Frame mainFrame;
     Frame* frame = &mainFrame;
-    ChunkStack<Value> values;
-    ChunkStack<Value*> slotPointers;
+    ChunkStack<FrameSlot> slots;
     ChunkStack<Owner> owners;
     std::int64_t nextFrameId = 1;
 

@@ -31,6 +31,7 @@ class GlobalRead final : public Eval {
 public:
     explicit GlobalRead(Place p) : Eval(p.type, p.name), p_(std::move(p)) {}
     Value value(RunContext& c) const override { return p_.read(c); }
+    const Value* storage(RunContext& c) const override { return &c.global(p_.slot); }
     std::int32_t integer(RunContext& c) const override {
         const Value& v = c.global(p_.slot);
         if (v.tag() != Value::Tag::Int) p_.unset();
@@ -50,6 +51,7 @@ class LocalRead final : public Eval {
 public:
     explicit LocalRead(Place p) : Eval(p.type, p.name), p_(std::move(p)) {}
     Value value(RunContext& c) const override { return p_.read(c); }
+    const Value* storage(RunContext& c) const override { return &c.local(p_.slot); }
     std::int32_t integer(RunContext& c) const override {
         const Value& v = c.local(p_.slot);
         if (v.tag() != Value::Tag::Int) p_.unset();
@@ -219,12 +221,6 @@ private:
 
 // ---- Machines, arrays, structures, files ---------------------------------------
 
-std::string Call(const char* name, const std::vector<EvalPtr>& args) {
-    std::string s = std::string(name) + "(";
-    for (std::size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + args[i]->text;
-    return s + ")";
-}
-
 class BuiltinCall final : public Eval {
 public:
     BuiltinCall(const Type* t, std::string text, w::Builtin fn, std::vector<EvalPtr> args)
@@ -341,13 +337,43 @@ public:
         : Eval(t, std::move(text)), base_(std::move(base)), indices_(std::move(indices)) {}
 
     Value value(RunContext& c) const override {
-        std::int32_t index[8];
+        Value keep;
+        return element(c, keep);
+    }
+    std::int32_t integer(RunContext& c) const override {
+        Value keep;
+        return element(c, keep).asInt();
+    }
+    bool boolean(RunContext& c) const override {
+        Value keep;
+        return element(c, keep).asBool();
+    }
+
+private:
+    // The element read; `keep` holds the array when it is not a variable's.
+    const Value& element(RunContext& c, Value& keep) const {
+        const Value* base = base_->storage(c);
+        if (!base || !base->isSet()) {
+            keep = base_->value(c);
+            base = &keep;
+        }
+        std::int32_t index[4];
         std::vector<std::int32_t> more;
-        std::int32_t* at = indices_.size() <= 8 ? index : (more.resize(indices_.size()), more.data());
-        const Value base = base_->value(c);
+        std::int32_t* at = index;
+        if (indices_.size() > 4) {
+            more.resize(indices_.size());
+            at = more.data();
+        }
         for (std::size_t k = 0; k < indices_.size(); ++k) at[k] = indices_[k]->integer(c);
-        const Object& array = follow(base, {text, base_->text});
-        const Value& v = array.at(elementSlot(array, at, indices_.size(), base_->text));
+        Object* array = base->tag() == Value::Tag::Ref ? base->asObject() : nullptr;
+        if (!array || array->freed()) array = &follow(*base, {text, base_->text});
+        std::uint32_t slot;
+        const std::int32_t first = at[0];
+        if (indices_.size() == 1 && first >= 1 && first <= array->type().dims[0])
+            slot = static_cast<std::uint32_t>(first - 1);
+        else
+            slot = elementSlot(*array, at, indices_.size(), base_->text);
+        const Value& v = array->at(slot);
         if (!v.isSet()) {
             std::string shown = base_->text + "[";
             for (std::size_t k = 0; k < indices_.size(); ++k) shown += (k ? ", " : "") + std::to_string(at[k]);
@@ -356,7 +382,6 @@ public:
         return v;
     }
 
-private:
     EvalPtr base_;
     std::vector<EvalPtr> indices_;
 };
@@ -367,8 +392,13 @@ public:
         : Eval(t, std::move(text)), base_(std::move(base)), field_(field) {}
 
     Value value(RunContext& c) const override {
-        const Value base = base_->value(c);
-        const Object& s = follow(base, {text, base_->text});
+        const Value* base = base_->storage(c);
+        Value keep;
+        if (!base || !base->isSet()) {
+            keep = base_->value(c);
+            base = &keep;
+        }
+        const Object& s = follow(*base, {text, base_->text});
         const Value& v = s.at(static_cast<std::uint32_t>(field_ - 1));
         if (!v.isSet()) throw RunError("Champ " + text + " utilisé sans valeur");
         return v;
@@ -398,6 +428,8 @@ public:
                  std::vector<CompiledArgument> args)
         : Eval(t, std::move(text)), module_(m), args_(std::move(args)) {}
     Value value(RunContext& c) const override { return callModule(c, module_, args_); }
+    std::int32_t integer(RunContext& c) const override { return callModule(c, module_, args_).asInt(); }
+    bool boolean(RunContext& c) const override { return callModule(c, module_, args_).asBool(); }
 
 private:
     const CompiledModule& module_;

@@ -259,16 +259,30 @@ public:
 
     void run(RunContext& c) const override {
         c.line = line;
-        std::vector<std::int32_t> index(indices_.size());
-        const Value base = base_->value(c);
-        for (std::size_t k = 0; k < indices_.size(); ++k) index[k] = indices_[k]->integer(c);
-        Object& array = follow(base, {"AFF_ELEMENT(" + base_->text + "[...])", base_->text});
-        const std::uint32_t at = elementSlot(array, index.data(), index.size(), base_->text);
-        const Value v = fitTo(value_->value(c), array.type().element);
-        c.heap.set(array, at, storable(c.heap, v, *array.type().element));
+        std::int32_t index[4];
+        std::vector<std::int32_t> more;
+        std::int32_t* at = index;
+        if (indices_.size() > 4) {
+            more.resize(indices_.size());
+            at = more.data();
+        }
+        const Value* base = base_->storage(c);
+        Value keep;
+        if (!base || !base->isSet()) {
+            keep = base_->value(c);
+            base = &keep;
+        }
+        for (std::size_t k = 0; k < indices_.size(); ++k) at[k] = indices_[k]->integer(c);
+        const Value v = value_->value(c);
+        // The array is taken after the indices and the value, which may change it.
+        const ObjectRef array(&follow(*base, {"AFF_ELEMENT(" + base_->text + "[...])", base_->text}));
+        const std::uint32_t slot = elementSlot(*array.get(), at, indices_.size(), base_->text);
+        const Type& element = *array->type().element;
+        if (element.isScalar()) c.heap.set(*array.get(), slot, fitTo(v, &element));
+        else c.heap.set(*array.get(), slot, storable(c.heap, v, element));
         if (c.tracer && c.tracer->shown()) {
             std::string shown = "  AFF_ELEMENT(" + base_->text + "[";
-            for (std::size_t k = 0; k < index.size(); ++k) shown += (k ? ", " : "") + std::to_string(index[k]);
+            for (std::size_t k = 0; k < indices_.size(); ++k) shown += (k ? ", " : "") + std::to_string(at[k]);
             c.tracer->line(line, shown + "], " + showValue(v) + ")");
         }
     }

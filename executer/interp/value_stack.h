@@ -14,9 +14,15 @@ template <class T> class ChunkStack {
 public:
     static constexpr std::size_t kChunk = 16384;
 
+    // Where the stack stood before a push, to go back there at its pop.
+    struct Mark {
+        std::size_t chunk = 0;
+        std::size_t used = 0;
+    };
+
     // n consecutive items, each as T() makes it.
-    T* push(std::size_t n) {
-        marks_.emplace_back(chunk_, used_);
+    T* push(std::size_t n, Mark& before) {
+        before = {chunk_, used_};
         if (chunks_.empty() || used_ + n > chunks_[chunk_].second) {
             const std::size_t next = chunks_.empty() ? 0 : chunk_ + 1;
             const std::size_t size = std::max(kChunk, n);
@@ -32,15 +38,14 @@ public:
         return p;
     }
     // Gives back the items of the last push (each is reset to T()).
-    void pop(T* p, std::size_t n) {
+    void pop(T* p, std::size_t n, const Mark& before) {
         for (std::size_t i = 0; i < n; ++i) p[i] = T();
-        std::tie(chunk_, used_) = marks_.back();
-        marks_.pop_back();
+        chunk_ = before.chunk;
+        used_ = before.used;
     }
 
 private:
     std::vector<std::pair<std::unique_ptr<T[]>, std::size_t>> chunks_;
-    std::vector<std::pair<std::size_t, std::size_t>> marks_;
     std::size_t chunk_ = 0;
     std::size_t used_ = 0;
 };
