@@ -2,14 +2,18 @@
 
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "runtime/text_values.h"
 
@@ -41,15 +45,20 @@ bool IsStopKey(const QKeyEvent* key) {
 ConsoleWindow::ConsoleWindow(WindowTerminal& terminal, bool simulation, QWidget* parent)
     : QWidget(parent), terminal_(terminal), simulation_(simulation) {
     setWindowTitle(simulation ? "Simulation" : "Exécution");
-    resize(760, 480);
     setMinimumSize(480, 300);
+    // About half the screen, and never less than a comfortable size.
+    const QSize screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableSize()
+                                                          : QSize(1366, 768);
+    resize(std::max(760, screen.width() * 11 / 20), std::max(480, screen.height() * 3 / 5));
 
     status_ = new QLabel(simulation ? "Simulation de l'algorithme en cours…"
                                     : "Exécution de l'algorithme en cours…");
     view_ = new QPlainTextEdit;
     view_->setReadOnly(true);
     view_->setMaximumBlockCount(50000);
-    view_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(std::max(fixed.pointSize(), 11));
+    view_->setFont(fixed);
     view_->setFocusPolicy(Qt::ClickFocus);
 
     prompt_ = new QLabel("Valeur :");
@@ -61,6 +70,9 @@ ConsoleWindow::ConsoleWindow(WindowTerminal& terminal, bool simulation, QWidget*
     stop_ = new QPushButton("&Arrêter");
     stop_->setToolTip("Arrête l'algorithme (Ctrl+C)");
 
+    QFont statusFont = status_->font();
+    statusFont.setBold(true);
+    status_->setFont(statusFont);
     status_->setObjectName("etat");
     view_->setObjectName("sortie");
     input_->setObjectName("saisie");
@@ -134,7 +146,7 @@ void ConsoleWindow::submit() {
         return;
     }
     if (!terminal_.answer({std::move(parsed.value), typed})) return;
-    append(name + " ? ", kPromptColour);
+    append(name + " = ", kPromptColour);
     QTextCursor cursor(view_->document());
     cursor.movePosition(QTextCursor::End);
     QTextCharFormat echoFormat;

@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!run.window.runEnded());
         run.type("21");
         QTRY_VERIFY(run.window.runEnded());
-        QVERIFY(run.shown().contains("N ? 21"));
+        QVERIFY(run.shown().contains("N = 21"));
         QVERIFY(run.shown().endsWith("42\nFin de l'exécution"));
         QVERIFY(!run.input()->isEnabled());
         QCOMPARE(run.report.status, 1u);
