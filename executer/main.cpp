@@ -25,7 +25,11 @@ namespace {
 
 std::atomic<bool> gStop{false};
 
-extern "C" void OnStopSignal(int) { gStop.store(true); }
+// A first Ctrl+C (or SIGTERM) stops the run, which still writes its files;
+// a second one ends the program at once.
+extern "C" void OnStopSignal(int) {
+    if (gStop.exchange(true)) _exit(130);
+}
 
 bool HaveDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");

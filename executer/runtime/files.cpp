@@ -46,7 +46,7 @@ void PutScalar(const Type& type, const Value& v, unsigned char* out) {
         if (v.tag() != Value::Tag::Str && v.tag() != Value::Tag::Char) return;
         const Str s = v.asStr();
         out[0] = static_cast<unsigned char>(s.size());
-        std::memcpy(out + 1, s.view().data(), s.size());
+        if (!s.empty()) std::memcpy(out + 1, s.view().data(), s.size());
         return;
     }
     default: return;

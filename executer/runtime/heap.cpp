@@ -24,14 +24,19 @@ std::uint32_t slotCount(ObjectKind kind, const Type& type) {
 }
 
 Heap::~Heap() {
-    // Values inside the objects may refer to each other in cycles: no object
-    // is destroyed by a release from now on; all are then taken down here.
+    // Values inside the objects may refer to each other in cycles: the
+    // references between them are dropped without releasing (only strings
+    // are given back), then every object goes.
     closing_ = true;
-    for (Object* o = live_; o; o = o->nextLive_) o->refs_ = 1;
+    for (Object* o = live_; o; o = o->nextLive_)
+        for (std::uint32_t i = 0; i < o->size_; ++i) {
+            Value& v = o->slots()[i];
+            if (v.tag() != Value::Tag::Ref) v.~Value();
+            new (&v) Value();
+        }
     while (live_) {
         Object* o = live_;
         live_ = o->nextLive_;
-        for (std::uint32_t i = 0; i < o->size_; ++i) o->slots()[i].~Value();
         o->~Object();
         std::free(o);
     }

@@ -14,11 +14,12 @@ struct Json {
     std::int64_t number = 0;
     std::string text;
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<std::string> keys; // an object's members: keys[i] names values[i]
+    std::vector<Json> values;
 
     const Json* get(std::string_view key) const {
-        for (const auto& m : members)
-            if (m.first == key) return &m.second;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == key) return &values[i];
         return nullptr;
     }
 };
@@ -113,9 +114,9 @@ private:
             if (take('}')) return j;
             do {
                 blanks();
-                std::string key = string();
+                j.keys.push_back(string());
                 expect(':');
-                j.members.emplace_back(std::move(key), value(depth + 1));
+                j.values.push_back(value(depth + 1));
             } while (take(','));
             expect('}');
         } else if (c == '[') {
