@@ -2,7 +2,7 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: all setup build build-asan run test
+.PHONY: all setup build build-asan run test deb
 
 all: build
 
@@ -17,6 +17,9 @@ build-asan: setup
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DORVANE_TRANSLATOR_ONLY=ON -DORVANE_SANITIZE=ON
 	cmake --build $(ASAN_BUILD)
+
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 run: build
 	@sh scripts/run.sh $(BUILD)

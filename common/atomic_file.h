@@ -17,4 +17,13 @@ namespace orvane {
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
                          std::string* error = nullptr);
 
+// Copies the regular file `source` onto `target` the same way. The copy keeps
+// the source's permission bits (run bits included), made readable and
+// writable by its owner so that a later copy can replace it.
+bool copyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                        std::string* error = nullptr);
+
+// The reason for a system error code (errno), in French.
+std::string reasonInFrench(int code);
+
 } // namespace orvane

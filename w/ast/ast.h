@@ -160,6 +160,7 @@ const char* binaryOpText(BinaryOp op); // "+", "/", "ET", "<>"...
 
 struct BinaryExpr : Expr {
     BinaryOp op = BinaryOp::Add;
+    SourcePos opPos; // the operator (pos is the left operand's first token)
     ExprPtr left, right;
     BinaryExpr() : Expr(ExprKind::Binary) {}
 };

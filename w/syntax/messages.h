@@ -81,7 +81,11 @@ enum class Msg : unsigned short {
     ColonAfterSinon,
     SemicolonAfterModuleFin,
     NotAWKeyword,          // {0} the word (ALORS, FAIRE...), {1} the statement
+    HeaderWord,            // {0} the word found
+    SoitMissing,
+    StatementExpected,     // {0} the token found
     TooDeep,               // {0} the limit
+    ExpressionTooLong,     // {0} the limit
     TooManyNames,          // {0} the limit
     TooManyErrors,
     // checks of names and types
@@ -119,16 +123,26 @@ enum class Msg : unsigned short {
     ParameterNotDeclared,  // {0} the parameter
     ParameterTwice,        // {0} the parameter
     ResultTypeMismatch,    // {0} the function, {1} declared result, {2} header result
+    BadBound,              // {0} the bound
+    BadOrder,              // {0} the order
+    NameOfModule,          // {0} the name
+    ModuleDeclaredInModule,
+    ForCounterChanged,     // {0} the counter
+    ForCounterNotVariable, // {0} the name
     ReadTarget,            // {0} the name, {1} its type
     WriteValue,            // {0} the type
-    NotAVariable,          // {0} the name
+    NotAVariable,          // {0} the name, {1} the statement
     NotAFile,              // {0} the name, {1} its type
     NotABuffer,            // {0} the name, {1} the file
     StringArgument,        // {0} the function, {1} the type
     IntegerArgument,       // {0} the function, {1} the type
     ValueListShape,        // {0} the operation, {1} what is expected
     ValueCount,            // {0} the name, {1} expected, {2} given
-    NilNotAllowed,         // {0} where
+    NilArgument,           // {0} position, {1} module
+    IntegerTooLarge,       // {0} the number
+    FileName,              // {0} the operation
+    HeaderFieldOutOfRange, // {0} the number, {1} the header's field count
+    VariableArgument,      // {0} the operation
     TooManyArguments,      // {0} the module
     TooManyWriteItems,
     TooManyDimensions,     // {0} the name

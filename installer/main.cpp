@@ -1,0 +1,62 @@
+// installer: copies the installation tree found next to it into a folder the
+// user chooses, in its window or, with --destination, without one.
+#include <QApplication>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "Unit1.h"
+#include "command_line.h"
+#include "french_translations.h"
+
+namespace {
+
+bool displayAvailable() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+int run(int argc, char** argv) {
+    const orvane::CommandLine line = orvane::parseCommandLine({argv + 1, argv + argc});
+    const orvane::MenuEntryPlace menu =
+        orvane::menuEntryPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    switch (line.mode) {
+    case orvane::CommandLine::Mode::Help:
+        std::cout << orvane::kUsage;
+        return 0;
+    case orvane::CommandLine::Mode::Wrong:
+        std::cerr << "installer : " << line.error << "\n" << orvane::kUsage;
+        return 2;
+    case orvane::CommandLine::Mode::Console:
+        return orvane::runConsoleInstall(line, orvane::runningProgramFolder(),
+                                         std::filesystem::current_path(), menu, std::cout, std::cerr);
+    case orvane::CommandLine::Mode::Window:
+        break;
+    }
+    if (!displayAvailable()) {
+        std::cerr << "installer : aucun affichage disponible ; installer sans fenêtre avec "
+                     "installer --destination DOSSIER\n";
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("installer");
+    orvane::installFrenchTranslations(app);
+    orvane::QtInstallerDialogs dialogs;
+    TForm1 window(dialogs, orvane::runningProgramFolder(), menu);
+    window.show();
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "installer : erreur inattendue : " << error.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,16 @@
+#include <QFileDialog>
+#include <QMessageBox>
+
+#include "installer_dialogs.h"
+
+namespace orvane {
+
+void QtInstallerDialogs::Error(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, "Erreur", text, QMessageBox::Ok);
+}
+
+QString QtInstallerDialogs::FolderName(QWidget* parent, const QString& title, const QString& folder) {
+    return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
+}
+
+} // namespace orvane
