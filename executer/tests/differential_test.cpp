@@ -122,7 +122,9 @@ TEST_P(Differential, TheInterpreterPrintsWhatTheCompiledTranslationPrints) {
     const orvane::StatusReport r = sides.interpret(c.algorithm, input, interpOut);
     EXPECT_EQ(r.status, 1u) << "ligne " << r.number << " : " << r.message;
     EXPECT_EQ(interpOut, pascalOut);
-    if (fs::exists(c.expected)) EXPECT_EQ(interpOut, ReadText(c.expected));
+    if (fs::exists(c.expected)) {
+        EXPECT_EQ(interpOut, ReadText(c.expected));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, Differential, ::testing::ValuesIn(Cases()),
@@ -162,6 +164,8 @@ const Better kBetter[] = {
      "0", false, 5, "Indice hors limites : T[3], bornes 1..2"},
 };
 
+void PrintTo(const Better& b, std::ostream* os) { *os << b.what; }
+
 class BetterThanPascal : public ::testing::TestWithParam<Better> {};
 
 TEST_P(BetterThanPascal, TheInterpreterStopsWithAMessage) {
@@ -174,7 +178,9 @@ TEST_P(BetterThanPascal, TheInterpreterStopsWithAMessage) {
     int exitCode = 0;
     ASSERT_TRUE(sides.pascal(folder.exchange() / "algo.Alg", "/dev/null", pascalOut, exitCode, why)) << why;
     EXPECT_EQ(exitCode != 0, b.pascalCrashes) << pascalOut;
-    if (*b.pascal) EXPECT_EQ(Lines(pascalOut).at(0), b.pascal);
+    if (*b.pascal) {
+        EXPECT_EQ(Lines(pascalOut).at(0), b.pascal);
+    }
     const orvane::StatusReport r = sides.interpret(folder.exchange() / "algo.Alg", "/dev/null", interpOut);
     EXPECT_EQ(r.status, 3u);
     EXPECT_EQ(r.number, b.line);

@@ -92,6 +92,8 @@ const Fault kFaults[] = {
      "Valeur « oui » lue pour B : TRUE ou FALSE est attendu"},
 };
 
+void PrintTo(const Fault& f, std::ostream* os) { *os << f.what; }
+
 class RunFaults : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(RunFaults, StopTheRunWithTheirLineAndMessage) {
