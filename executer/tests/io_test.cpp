@@ -244,8 +244,9 @@ TEST(StateRecord, ReplayingTheChangesRebuildsEachStep) {
     EXPECT_EQ(replay->objects().at(head.slots[1].number).slots[0].number, 9);
     EXPECT_EQ(replay->valueOf(1, 0), l) << "a shared parameter shows its caller's variable";
 
+    const std::int64_t headNumber = l->number; // the state is rebuilt: pointers into it go
     replay->replayTo(3);
-    EXPECT_EQ(replay->objects().at(l->number).slots[1].kind, ReplayValue::Kind::Nil);
+    EXPECT_EQ(replay->objects().at(headNumber).slots[1].kind, ReplayValue::Kind::Nil);
     EXPECT_TRUE(replay->objects().at(2).freed);
     EXPECT_FALSE(replay->frames().at(1).open);
 
