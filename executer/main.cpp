@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     if (!parsed.line) {
         // The working file, when given, tells where the status file goes.
         for (const std::string& a : arguments)
-            if (a != "--console" && a.find_first_not_of(' ') != std::string::npos) {
+            if (a != "--console" && a != "--fenetre" && a.find_first_not_of(' ') != std::string::npos) {
                 orvane::StatusReport r;
                 r.status = 3;
                 r.message = parsed.error;
@@ -118,7 +118,8 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGPIPE, SIG_IGN);
-    const ShowWindowFunction show = parsed.line->console || !HaveDisplay() ? nullptr : LoadWindow();
+    const bool window = !parsed.line->console && (parsed.line->window || HaveDisplay());
+    const ShowWindowFunction show = window ? LoadWindow() : nullptr;
     if (!show) return RunInConsole(*parsed.line);
     return RunInWindow(argc, argv, *parsed.line, show);
 }

@@ -33,6 +33,10 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             line.console = true;
             continue;
         }
+        if (argument == "--fenetre") {
+            line.window = true;
+            continue;
+        }
         if (!haveFile) {
             // The working file's path is one argument: blanks in it are its own.
             if (argument.find_first_not_of(' ') == std::string::npos) continue;

@@ -3,6 +3,7 @@
 //   executer [--console] WORKFILE V V [" "]  simulate, every round of every loop traced
 //   executer [--console] WORKFILE V F n      simulate, at most n rounds (1 to 99) of
 //                                            each run of a loop traced
+// --fenetre shows the window even where no display is known (offscreen tests).
 // The words after WORKFILE may come as separate arguments or in one, with
 // extra blanks; a missing final word takes its usual value.
 #pragma once
@@ -18,6 +19,7 @@ struct CommandLine {
     bool simulate = false;
     int loopLimit = 0;     // simulation: rounds traced per run of a loop; 0 for all
     bool console = false;  // --console: standard input and output, no window
+    bool window = false;   // --fenetre: the window even where no display is known (tests, offscreen)
 };
 
 struct ParsedCommandLine {

@@ -59,6 +59,7 @@ TEST(CommandLine, AcceptsTheEditorsFormsAndRefusesTheOthers) {
         {{"/r/Lw_Tmp/F_A_X", "v", "f", "5"}, true, true, 5, false},
         {{"--console", "/r/Lw_Tmp/F_A_X", "V", "F", "12"}, true, true, 12, true},
         {{"/r/Lw_Tmp/F_A_X", "F", "F", "2", "--console"}, true, false, 0, true},
+        {{"--fenetre", "/r/Lw_Tmp/F_A_X", "F", "F", "2"}, true, false, 0, false},
         {{"/r/Lw_Tmp/F_A_X"}, false, false, 0, false},
         {{}, false, false, 0, false},
         {{"/r/Lw_Tmp/F_A_X", "X"}, false, false, 0, false},
