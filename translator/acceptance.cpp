@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "text.h"
+#include "w/syntax/limits.h"
 #include "w/syntax/messages.h"
 
 namespace lw {
@@ -40,6 +41,13 @@ void Translator::Accept(int expectedCode, int errorNumber) {
         TypeDescriptor += "V";
     else
         TypeDescriptor += t[0];
+}
+
+Translator::NestingGuard::NestingGuard(Translator& t) : t_(t) {
+    if (t_.Nesting >= w::kMaxNesting)
+        throw SemanticFailure{w::formatMessage(w::Msg::TooDeep, {std::to_string(w::kMaxNesting)}),
+                              t_.LineNumber - 1};
+    ++t_.Nesting;
 }
 
 void Translator::SyntaxError(int number) { throw SyntaxFailure{number, LineNumber - 1}; }

@@ -94,6 +94,10 @@ void Translator::AssembleDeclarations() {
 
         if (d == "/I") {
             VarFile.Line(n + " : INTEGER ;");
+        } else if (StartsWith(d, "/^")) {
+            // NIL passed to a module: the parameter's type, filled in when
+            // the program is assembled.
+            VarFile.Line(n + " : " + NilArgumentPlaceholder(ToNumber(d.substr(2))) + " ;");
         } else if (StartsWith(d, "/V")) {
             // A temporary array of values.
             const std::string t = d.substr(1);
@@ -197,8 +201,10 @@ void Translator::AssembleDeclarations() {
         } else {
             ReplaceFirst(line, "$FIN", "END;");
             if (!ResultName.empty()) {
-                RenameResult(ResultName, line);
-                ReplaceFirst(line, "$retour", ResultName + " := " + ResultName + "2 ;");
+                const bool callFollows =
+                    next < res.size() && Trim(std::string(res[next])).starts_with("(");
+                RenameResult(ResultName, ResultVariable, line, callFollows);
+                ReplaceFirst(line, "$retour", ResultName + " := " + ResultVariable + " ;");
             }
         }
         if (!line.empty()) body.Line(line);
@@ -366,13 +372,13 @@ void Translator::EmitInitRoutines() {
 
         FindSectionContaining(marker);
         std::string text;
-        if (!ReadLibraryLine(text)) continue;
+        text = ReadLibraryLine();
         int step = 1;
         for (;;) {
             if (step == 1) {
                 if (text.empty()) {
                     write("");
-                    if (!ReadLibraryLine(text)) break;
+                    text = ReadLibraryLine();
                     continue;
                 }
                 if (text[0] == '*') break;
@@ -433,7 +439,7 @@ void Translator::EmitInitRoutines() {
                 text.replace(other, 1, "_" + contentA1);
             }
             write(text);
-            if (!ReadLibraryLine(text)) break;
+            text = ReadLibraryLine();
             step = 1;
         }
     }

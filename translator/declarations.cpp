@@ -64,10 +64,10 @@ void Translator::TranslateModule() {
 
     if (!IsAction) {
         std::string placeholder = PrevTokenText == ";" ? "$retour" : ";$retour";
-        OutLine = Blanks(IndentLevel + IndentStep + 1) + placeholder;
+        OutLine = Indent(IndentLevel + IndentStep + 1) + placeholder;
         WriteRes(OutLine);
     }
-    OutLine = Blanks(IndentLevel);
+    OutLine = Indent(IndentLevel);
     Accept(kFin, 10);
     WriteRes(OutLine);
 }

@@ -297,11 +297,13 @@ void RewriteHeader(Translator& t, const std::string& number, const std::string& 
 // -------------------------------------------------------------------------
 
 void Translator::Expression(std::string& type) {
+    const NestingGuard level(*this);
     SimpleExpression(type);
     if (TokenCode == kComparison) {
         Accept(kComparison, 0);
         std::string second;
         SimpleExpression(second);
+        type = "B"; // a comparison is a boolean, whatever it compares
     }
 }
 
@@ -346,15 +348,18 @@ void Translator::Factor(std::string& type) {
         ResolveByConstant(*this, PrevTokenText);
         type = "S";
         return;
-    case kOpen:
+    case kOpen: {
         Accept(kOpen, 0);
         Expression(type);
         Accept(kClose, 3);
         return;
-    case kNot:
+    }
+    case kNot: {
+        const NestingGuard level(*this);
         Accept(kNot, 0);
         Factor(type);
         return;
+    }
     case kBoolean:
         Accept(kBoolean, 0);
         type = "B";
@@ -393,7 +398,7 @@ void Translator::Factor(std::string& type) {
     // A call of a function module: its arguments may need temporaries.
     if (!EndsWith(OutLine, ")")) return;
     const size_t open = OpeningParen(OutLine, OutLine.size() - 1);
-    if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes);
+    if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes, name);
 }
 
 void Translator::StandardCall(std::string& type) {

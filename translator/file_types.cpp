@@ -76,7 +76,7 @@ void Translator::EmitFileType(const std::string& name, const std::string& block,
         FindSectionContaining("*** Traitement des fichiers ouverts");
         WriteMachines("  { Traitement des fichiers ouverts }");
         std::string line;
-        while (ReadLibraryLine(line) && !StartsWith(line, "*")) WriteMachines(line);
+        while (!StartsWith(line = ReadLibraryLine(), "*")) WriteMachines(line);
     }
 
     const std::string tf = VariableKey(name);
@@ -163,7 +163,7 @@ void Translator::EmitFileType(const std::string& name, const std::string& block,
     };
 
     std::string line;
-    while (ReadLibraryLine(line) && !StartsWith(line, "*")) {
+    while (!StartsWith(line = ReadLibraryLine(), "*")) {
         if (line.empty()) {
             WriteMachines("");
             continue;

@@ -79,7 +79,7 @@ void WholeArray(Translator& t, const std::string& d, Lines& lines, const std::st
         const std::string z = "_Izw" + std::to_string(t.LoopVarCount);
         t.LoopVarName = z;
         t.AddSymbol(z, "/I");
-        lines.push_back({Blanks(level + 1) + "For " + z + " := 1 TO " + bound + " DO", false});
+        lines.push_back({t.Indent(level + 1) + "For " + z + " := 1 TO " + bound + " DO", false});
         level += t.IndentStep;
         indices += z + " ,";
     }
@@ -87,14 +87,14 @@ void WholeArray(Translator& t, const std::string& d, Lines& lines, const std::st
     const std::string element = variable + "^[ " + indices + " ]";
     if (reading && EndsWith(d, "B")) {
         t.DeclareBoolBuffer();
-        const std::string inner = Blanks(level + t.IndentStep + 1);
-        lines.push_back({Blanks(level + 1) + "BEGIN", false});
+        const std::string inner = t.Indent(level + t.IndentStep + 1);
+        lines.push_back({t.Indent(level + 1) + "BEGIN", false});
         lines.push_back({inner + kBufferRead, false});
         lines.push_back({inner + kBufferUpcase, false});
         lines.push_back({inner + element + " " + kBufferTest, false});
-        lines.push_back({Blanks(level + 1) + "END", true});
+        lines.push_back({t.Indent(level + 1) + "END", true});
     } else {
-        lines.push_back({Blanks(level + 1) + (reading ? "READLN (" : "WRITELN (") + element + " )",
+        lines.push_back({t.Indent(level + 1) + (reading ? "READLN (" : "WRITELN (") + element + " )",
                          true});
     }
 }
@@ -131,7 +131,7 @@ void Translator::ReadStatement() {
     }
     Accept(8, 3);
 
-    const std::string blanks = Blanks(IndentLevel + 1);
+    const std::string blanks = Indent(IndentLevel + 1);
     Lines lines;
     for (const std::string& v : names) {
         if (Settings.strictNames) CheckDeclared(v);
@@ -171,10 +171,10 @@ void Translator::ReadStatement() {
                     LoopVarName = "_Izw";
                     ControlVarNeeded = true;
                     lines.push_back({blanks + "For _Izw := 1 TO " + Bounds(f) + " DO", false});
-                    const std::string body = Blanks(IndentLevel + IndentStep + 1);
+                    const std::string body = Indent(IndentLevel + IndentStep + 1);
                     if (EndsWith(f, "B")) {
                         DeclareBoolBuffer();
-                        const std::string inner = Blanks(IndentLevel + 2 * IndentStep + 1);
+                        const std::string inner = Indent(IndentLevel + 2 * IndentStep + 1);
                         lines.push_back({body + "BEGIN", false});
                         lines.push_back({inner + kBufferRead, false});
                         lines.push_back({inner + kBufferUpcase, false});
@@ -218,7 +218,7 @@ void Translator::WriteStatement() {
     const std::string list = OutLine.substr(from + 1, OutLine.size() - from - 2);
     const auto pieces = SplitTopLevel(list);
 
-    const std::string blanks = Blanks(IndentLevel + 1);
+    const std::string blanks = Indent(IndentLevel + 1);
     Lines lines;
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::string x = CompactBlanks(list.substr(pieces[i].first, pieces[i].second));
@@ -262,7 +262,7 @@ void Translator::WriteStatement() {
                     LoopVarName = "_Izw";
                     ControlVarNeeded = true;
                     lines.push_back({blanks + "For _Izw := 1 TO " + Bounds(f) + " DO", false});
-                    lines.push_back({Blanks(IndentLevel + IndentStep) + "WRITELN ( " + field + "^[_Izw])",
+                    lines.push_back({Indent(IndentLevel + IndentStep) + "WRITELN ( " + field + "^[_Izw])",
                                      true});
                 }
             }

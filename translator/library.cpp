@@ -73,10 +73,13 @@ void Translator::FindMachineSection(char letter) {
     FindSection([&marker](const std::string& line) { return StartsWith(line, marker); }, marker);
 }
 
-bool Translator::ReadLibraryLine(std::string& line) {
-    if (LibraryPos >= LibraryLines.size()) return false;
-    line = LibraryLines[LibraryPos++];
-    return true;
+std::string Translator::ReadLibraryLine() {
+    // Every body ends with a line that starts with "*": a library cut short
+    // ends inside a section.
+    if (LibraryPos >= LibraryLines.size())
+        LibraryMalformed("section « " + LibrarySection +
+                         " » tronquée (la bibliothèque finit avant la fin de la section)");
+    return LibraryLines[LibraryPos++];
 }
 
 void Translator::LibraryMalformed(const std::string& detail) {
@@ -84,8 +87,8 @@ void Translator::LibraryMalformed(const std::string& detail) {
 }
 
 std::string Translator::ReadFollowingLine() {
-    std::string line;
-    if (!ReadLibraryLine(line) || StartsWith(line, "*"))
+    const std::string line = ReadLibraryLine();
+    if (StartsWith(line, "*"))
         LibraryMalformed("section « " + LibrarySection +
                          " » : fin de section au milieu d'une directive");
     return line;
@@ -213,7 +216,7 @@ void Translator::EmitStandardRoutines() {
             AddToList(EmittedRoutines, name);
             FindSectionContaining(name);
             std::string line;
-            while (ReadLibraryLine(line) && !StartsWith(line, "*")) {
+            while (!StartsWith(line = ReadLibraryLine(), "*")) {
                 if (Contains(line, "Typestring")) NeedTypestring = true;
                 StandardFile.Line(line);
             }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -78,20 +79,37 @@ std::string Translator::FunctionResult(const std::string& descriptor) {
 
 namespace {
 
-// The Pascal text of one parameter in a module header.
-std::string ParameterText(const std::string& name, const std::string& key, bool& needTypestring) {
-    const std::string head = "VAR " + name + " : ";
-    if (key == "I") return head + "INTEGER";
-    if (key == "B") return head + "BOOLEAN";
-    if (key == "C") return head + "CHAR";
+// The Pascal type of a parameter in a module header.
+std::string ParameterType(const std::string& key, bool& needTypestring) {
+    if (key == "I") return "INTEGER";
+    if (key == "B") return "BOOLEAN";
+    if (key == "C") return "CHAR";
     if (key == "S") {
         needTypestring = true;
-        return head + "Typestring";
+        return "Typestring";
     }
-    if (!key.empty() && key[0] == 'V') return head + "Typevect_" + key;
-    if (!key.empty() && key[0] == 'T') return head + "Typestr_" + key;
-    if (!key.empty() && key[0] == 'Y') return head + "Thandle";
-    return head + "Pointeur_" + key;
+    if (!key.empty() && key[0] == 'V') return "Typevect_" + key;
+    if (!key.empty() && key[0] == 'T') return "Typestr_" + key;
+    if (!key.empty() && key[0] == 'Y') return "Thandle";
+    return "Pointeur_" + key;
+}
+
+// The types a NIL value cannot be given to.
+bool IsNotAPointer(const std::string& pascalType) {
+    return pascalType == "INTEGER" || pascalType == "BOOLEAN" || pascalType == "CHAR" ||
+           pascalType == "Typestring" || pascalType == "Thandle";
+}
+
+// The module's name in its header line: the word after PROCEDURE or FUNCTION.
+std::string HeaderModuleName(const std::string& line) {
+    size_t at = Pos("PROCEDURE", line);
+    size_t from = at > 0 ? at + 9 : 0;
+    if (at == 0 && (at = Pos("FUNCTION", line)) > 0) from = at + 8;
+    if (from == 0) return {};
+    const size_t start = line.find_first_not_of(' ', from);
+    if (start == std::string::npos) return {};
+    const size_t end = line.find_first_of(" (;:!", start);
+    return line.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
 // The error position of a module: its header line when known.
@@ -106,6 +124,8 @@ long ModuleErrorLine(long moduleLine, long lineNumber) {
 // where each parameter stands between two commas, and records them as
 // excluded names. Shared by ProcedureHeader and FunctionHeader.
 static void TypeParameters(Translator& t, std::string& line) {
+    std::vector<std::string>& types = t.ParameterTypes[HeaderModuleName(line)];
+    types.clear();
     // Only the parameter list counts: a structure result type has commas too.
     const size_t bang = Pos("!", line);
     const size_t commas = CountChar(bang > 0 ? line.substr(0, bang - 1) : line, ',');
@@ -130,16 +150,16 @@ static void TypeParameters(Translator& t, std::string& line) {
             }
         }
         if (found == 0)
-            throw SemanticFailure{"Paramètre non déclaré dans le module : " + name,
+            throw SemanticFailure{"Paramètre non déclaré dans le module : " + WSpelling(name),
                                   ModuleErrorLine(t.ModuleLine, t.LineNumber)};
         const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
-        std::string text;
-        if (!descriptor.empty() && descriptor[0] == '*') {
-            // A file buffer travels with the buffer type of its file.
-            text = "VAR " + name + " : Typestruct_" + t.VariableKey(descriptor.substr(1));
-        } else {
-            text = ParameterText(name, Translator::TypeKey(descriptor), t.NeedTypestring);
-        }
+        // A file buffer travels with the buffer type of its file.
+        const std::string type =
+            !descriptor.empty() && descriptor[0] == '*'
+                ? "Typestruct_" + t.VariableKey(descriptor.substr(1))
+                : ParameterType(Translator::TypeKey(descriptor), t.NeedTypestring);
+        types.push_back(type);
+        const std::string text = "VAR " + name + " : " + type;
         Delete(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
         Insert(text, line, static_cast<long>(p) + 2);
     }
@@ -181,10 +201,15 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     // Its declaration in the main program: X followed by the result type in brackets.
     const std::string result = ResultDescriptor(*this, name);
     if (result.empty())
-        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + name,
+        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + WSpelling(name),
                               ModuleErrorLine(ModuleLine, LineNumber)};
     const std::string rk = TypeKey(result);
     ResultName = name;
+    // The result is kept in name2, unless the algorithm has a name of its own
+    // spelled so (a local, a parameter, a global or a module that the body
+    // may use).
+    ResultVariable = name + "2";
+    if (LookupSymbol(ResultVariable) > 0) ResultVariable += kRenamedSuffix;
 
     std::string resultType, variableType;
     if (rk == "I") {
@@ -213,12 +238,31 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     }
     ReplaceFirst(line, "!", ":");
     ModuleHeader = line;
-    VarFile.Line(name + "2" + variableType);
+    VarFile.Line(ResultVariable + variableType);
+}
+
+std::string Translator::NilArgumentPlaceholder(size_t index) {
+    return "$Nil:" + std::to_string(index) + "$";
+}
+
+std::string Translator::NilArgumentType(size_t index) const {
+    const NilArgument& nil = NilArguments.at(index);
+    const auto module = ParameterTypes.find(nil.module);
+    const std::string type = module != ParameterTypes.end() && nil.parameter <= module->second.size()
+                                 ? module->second[nil.parameter - 1]
+                                 : std::string();
+    if (type.empty() || IsNotAPointer(type))
+        throw SemanticFailure{"NIL ne peut pas être passé au paramètre " +
+                                  std::to_string(nil.parameter) + " de " + WSpelling(nil.module) +
+                                  " : passez une variable",
+                              nil.line};
+    return type;
 }
 
 // ---- Function results --------------------------------------------------------
 
-void Translator::RenameResult(const std::string& f, std::string& line) {
+void Translator::RenameResult(const std::string& f, const std::string& variable, std::string& line,
+                              bool callFollows) {
     if (f.empty()) return;
     // Text inside a string constant or a comment is never a reference.
     char closing = 0;
@@ -246,12 +290,15 @@ void Translator::RenameResult(const std::string& f, std::string& line) {
             ++i;
             continue;
         }
+        // A call, f(...), keeps the function's name; so does a name that
+        // ends the line when the next line opens the call's arguments.
         const size_t next = line.find_first_not_of(' ', after);
-        if (next != std::string::npos && line[next] != '(') {
-            line.insert(after, "2");
-            i = after + 1;
-        } else {
+        const bool call = next == std::string::npos ? callFollows : line[next] == '(';
+        if (call) {
             i = after;
+        } else {
+            line.replace(i, f.size(), variable);
+            i += variable.size();
         }
     }
 }
@@ -284,7 +331,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
     IndentLevel += IndentStep;
     ++LoopVarCount;
     LoopVarName = "_Izw";
-    const std::string p = Blanks(IndentLevel + 1);
+    const std::string p = Indent(IndentLevel + 1);
     std::vector<std::string> lines;
 
     const int last = std::min(SymbolCount, kMaxSymbols);
@@ -302,7 +349,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
                 if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
                     ControlVarNeeded = true;
                     lines.push_back(p + "FOR " + LoopVarName + ":=1 TO " + Bracketed(d) + " DO");
-                    lines.push_back(Blanks(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
+                    lines.push_back(Indent(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
                                     LoopVarName + "]);");
                 }
             }
@@ -333,7 +380,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
     // A function's result variable holds a static structure or array too.
     if (!ResultName.empty()) {
         const std::string result = ResultDescriptor(*this, ResultName);
-        const std::string variable = ResultName + "2";
+        const std::string& variable = ResultVariable;
         if (StartsWith(result, "(") && result.back() != 'D') {
             lines.push_back(p + "NEW(" + variable + ");");
             FieldAllocations(Copy(result, 2, static_cast<long>(result.size()) - 2), p,
@@ -350,7 +397,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
 }
 
 void Translator::AllocateStructure(const std::string& variable, const std::string& descriptor) {
-    const std::string p = Blanks(IndentLevel + 1);
+    const std::string p = Indent(IndentLevel + 1);
     std::vector<std::string> lines{p + "NEW(" + variable + ");"};
     FieldAllocations(Copy(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
                      variable + "^", lines);

@@ -239,7 +239,7 @@ void Translator::CreationStatement() {
     std::string d = DescriptorOf(v);
     if (StartsWith(d, "*")) d = BufferElementDescriptor(d);
     const bool isStruct = name == "INIT_STRUCT";
-    const std::string blanks = Blanks(IndentLevel + 1);
+    const std::string blanks = Indent(IndentLevel + 1);
     std::vector<std::string> lines;
     std::vector<Symbol> temporaries;
     bool nested = false;

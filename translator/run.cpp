@@ -13,6 +13,13 @@ namespace lw {
 
 namespace fs = std::filesystem;
 
+namespace {
+// The files a run writes in the exchange folder and erases once the program
+// is assembled.
+constexpr const char* kPartFiles[] = {"Pascal.txt", "Principal.txt", "Prototypes.txt", "Standard.txt",
+                                      "Oper.txt",   "Machines.txt",  "Var.txt",        "Comment.txt"};
+} // namespace
+
 RunSettings RunSettings::FromArgument(const std::string& argument) {
     std::string text = argument;
     for (char& c : text)
@@ -20,6 +27,11 @@ RunSettings RunSettings::FromArgument(const std::string& argument) {
     if (text.empty() || text.back() == '/')
         throw std::invalid_argument("Chemin d'algorithme invalide : « " + argument + " »");
     const std::string full = fs::absolute(fs::path(text)).lexically_normal().generic_string();
+    // A folder named without its final "/" is no algorithm either: its parent
+    // would be taken for the exchange folder.
+    std::error_code ec;
+    if (fs::is_directory(full, ec))
+        throw std::invalid_argument("Chemin d'algorithme invalide : « " + argument + " »");
     const size_t last = full.rfind('/');
     std::string exchange = full.substr(0, last + 1);
     // The root is the exchange folder without its last folder.
@@ -46,10 +58,23 @@ RunOutcome Translator::Run() {
     RunOutcome outcome;
     auto writeStatus = [&](unsigned status, long number, const std::string& message) {
         if (!orvane::writeStatusFile(Exchange("f_erreur.txt"), {status, number, message})) {
+            // No report at all rather than an earlier run's.
+            EraseFile(Exchange("f_erreur.txt"));
             outcome.kind = RunOutcome::Kind::IoError;
             outcome.dialogText =
                 "Impossible d'écrire le fichier : " + Exchange("f_erreur.txt").string();
         }
+    };
+    // A run that cannot read or write its files must not leave an earlier
+    // success report behind, nor its half-written files: they go first, so
+    // that a full disk has room for the report (status 3: the translation
+    // failed).
+    auto ioFailure = [&](const std::string& text) {
+        DiscardPartFiles();
+        outcome.kind = RunOutcome::Kind::IoError;
+        outcome.message = text;
+        writeStatus(3, 0, text);
+        outcome.dialogText = text; // the cause, even when the report failed too
     };
     auto syntaxOutcome = [&](const std::string& message, long line) {
         outcome.kind = RunOutcome::Kind::SyntaxError;
@@ -87,19 +112,20 @@ RunOutcome Translator::Run() {
         outcome.dialogText = e.text;
         outcome.message = e.text;
     } catch (const IoFailure& e) {
-        // A run that cannot read or write its files must not leave an earlier
-        // success report behind: status 3 says the translation failed.
-        outcome.kind = RunOutcome::Kind::IoError;
-        outcome.dialogText = e.text;
-        outcome.message = e.text;
-        orvane::writeStatusFile(Exchange("f_erreur.txt"), {3, 0, e.text});
+        ioFailure(e.text);
     } catch (const std::exception& e) {
-        outcome.kind = RunOutcome::Kind::IoError;
-        outcome.dialogText = std::string("Erreur interne du traducteur : ") + e.what();
-        outcome.message = outcome.dialogText;
-        orvane::writeStatusFile(Exchange("f_erreur.txt"), {3, 0, outcome.message});
+        ioFailure(std::string("Erreur interne du traducteur : ") + e.what());
     }
     return outcome;
+}
+
+void Translator::DiscardPartFiles() {
+    for (OutFile* file : {&ResFile, &PascalFile, &PrincipalFile, &PrototypesFile, &StandardFile,
+                          &OperFile, &MachinesFile, &VarFile, &CommentFile, &ProgPascalFile})
+        file->Discard();
+    for (const char* name : kPartFiles) EraseFile(Exchange(name));
+    EraseFile(Exchange("Res.txt"));
+    EraseFile(Exchange("Prog_Pascal.txt.part"));
 }
 
 void Translator::StartRun() {
@@ -125,6 +151,7 @@ void Translator::ResetModuleState() {
     UsedRoutines.clear();
     InitRequests.clear();
     ResultName.clear();
+    ResultVariable.clear();
     ControlVarNeeded = false;
     BoolBufferDeclared = false;
 }
@@ -164,7 +191,12 @@ void Translator::TranslateProgram() {
     AssembleDeclarations();
     StartNextResFile();
     FirstLocal = SymbolCount + 1;
-    if (TokenCode == 11) Accept(11, 0);
+    if (TokenCode == 11) {
+        // The ";" after the main program's FIN has no place in the Pascal
+        // program: it is never echoed, even when a comment follows it.
+        TokenText.clear();
+        Accept(11, 0);
+    }
     while (TokenCode == 28 || TokenCode == 29) {
         IndentLevel = 2;
         SymbolCount = FirstLocal - 1;
@@ -188,6 +220,8 @@ void Translator::OpenPartFiles() {
         throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
     LibraryLines = ReadLines(LibraryPath);
     LibraryPos = 0;
+    ParameterTypes.clear();
+    NilArguments.clear();
     PascalFile.Open(Exchange("Pascal.txt"));
     PrincipalFile.Open(Exchange("Principal.txt"));
     PrototypesFile.Open(Exchange("Prototypes.txt"));
@@ -219,9 +253,7 @@ void Translator::ClosePartFiles() {
     OperFile.Close();
     MachinesFile.Close();
     AssembleProgram();
-    for (const char* name : {"Pascal.txt", "Principal.txt", "Prototypes.txt", "Standard.txt",
-                             "Oper.txt", "Machines.txt", "Var.txt", "Comment.txt"})
-        EraseFile(Exchange(name));
+    for (const char* name : kPartFiles) EraseFile(Exchange(name));
 }
 
 namespace {
@@ -296,6 +328,14 @@ void Translator::AssembleProgram() {
             continue;
         }
         if (Contains(line, "END.")) out.Line("     ;READLN;");
+        if (Contains(line, "$Nil:")) {
+            // A NIL argument's temporary takes its parameter's type.
+            std::string filled(line);
+            for (size_t index = 0; index < NilArguments.size(); ++index)
+                ReplaceAll(filled, NilArgumentPlaceholder(index), NilArgumentType(index));
+            out.Line(filled);
+            continue;
+        }
         out.Line(line);
     }
     out.Close();

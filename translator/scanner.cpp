@@ -4,6 +4,7 @@
 
 #include "errors.h"
 #include "keywords.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -12,7 +13,7 @@ void Translator::WriteRes(const std::string& line) { ResFile.Line(line); }
 
 void Translator::FlushLine() {
     if (!OutLine.empty()) WriteRes(OutLine);
-    OutLine = Blanks(IndentLevel);
+    OutLine = Indent(IndentLevel);
 }
 
 void Translator::LexicalError(int number) { throw LexicalFailure{number}; }
@@ -83,7 +84,7 @@ void Translator::Scan() {
         if (OutLine.size() + 1 + PrevTokenText.size() > kOutLineLimit) {
             IndentLevel = SavedIndent;
             if (!OutLine.empty()) WriteRes(OutLine);
-            OutLine = Blanks(IndentLevel);
+            OutLine = Indent(IndentLevel);
         }
         OutLine += ' ';
         OutLine += PrevTokenText;
@@ -99,10 +100,10 @@ void Translator::Scan() {
         if (PrevTokenText == "END" || PrevTokenText == ";" || PrevTokenText == "$FIN") {
             CommentInLine = true;
             WriteRes(OutLine);
-            OutLine = Blanks(IndentLevel);
+            OutLine = Indent(IndentLevel);
         } else {
             CommentInLine = false;
-            CommentLine = Blanks(IndentLevel);
+            CommentLine = Indent(IndentLevel);
         }
         // NextChar may write and empty the buffer at each line end, so the
         // member is named afresh at each use.
@@ -130,7 +131,8 @@ void Translator::Scan() {
                     buffer() += '*';
                     continue;
                 }
-                buffer() += CurChar;
+                // A brace would end or open the Pascal comment early.
+                buffer() += CurChar == '{' || CurChar == '}' ? ' ' : CurChar;
                 NextChar();
             }
         }
@@ -176,6 +178,7 @@ void Translator::Scan() {
                 TokenCode = 1;
                 TokenText = upper;
                 NormaliseIdentifier(TokenText);
+                TokenText = PascalIdentifier(std::move(TokenText));
             }
             break;
         }

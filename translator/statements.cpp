@@ -12,6 +12,7 @@
 #include <cctype>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -116,7 +117,7 @@ void Translator::StatementList() {
         if (allocates) {
             const size_t at = LastPos("ALLOC_STRUCT", OutLine);
             if (at > 0)
-                allocation = Blanks(IndentLevel) + " " +
+                allocation = Indent(IndentLevel) + " " +
                              Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
                              " ;";
         }
@@ -128,7 +129,7 @@ void Translator::StatementList() {
                 WriteRes(OutLine);
                 OutLine = allocation;
                 AllocateFields();
-                OutLine = Blanks(IndentLevel);
+                OutLine = Indent(IndentLevel);
             }
             return;
         }
@@ -138,7 +139,7 @@ void Translator::StatementList() {
             OutLine = allocation;
             AllocateFields();
         }
-        OutLine = Blanks(IndentLevel);
+        OutLine = Indent(IndentLevel);
     }
 }
 
@@ -193,7 +194,10 @@ void Translator::WhileStatement() {
     OutLine += " DO BEGIN";
     IndentLevel += IndentStep;
     FlushLine();
-    StatementList();
+    {
+        const NestingGuard level(*this);
+        StatementList();
+    }
     IndentLevel -= IndentStep;
     FlushLine();
     Accept(16, 4);
@@ -212,6 +216,7 @@ void Translator::IfStatement() {
     OutLine += " THEN BEGIN";
     IndentLevel += IndentStep;
     FlushLine();
+    const NestingGuard level(*this); // both branches
     StatementList();
     if (TokenCode == 21) {
         OutLine += " END";
@@ -222,7 +227,7 @@ void Translator::IfStatement() {
         FlushLine();
         OutLine += " BEGIN";
         WriteRes(OutLine);
-        OutLine = Blanks(IndentLevel);
+        OutLine = Indent(IndentLevel);
         StatementList();
     }
     IndentLevel -= IndentStep;
@@ -290,7 +295,10 @@ void Translator::ForStatement() {
     if (!stepped) ForVariables.push_back(variable);
     IndentLevel += IndentStep;
     FlushLine();
-    StatementList();
+    {
+        const NestingGuard level(*this);
+        StatementList();
+    }
     if (!stepped && !ForVariables.empty()) ForVariables.pop_back();
     // The increment follows the body's last statement: separate them.
     if (stepped && !Trim(OutLine).empty()) OutLine += " ;";
@@ -324,7 +332,7 @@ void Translator::CallStatement() {
         Accept(7, 0);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
-                SemanticError("Trop d'arguments dans l'appel de " + module + " (50 au plus)");
+                SemanticError("Trop d'arguments dans l'appel de " + WSpelling(module) + " (50 au plus)");
             std::string type;
             Expression(type);
             argTypes.push_back(type);
@@ -335,10 +343,11 @@ void Translator::CallStatement() {
     }
     if (argTypes.size() < 2) return; // no argument list
     const size_t from = ClosingListStart(open);
-    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes);
+    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes, module);
 }
 
-void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes) {
+void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+                                            const std::string& module) {
     if (open >= OutLine.size() || OutLine.size() - open < 2) return;
     const std::string args = OutLine.substr(open + 1, OutLine.size() - open - 2);
     const auto pieces = SplitTopLevel(args);
@@ -353,9 +362,14 @@ void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::
         if (bare.empty() || (LookupSymbol(bare) > 0 && !IsForVariable(bare))) continue;
         ++TempCounter;
         const std::string temporary = "_Px" + std::to_string(TempCounter);
-        if (LookupLocal(temporary) == 0)
-            AddSymbol(temporary, k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I"));
-        WriteRes(Blanks(IndentLevel + 1) + temporary + " := " + text + ";");
+        std::string type = k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I");
+        if (type == "nil") {
+            // Its type is the parameter's, known when the module is assembled.
+            NilArguments.push_back({module, k + 1, LineNumber - 1});
+            type = "/^" + std::to_string(NilArguments.size() - 1);
+        }
+        if (LookupLocal(temporary) == 0) AddSymbol(temporary, type);
+        WriteRes(Indent(IndentLevel + 1) + temporary + " := " + text + ";");
         replaced.emplace_back(k, temporary);
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "errors.h"
+#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -79,7 +80,7 @@ void Translator::StoreDeclaration() {
 
 void Translator::CheckDeclared(const std::string& name) {
     if (Settings.strictNames && LookupSymbol(name) == 0)
-        SemanticError("Identificateur non déclaré : " + name);
+        SemanticError("Identificateur non déclaré : " + WSpelling(name));
 }
 
 } // namespace lw

@@ -1,7 +1,11 @@
 #include "text_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
 
 #include "errors.h"
 
@@ -11,63 +15,75 @@ namespace {
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
     throw IoFailure{what + " : " + path.string()};
 }
-
-// Emptying a file that was just written makes some file systems (ext4) put
-// its old content on disk first, which costs milliseconds: a plain file of
-// ours that we may write is removed instead, and made anew.
-void RemoveBeforeRewriting(const std::filesystem::path& path) {
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0) return;
-    if (S_ISREG(info.st_mode) && info.st_nlink == 1 && info.st_size > 0 &&
-        access(path.c_str(), W_OK) == 0)
-        unlink(path.c_str());
-}
 } // namespace
 
 void OutFile::Open(const std::filesystem::path& path) {
     Close();
     path_ = path;
-    RemoveBeforeRewriting(path);
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!out_) Fail("Impossible d'écrire le fichier", path);
-}
-
-void OutFile::OpenAppend(const std::filesystem::path& path) {
-    Close();
-    path_ = path;
-    out_.open(path, std::ios::binary | std::ios::app);
-    if (!out_) Fail("Impossible d'écrire le fichier", path);
+    // Whatever stands under the name goes, unless it is a folder or a file
+    // that may not be written; the new file is made exclusively, so that a
+    // name planted in between is not followed either.
+    struct stat info;
+    if (lstat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) Fail("Impossible d'écrire le fichier", path);
+        if (S_ISREG(info.st_mode) && access(path.c_str(), W_OK) != 0)
+            Fail("Impossible d'écrire le fichier", path);
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("Impossible d'écrire le fichier", path);
+    }
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd_ < 0) Fail("Impossible d'écrire le fichier", path);
 }
 
 OutFile::~OutFile() {
     // A file left open by a run that stopped early keeps what was written.
-    if (out_.is_open()) out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    if (fd_ >= 0) {
+        WriteAll(pending_);
+        ::close(fd_);
+    }
+}
+
+bool OutFile::WriteAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
 }
 
 void OutFile::Flush() {
-    out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+    const bool ok = WriteAll(pending_);
     pending_.clear();
-    if (!out_) Fail("Erreur d'écriture dans le fichier", path_);
+    if (!ok) Fail("Erreur d'écriture dans le fichier", path_);
 }
 
 void OutFile::Line(std::string_view text) {
-    if (!out_.is_open()) Fail("Fichier non ouvert", path_);
+    if (fd_ < 0) Fail("Fichier non ouvert", path_);
     pending_ += text;
     pending_ += '\n';
     if (pending_.size() >= kPendingLimit) Flush();
 }
 
 void OutFile::Text(std::string_view text) {
-    if (!out_.is_open()) Fail("Fichier non ouvert", path_);
+    if (fd_ < 0) Fail("Fichier non ouvert", path_);
     pending_ += text;
     if (pending_.size() >= kPendingLimit) Flush();
 }
 
 void OutFile::Close() {
-    if (!out_.is_open()) return;
-    Flush();
-    out_.close();
-    if (!out_) Fail("Erreur d'écriture dans le fichier", path_);
+    if (fd_ < 0) return;
+    const bool written = WriteAll(pending_);
+    pending_.clear();
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!written || !closed) Fail("Erreur d'écriture dans le fichier", path_);
+}
+
+void OutFile::Discard() {
+    pending_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
 }
 
 TextLines::TextLines(const std::filesystem::path& path) {

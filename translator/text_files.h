@@ -3,7 +3,6 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,30 +10,33 @@
 namespace lw {
 
 // Lines are gathered in memory and written in large blocks; Close writes the
-// rest.
+// rest. Each Open makes a new file: whatever stood under the name (a file of
+// an earlier run, a symbolic or hard link, a pipe) is replaced, never written
+// through. A file that may not be written is left alone and is an error.
 class OutFile {
 public:
     OutFile() = default;
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
     ~OutFile();
-    // Creates (or empties) the file.
     void Open(const std::filesystem::path& path);
-    // Opens the file to add lines at its end.
-    void OpenAppend(const std::filesystem::path& path);
     void Line(std::string_view text); // text and a line end
     void Text(std::string_view text); // text alone
     void Close();
-    bool IsOpen() const { return out_.is_open(); }
+    // Closes the file without writing what is still gathered (the file is
+    // about to be erased).
+    void Discard();
+    bool IsOpen() const { return fd_ >= 0; }
     const std::filesystem::path& Path() const { return path_; }
 
 private:
     static constexpr size_t kPendingLimit = 1 << 16;
     void Flush();
+    bool WriteAll(std::string_view bytes);
 
     std::filesystem::path path_;
-    std::ofstream out_;
-    std::string pending_; // written lines not yet handed to out_
+    int fd_ = -1;
+    std::string pending_; // written lines not yet handed to the file
 };
 
 // Every line of a file, without line ends ("\r" before "\n" dropped too).

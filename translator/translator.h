@@ -27,9 +27,11 @@
 //   operations.cpp      machine and file operations, creation statements
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,8 @@ struct RunSettings {
 
     // Derives the folders from the Translator's argument: the exchange folder
     // is the argument's folder, the root the folder above it. '/' and '\' both
-    // separate folders. Throws std::invalid_argument when the path has no
-    // folder above the exchange folder.
+    // separate folders. Throws std::invalid_argument when the path names a
+    // folder or has no folder above the exchange folder.
     static RunSettings FromArgument(const std::string& argument);
 };
 
@@ -83,6 +85,8 @@ public:
     static constexpr int kMaxArgs = 50;      // argument types of one call
     static constexpr size_t kOutLineLimit = 10024;
     static constexpr size_t kSourceLineLimit = 255;
+    // Indentation stops growing at this many blanks; the level keeps counting.
+    static constexpr int kMaxIndentBlanks = 60;
 
     // ==== run.cpp: start-up, program pass, assembly of Prog_Pascal.txt =======
     // Reads the source, opens Res.txt and reads the first token.
@@ -94,6 +98,10 @@ public:
     void ClosePartFiles();
     void AssembleProgram();
     void AppendPrincipal();
+    // After an input/output failure: closes every output file without
+    // writing more, and erases the part files, Res.txt and the unfinished
+    // Prog_Pascal.txt.part.
+    void DiscardPartFiles();
     std::filesystem::path Exchange(const std::string& fileName) const;
     // Empties the per-module generation state (UsedRoutines, InitRequests,
     // ResultName, ControlVarNeeded, BoolBufferDeclared).
@@ -107,7 +115,25 @@ public:
     void Scan();
     [[noreturn]] void LexicalError(int number);
     void FlushLine();
+    // The blanks that start a line indented by blanks, at most kMaxIndentBlanks.
+    std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
     void WriteRes(const std::string& line); // one line to ResFile
+
+    // One more level of nesting for the guard's lifetime: every expression,
+    // every NON, every block of SI, TANTQUE or POUR, added up along the way
+    // as the front-end counts them. Past w::kMaxNesting levels (far below
+    // what the stack of the parsing routines allows) the run ends with
+    // "Imbrication trop profonde (plus de 100 niveaux)" and the line.
+    class NestingGuard {
+    public:
+        explicit NestingGuard(Translator& t);
+        ~NestingGuard() { --t_.Nesting; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        Translator& t_;
+    };
 
     // ==== acceptance.cpp =====================================================
     void Accept(int expectedCode, int errorNumber);
@@ -150,8 +176,9 @@ public:
     void FindSectionContaining(const std::string& marker);
     // Machine rule: the first five characters are "*** " and the letter.
     void FindMachineSection(char letter);
-    // Next body line; false at the end of the library.
-    bool ReadLibraryLine(std::string& line);
+    // The next line of the current section, its ending "*" line included.
+    // The library ending first is a truncated section, reported as malformed.
+    std::string ReadLibraryLine();
     [[noreturn]] void LibraryMalformed(const std::string& detail);
     // A line of the current body that a directive uses up; the library is
     // malformed when the body ends (or the library does) before it.
@@ -186,12 +213,22 @@ public:
     // ==== modules.cpp ========================================================
     void ProcedureHeader(const std::string& line);
     void FunctionHeader(const std::string& line);
-    // References to the function f in a body line become references to f2,
-    // except calls f(...) and an occurrence that ends the line.
-    static void RenameResult(const std::string& f, std::string& line);
+    // References to the function f in a body line become references to its
+    // result variable, except calls: f(...), or f at the end of the line when
+    // callFollows says that the next line opens the call's arguments.
+    static void RenameResult(const std::string& f, const std::string& variable, std::string& line,
+                             bool callFollows = false);
     // The result type of a function descriptor: X(type) gives type; "" for
     // any other descriptor.
     static std::string FunctionResult(const std::string& descriptor);
+    // The Pascal type of the temporary of the NIL argument number index (in
+    // NilArguments): the type of the parameter it is passed to. A parameter
+    // that is not a pointer, or a module or parameter that does not exist,
+    // ends the run with a message naming the call's line.
+    std::string NilArgumentType(size_t index) const;
+    // The text that stands for that type in a variable line until the
+    // program is assembled.
+    static std::string NilArgumentPlaceholder(size_t index);
     enum class AllocationTarget { MainProgram, Module };
     void EmitStartAllocations(AllocationTarget target);
     void AllocateStructure(const std::string& variable, const std::string& descriptor);
@@ -236,7 +273,9 @@ public:
     // control variable) is first assigned, on a line of its own, to a new
     // temporary _PxN, which the call then receives. argTypes[k] is the type
     // of argument k (from 1).
-    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes);
+    // module is the called module, for the type of a NIL argument's temporary.
+    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+                                    const std::string& module);
     // The control variables of the FOR loops being translated, innermost
     // last: Pascal forbids passing them by reference, so a call passes a copy.
     std::vector<std::string> ForVariables;
@@ -285,6 +324,7 @@ public:
     bool EchoDone = false, CommentInLine = false;
     std::string OutLine, CommentLine;
     int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;
+    int Nesting = 0; // levels of nesting entered (NestingGuard)
 
     // -- acceptance and declarations
     bool Declaring = false;
@@ -304,12 +344,24 @@ public:
 
     // -- modules
     std::string ModuleHeader, ExcludedNames, ResultName;
+    std::string ResultVariable; // where the function ResultName keeps its value
     std::array<Symbol, kMaxFunctions + 1> FunctionTable; // entries 1..50
     int FunctionCount = 0;
     std::string LoopVarName;
     int LoopVarCount = 0;
     bool ControlVarNeeded = false;
     long ModuleLine = 0; // source line of the module header being translated
+    // The Pascal types of each module's parameters, in order, as its header
+    // declares them.
+    std::map<std::string, std::vector<std::string>> ParameterTypes;
+    // NIL passed as a module argument: the module, the argument's number
+    // (from 1) and the source line of the call.
+    struct NilArgument {
+        std::string module;
+        size_t parameter;
+        long line;
+    };
+    std::vector<NilArgument> NilArguments;
 
     // -- assembly
     bool IsMainProgram = true;

@@ -135,7 +135,7 @@ void Translator::EmitArrayType(const std::string& key, const std::string& part,
         element != "Typestring" && (StartsWith(element, "T") || StartsWith(element, "V"));
 
     std::string line;
-    while (ReadLibraryLine(line) && !StartsWith(line, "*")) {
+    while (!StartsWith(line = ReadLibraryLine(), "*")) {
         if (line.empty()) {
             WriteMachines("");
             continue;
@@ -190,7 +190,7 @@ void Translator::EmitStructureType(const std::string& name, const std::string& d
         FindSectionContaining(StartsWith(key, "T") ? "*** Structures statiques"
                                                    : "*** Structures dynamiques");
         std::string line;
-        while (ReadLibraryLine(line) && !StartsWith(line, "*")) {
+        while (!StartsWith(line = ReadLibraryLine(), "*")) {
             // A "6" line is filled and then treated by its new first character.
             while (StartsWith(line, "6")) {
                 line.erase(0, 1);
@@ -329,7 +329,7 @@ void Translator::EmitMachineType(const std::string& name, const std::string& des
         const bool copiesValues = HoldsCopiedValues(key);
 
         std::string raw;
-        while (ReadLibraryLine(raw) && !StartsWith(raw, "*")) {
+        while (!StartsWith(raw = ReadLibraryLine(), "*")) {
             if (raw.empty()) {
                 WriteMachines("");
                 continue;

@@ -6,8 +6,8 @@
 namespace orvane {
 namespace {
 
-// One integer at the start of the line (blanks allowed before it); what
-// follows it is ignored.
+// options-line -> { blank } [ "+" | "-" ] digit { digit } rest-ignored
+// One integer at the start of the line; what follows it is ignored.
 std::optional<int> LeadingInteger(const QByteArray& line) {
     qsizetype i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
@@ -31,18 +31,26 @@ std::optional<int> LeadingInteger(const QByteArray& line) {
 std::optional<EditorOptions> OptionsFile::Load(const QString& path, QString* problem) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (problem) *problem = "Fichier d'options introuvable : " + path;
+        if (problem) *problem = QString("Fichier d'options %1 : %2").arg(path, file.errorString());
         return std::nullopt;
     }
+    auto fail = [&](int line, const QString& reason) {
+        if (problem)
+            *problem =
+                QString("Fichier d'options %1, ligne %2 : %3").arg(path).arg(line).arg(reason);
+        return std::nullopt;
+    };
     int values[3];
-    for (int& value : values) {
+    for (int line = 1; line <= 3; ++line) {
+        if (file.atEnd()) return fail(line, "ligne manquante");
         const std::optional<int> number = LeadingInteger(file.readLine());
-        if (!number) {
-            if (problem) *problem = "Fichier d'options mal formé : " + path;
-            return std::nullopt;
-        }
-        value = *number;
+        if (!number) return fail(line, "nombre entier attendu");
+        values[line - 1] = *number;
     }
+    if (values[2] < kSmallestFont || values[2] > kLargestFont)
+        return fail(3, QString("taille des caractères hors des limites (%1 à %2)")
+                           .arg(kSmallestFont)
+                           .arg(kLargestFont));
     EditorOptions options;
     options.background = values[0];
     options.pen = values[1];

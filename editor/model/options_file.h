@@ -17,10 +17,16 @@ struct EditorOptions {
     bool operator==(const EditorOptions&) const = default;
 };
 
+// The font sizes the file may hold.
+inline constexpr int kSmallestFont = 6;
+inline constexpr int kLargestFont = 72;
+
 class OptionsFile {
   public:
-    // Reads the three numbers; nullopt (with a message in problem) when the
-    // file is missing or a line does not start with a number.
+    // Reads the three numbers; nullopt (with a French message naming the file
+    // and the line in problem) when the file is missing or unreadable, a line
+    // is missing or does not start with a number, or the font size is out of
+    // bounds.
     static std::optional<EditorOptions> Load(const QString& path, QString* problem);
     // Writes the three numbers atomically; false (with a message) on failure.
     static bool Save(const QString& path, const EditorOptions& options, QString* problem);

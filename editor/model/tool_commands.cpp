@@ -38,6 +38,18 @@ QString ToolCommands::OptionsFile() const {
 QString ToolCommands::ExamplesFolder() const {
     return Under("Lw_exemples");
 }
+QString ToolCommands::DataFile() const {
+    return Under("Lw_Tmp\\donnees.orw");
+}
+QString ToolCommands::ResultsFile() const {
+    return Under("Lw_Tmp\\resultats.orw");
+}
+QString ToolCommands::SimulationTrace() const {
+    return Under("Lw_Tmp\\Simulation.Orw");
+}
+QString ToolCommands::ShownTrace() const {
+    return Under("Lw_Tmp\\Sim.Orw");
+}
 
 ToolCommand ToolCommands::Execute() const {
     return {Under("Lw_executer\\executer"), {WorkingFile(), "F", "F", "2"}};

@@ -24,13 +24,17 @@ class ToolCommands {
     // A path under the root, "\" or "/" separated.
     QString Under(const QString& relative) const;
 
-    QString WorkingFile() const;    // Lw_Tmp/F_A_X
-    QString ErrorFile() const;      // Lw_Tmp/f_erreur.txt
-    QString PascalProgram() const;  // lw_Tmp/Prog_Pascal.txt
-    QString CProgram() const;       // lw_Tmp/Prog_c.txt
-    QString LastFileRecord() const; // Lw_Tmp/Dernier_fichier.txt
-    QString OptionsFile() const;    // Lw_editeur/options.txt
-    QString ExamplesFolder() const; // Lw_exemples
+    QString WorkingFile() const;     // Lw_Tmp/F_A_X
+    QString ErrorFile() const;       // Lw_Tmp/f_erreur.txt
+    QString PascalProgram() const;   // lw_Tmp/Prog_Pascal.txt
+    QString CProgram() const;        // lw_Tmp/Prog_c.txt
+    QString LastFileRecord() const;  // Lw_Tmp/Dernier_fichier.txt
+    QString OptionsFile() const;     // Lw_editeur/options.txt
+    QString ExamplesFolder() const;  // Lw_exemples
+    QString DataFile() const;        // Lw_Tmp/donnees.orw
+    QString ResultsFile() const;     // Lw_Tmp/resultats.orw
+    QString SimulationTrace() const; // Lw_Tmp/Simulation.Orw
+    QString ShownTrace() const;      // Lw_Tmp/Sim.Orw: the part of the trace shown so far
 
     ToolCommand Execute() const;
     // loopLimit 0: loops run their real length.

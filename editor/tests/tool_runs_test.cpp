@@ -79,8 +79,9 @@ class ToolRunsTest : public QObject {
         // The trace button ends enabled whatever the outcome.
         QVERIFY(TForm105::IsAvailable(e.form.SpeedButton1));
         QCOMPARE(e.form.DataWindow, orvane::DataWindowState::AfterSimulate());
-        // Windows not built yet keep their buttons inert.
-        QVERIFY(!e.form.SpeedButton1->isEnabled());
+        // The buttons open their windows.
+        QVERIFY(e.form.SpeedButton1->isEnabled());
+        QCOMPARE(e.form.BitBtn_don_sim->isEnabled(), enabled);
     }
 
     void commandArguments() {

@@ -100,9 +100,9 @@ class WindowTest : public QObject {
         Editor e;
         for (QAction* a : {e.form.Chercher1, e.form.Remplacer1, e.form.Allerlaligne1})
             QVERIFY(!a->isEnabled());
+        // The run buttons wait for a run.
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 e.form.SpeedButton7, e.form.SpeedButton8, e.form.SpeedButton9, e.form.BitBtn5,
-                 e.form.BitBtn6, e.form.SpeedButton1, e.form.BitBtn_don_res, e.form.BitBtn_don_sim})
+                 e.form.SpeedButton1, e.form.BitBtn_don_res, e.form.BitBtn_don_sim})
             QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
         QCOMPARE(e.form.Allerlaligne1->shortcut(), QKeySequence("Ctrl+L"));
     }

@@ -11,6 +11,8 @@ QColor ColourFromValue(int value) {
         // A system colour: its index in the low byte.
         const QPalette palette = QApplication::palette();
         switch (v & 0xFFu) {
+        case 4:
+            return QApplication::palette("QMenu").color(QPalette::Window); // menu
         case 5:
             return palette.color(QPalette::Base); // window
         case 8:
@@ -26,7 +28,7 @@ QColor ColourFromValue(int value) {
         case 18:
             return palette.color(QPalette::ButtonText);
         default:
-            return palette.color(QPalette::Window); // menu and the rest
+            return palette.color(QPalette::Window);
         }
     }
     return QColor(v & 0xFFu, (v >> 8) & 0xFFu, (v >> 16) & 0xFFu);

@@ -125,6 +125,88 @@ QIcon GlyphIcon(Glyph glyph) {
         p.drawLine(QPointF(6, 6), QPointF(18, 18));
         p.drawLine(QPointF(18, 6), QPointF(6, 18));
         break;
+    case Glyph::Restart: {
+        // A bar, then a triangle: start from the beginning.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x80, 0x30));
+        p.drawRect(QRectF(4, 4, 3, 16));
+        QPainterPath play;
+        play.moveTo(9, 4);
+        play.lineTo(21, 12);
+        play.lineTo(9, 20);
+        play.closeSubpath();
+        p.drawPath(play);
+        break;
+    }
+    case Glyph::Step: {
+        // A triangle, then a bar: one step.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x50, 0xa0));
+        QPainterPath play;
+        play.moveTo(4, 4);
+        play.lineTo(15, 12);
+        play.lineTo(4, 20);
+        play.closeSubpath();
+        p.drawPath(play);
+        p.drawRect(QRectF(17, 4, 3, 16));
+        break;
+    }
+    case Glyph::ExitLoop: {
+        // A loop, and an arrow leaving it.
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0x20, 0x50, 0xa0), 2.2));
+        p.drawArc(QRectF(2, 5, 12, 12), 30 * 16, 300 * 16);
+        p.drawLine(QPointF(12, 11), QPointF(20, 11));
+        QPainterPath head;
+        head.moveTo(22, 11);
+        head.lineTo(17, 7);
+        head.lineTo(17, 15);
+        head.closeSubpath();
+        p.setBrush(QColor(0x20, 0x50, 0xa0));
+        p.drawPath(head);
+        break;
+    }
+    case Glyph::ExitModule: {
+        // A box, and an arrow leaving it.
+        p.setBrush(QColor(0xe8, 0xf0, 0xff));
+        p.drawRect(QRectF(2, 4, 12, 16));
+        p.setPen(QPen(QColor(0x20, 0x50, 0xa0), 2.2));
+        p.drawLine(QPointF(8, 12), QPointF(19, 12));
+        QPainterPath head;
+        head.moveTo(22, 12);
+        head.lineTo(17, 8);
+        head.lineTo(17, 16);
+        head.closeSubpath();
+        p.setBrush(QColor(0x20, 0x50, 0xa0));
+        p.drawPath(head);
+        break;
+    }
+    case Glyph::Stop:
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xc0, 0x20, 0x20));
+        p.drawRoundedRect(QRectF(5, 5, 14, 14), 2, 2);
+        break;
+    case Glyph::Switch: {
+        // Two arrows, one each way.
+        p.setPen(QPen(QColor(0x20, 0x50, 0xa0), 2.2));
+        p.drawLine(QPointF(3, 8), QPointF(17, 8));
+        p.drawLine(QPointF(7, 16), QPointF(21, 16));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x20, 0x50, 0xa0));
+        QPainterPath right;
+        right.moveTo(22, 8);
+        right.lineTo(16, 4);
+        right.lineTo(16, 12);
+        right.closeSubpath();
+        p.drawPath(right);
+        QPainterPath left;
+        left.moveTo(2, 16);
+        left.lineTo(8, 12);
+        left.lineTo(8, 20);
+        left.closeSubpath();
+        p.drawPath(left);
+        break;
+    }
     }
     p.end();
     return QIcon(pixmap);

@@ -20,7 +20,15 @@ enum class Glyph {
     Background,
     FontSize,
     Help,
-    Quit
+    Quit,
+    // The simulation window.
+    Restart,
+    Step,
+    ExitLoop,
+    ExitModule,
+    Stop,
+    // The data and results window.
+    Switch
 };
 
 QIcon GlyphIcon(Glyph glyph);

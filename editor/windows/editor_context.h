@@ -1,6 +1,6 @@
 // What the Editor's other windows may ask of the main window, without
 // knowing it: paths and command lines, the algorithm being edited, the text
-// font, and printing. The main window (TForm105) implements it; tests may
+// font, printing, and the editor's look. The main window (TForm105) implements it; tests may
 // give a window a small fake instead.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QStringList>
 
+#include "model/options_file.h"
 #include "model/tool_commands.h"
 
 class QWidget;
@@ -27,4 +28,11 @@ class EditorContext {
     virtual bool PrintText(QWidget* parent, const QString& jobTitle, const QFont& font,
                            const QColor& colour, const QString& heading,
                            const QStringList& lines) = 0;
+    // The look of the main editor: background, pen colour and font size, as
+    // the options file holds them.
+    virtual orvane::EditorOptions Look() const = 0;
+    // Applies a look to the main editor at once; the options file keeps it.
+    virtual void SetLook(const orvane::EditorOptions& look) = 0;
+    // Marks the document as modified ("Modifié" in the status bar).
+    virtual void MarkModified() = 0;
 };

@@ -18,6 +18,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "Options_indent.h"
+#include "Options_simul.h"
+#include "Result.h"
+#include "Taille_car.h"
+#include "Unit47.h"
+#include "Unit48.h"
+#include "Unit6.h"
 #include "Unitpascal.h"
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
@@ -164,11 +171,6 @@ void TForm105::BuildWindow() {
     BuildLeftBarAndEditor(central, outer);
     BuildBottomBar(central, outer);
     setCentralWidget(central);
-    // The option dialogs, the trace and the data windows come with their own
-    // windows: until then these controls stay disabled.
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             SpeedButton7, SpeedButton8, SpeedButton9, BitBtn5, BitBtn6})
-        b->setEnabled(false);
     EnableRunResults(false);
     BuildStatusBar();
     BuildContextMenu();
@@ -177,7 +179,17 @@ void TForm105::BuildWindow() {
 
 // The other windows, in the order the Editor creates them.
 void TForm105::CreateOtherWindows() {
+    Form6 = new Tform6(*this, dialogs_, this);
     Form4 = new TForm4(*this, dialogs_, this);
+    Form7 = new TForm7(*this, dialogs_, DataWindow, this);
+    Form3001 = new TForm3001(*this, dialogs_, this);
+    Form3002 = new TForm3002(*this, this);
+    Form8 = new TForm8(*this, this);
+    Form5 = new TForm5(Tools, this);
+    Form3 = new TForm3(Tools, this);
+    ConnectWindowButton(SpeedButton1, &TForm105::SpeedButton1Click);
+    ConnectWindowButton(BitBtn_don_res, &TForm105::BitBtn_don_resClick);
+    ConnectWindowButton(BitBtn_don_sim, &TForm105::BitBtn_don_simClick);
 }
 
 QAction* TForm105::MenuItem(QMenu* menu, const QString& name, const QString& caption,
@@ -296,8 +308,7 @@ void TForm105::BuildTopBar(QWidget* central, QBoxLayout* outer) {
                 &TForm105::b4Click);
     b2 = Hinted(CaptionButton(top, "b2", "&S"), "Simuler|Simuler l'algorithme en cours",
                 &TForm105::b2Click);
-    // Trace: the simulation window comes later; until then the button only
-    // keeps the state that the runs give it.
+    // Trace: it opens its window once the window exists (CreateOtherWindows).
     SpeedButton1 = Hinted(CaptionButton(top, "SpeedButton1", "&T"),
                           "Trace|Trace de l'algorithme en cours", none);
     for (QWidget* w : {b3, b4, b2, SpeedButton1})
@@ -348,14 +359,15 @@ void TForm105::BuildClock(QWidget* top) {
 
 // The document path, with the option buttons at its ends.
 void TForm105::BuildPathBar(QWidget* central, QBoxLayout* outer) {
-    const Handler none = nullptr;
     Panel9 = new TPanel("Panel9", central);
     Panel9->SetColours(QColor(0x00, 0x00, 0x80), Qt::white);
     Panel9->SetBoldCaption();
     BitBtn5 = Hinted(TextButton(Panel9, "BitBtn5", "Options d'indentation"),
-                     "Options d'indentation | Modifier les paramètres de l'indentation", none);
+                     "Options d'indentation | Modifier les paramètres de l'indentation",
+                     &TForm105::BitBtn5Click);
     BitBtn6 = Hinted(TextButton(Panel9, "BitBtn6", "Options de simulation"),
-                     "Options de simulation | Modifier les paramètres de simulation", none);
+                     "Options de simulation | Modifier les paramètres de simulation",
+                     &TForm105::BitBtn6Click);
     Panel9->AddLeft(BitBtn5);
     Panel9->AddRight(BitBtn6);
     outer->addWidget(Panel9);
@@ -363,7 +375,6 @@ void TForm105::BuildPathBar(QWidget* central, QBoxLayout* outer) {
 
 // The edit and look buttons on the left of the editor.
 void TForm105::BuildLeftBarAndEditor(QWidget* central, QBoxLayout* outer) {
-    const Handler none = nullptr;
     auto* middle = new QWidget(central);
     auto* middleLayout = new QHBoxLayout(middle);
     middleLayout->setContentsMargins(0, 0, 0, 0);
@@ -385,12 +396,15 @@ void TForm105::BuildLeftBarAndEditor(QWidget* central, QBoxLayout* outer) {
                            &TForm105::SpeedButton20Click);
     SpeedButton6 = Hinted(GlyphButton(left, "SpeedButton6", orvane::Glyph::Undo),
                           "Défaire|Annuler la dernière action", &TForm105::Annuler1Click);
-    SpeedButton7 = Hinted(GlyphButton(left, "SpeedButton7", orvane::Glyph::PenColour),
-                          "Couleur Crayon | Modifier la couleur du crayon", none);
-    SpeedButton8 = Hinted(GlyphButton(left, "SpeedButton8", orvane::Glyph::Background),
-                          "Fond éditeur | Modifier le fond de l'éditeur", none);
-    SpeedButton9 = Hinted(GlyphButton(left, "SpeedButton9", orvane::Glyph::FontSize),
-                          "Taille Crayon | Modifier la taille du crayon", none);
+    SpeedButton7 =
+        Hinted(GlyphButton(left, "SpeedButton7", orvane::Glyph::PenColour),
+               "Couleur Crayon | Modifier la couleur du crayon", &TForm105::SpeedButton7Click);
+    SpeedButton8 =
+        Hinted(GlyphButton(left, "SpeedButton8", orvane::Glyph::Background),
+               "Fond éditeur | Modifier le fond de l'éditeur", &TForm105::SpeedButton8Click);
+    SpeedButton9 =
+        Hinted(GlyphButton(left, "SpeedButton9", orvane::Glyph::FontSize),
+               "Taille Crayon | Modifier la taille du crayon", &TForm105::SpeedButton9Click);
     for (QWidget* w : {SpeedButton18, SpeedButton19, SpeedButton20, SpeedButton6})
         leftLayout->addWidget(w);
     leftLayout->addSpacing(12);
@@ -525,11 +539,12 @@ void TForm105::closeEvent(QCloseEvent* event) {
 // Document state
 
 bool TForm105::IsModified() const {
-    return SynEdit1->isModified();
+    return SynEdit1->isModified() || lookModified_;
 }
 
 void TForm105::SetModified(bool modified) {
     SynEdit1->setModified(modified);
+    lookModified_ = modified;
     if (!modified) {
         // Lines changed since the last save now count as saved.
         int line = SynEdit1->markerFindNext(0, 1 << kChangedMarker);

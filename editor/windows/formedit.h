@@ -24,10 +24,18 @@ class QTimer;
 class QToolButton;
 class QsciScintilla;
 class QAbstractButton;
+class QDialog;
 class LexerW;
 class TPanel;
 class TStatusBar;
 class TForm4;
+class Tform6;
+class TForm7;
+class TForm3001;
+class TForm3002;
+class TForm8;
+class TForm5;
+class TForm3;
 
 // The literal name of an untitled document.
 inline const QString kUntitled = QStringLiteral("Sanstitre.Alg");
@@ -66,7 +74,14 @@ class TForm105 : public QMainWindow, public EditorContext {
     QAction *Copier2, *Coller2, *Couper2, *Indenter1, *Excuter1, *Simuler1;
 
     // ---- The other windows, created with the main window ----
-    TForm4* Form4 = nullptr; // translated program
+    Tform6* Form6 = nullptr;       // simulation
+    TForm4* Form4 = nullptr;       // translated program
+    TForm7* Form7 = nullptr;       // data and results
+    TForm3001* Form3001 = nullptr; // background colour
+    TForm3002* Form3002 = nullptr; // pen colour
+    TForm8* Form8 = nullptr;       // font size
+    TForm5* Form5 = nullptr;       // indentation options
+    TForm3* Form3 = nullptr;       // simulation options
 
     // ---- Document ----
     bool IsUntitled() const { return CurrentFileName == kUntitled; }
@@ -88,6 +103,9 @@ class TForm105 : public QMainWindow, public EditorContext {
     QFont TextFont() const override;
     bool PrintText(QWidget* parent, const QString& jobTitle, const QFont& font,
                    const QColor& colour, const QString& heading, const QStringList& lines) override;
+    orvane::EditorOptions Look() const override { return Options; }
+    void SetLook(const orvane::EditorOptions& look) override;
+    void MarkModified() override;
 
     // ---- Shared routines ----
     void RecordLastFile();
@@ -130,6 +148,15 @@ class TForm105 : public QMainWindow, public EditorContext {
     void b4Click();      // execute
     void BitBtn1Click(); // translate to Pascal
     void BitBtn2Click(); // translate to C
+    // The other windows (formedit_windows.cpp).
+    void SpeedButton1Click();   // trace
+    void BitBtn_don_resClick(); // data and results
+    void BitBtn_don_simClick(); // data and trace
+    void SpeedButton7Click();   // pen colour
+    void SpeedButton8Click();   // background colour
+    void SpeedButton9Click();   // font size
+    void BitBtn5Click();        // indentation options
+    void BitBtn6Click();        // simulation options
 
   public:
     // The close sequence: prompts, then the options file. False when the
@@ -208,9 +235,14 @@ class TForm105 : public QMainWindow, public EditorContext {
     // or the student stopped it): the message is shown and the command fails.
     bool ToolFailed(const orvane::ToolCommand& command, const orvane::ToolRun& run);
     void Translate(bool toPascal);
+    // Shows a window of the Editor modally, over the whole screen.
+    void ShowMaximised(QDialog& window);
 
     orvane::Dialogs& dialogs_;
     orvane::ToolRunner& runner_;
     bool activatedOnce_ = false;
+    // The pen colour and font size dialogs mark the document as modified,
+    // which the editor control alone cannot record.
+    bool lookModified_ = false;
     int bookmarkHandles_[10];
 };

@@ -242,10 +242,12 @@ void TForm105::LoadOptions() {
     if (const std::optional<orvane::EditorOptions> loaded =
             orvane::OptionsFile::Load(path, &problem)) {
         Options = *loaded;
-        if (Options.fontSize < 4 || Options.fontSize > 72) Options.fontSize = 10;
-    } else if (QFileInfo::exists(path)) {
-        // A damaged file: say so and keep the usual look; it is rewritten at close.
-        dialogs_.Error(this, problem);
+    } else {
+        // A missing or damaged file never keeps the student out: the usual
+        // look is taken, and a good file is written at close.
+        Options = orvane::EditorOptions();
+        dialogs_.Error(this, problem + "\nL'éditeur démarre avec l'apparence d'origine ; "
+                                       "le fichier sera réécrit à sa fermeture.");
     }
     ApplyLook();
 }

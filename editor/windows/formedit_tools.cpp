@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include "Unitpascal.h"
@@ -167,7 +166,5 @@ void TForm105::Translate(bool toPascal) {
         return;
     }
     Form4->SetTranslation(*program);
-    if (const QScreen* screen = this->screen()) Form4->resize(screen->availableGeometry().size());
-    Form4->setWindowState(Form4->windowState() | Qt::WindowMaximized);
-    dialogs_.ShowModal(*Form4);
+    ShowMaximised(*Form4);
 }

@@ -1,83 +1,75 @@
 #include "checker.h"
 
-#include <cstdlib>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
-#include <stdexcept>
-#include <vector>
+#include <sstream>
 
 #include "install_paths.h"
-#include "translator.h"
+#include "w/sema/analyse.h"
 
 namespace lwcheck {
 namespace fs = std::filesystem;
 
+orvane::StatusReport Check(const std::string& source) {
+    const w::Analysis analysis = w::analyse(source);
+    if (analysis.ok()) return {1, 0, "Pas d'erreur"};
+    const w::Diagnostic& first = analysis.diagnostics.front();
+    return {2, first.pos.line, first.message};
+}
+
 namespace {
 
-// A fresh private folder, removed when the check ends.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string pattern = (fs::temp_directory_path() / "lw_check_XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!::mkdtemp(buffer.data()))
-            throw std::runtime_error("Impossible de créer un dossier temporaire");
-        path_ = buffer.data();
+// The text of the file, or a French reason why it cannot be read.
+bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        reason = "Le vérificateur ne trouve pas l'algorithme à vérifier : " + path.string() +
+                 " n'existe pas";
+        return false;
     }
-    ~PrivateFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
+    if (fs::is_directory(path, ec)) {
+        reason = "Le vérificateur attend un fichier d'algorithme, pas le dossier " + path.string();
+        return false;
     }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "Le vérificateur ne peut pas ouvrir l'algorithme " + path.string() + " (" +
+                 std::strerror(errno) + ")";
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        reason = "Le vérificateur n'a pas pu lire l'algorithme " + path.string() + " jusqu'au bout";
+        return false;
+    }
+    text = buffer.str();
+    return true;
+}
 
 } // namespace
 
-orvane::StatusReport Check(const std::string& workingFile) {
-    lw::RunSettings settings = lw::RunSettings::FromArgument(workingFile);
-    PrivateFolder scratch;
-    settings.exchangeFolder = scratch.Path();
-    settings.strictNames = true;
-    lw::Translator translator(settings);
-    const lw::RunOutcome outcome = translator.Run();
-    orvane::StatusReport report;
-    if (outcome.kind == lw::RunOutcome::Kind::Success) {
-        report.status = 1;
-        report.number = 0;
-        report.message = "Pas d'erreur";
-    } else {
-        report.status = 2;
-        report.number = outcome.line;
-        report.message = outcome.message;
-    }
-    return report;
+orvane::StatusReport CheckFile(const std::string& workingFile) {
+    std::string text, reason;
+    if (!ReadWhole(orvane::pathFromAnySeparators(workingFile), text, reason)) return {3, 0, reason};
+    return Check(text);
 }
 
 int Main(const std::string& workingFile) {
-    lw::RunSettings settings;
-    try {
-        settings = lw::RunSettings::FromArgument(workingFile);
-    } catch (const std::exception& e) {
-        std::cerr << "compiler: " << e.what() << '\n';
+    const fs::path file = orvane::pathFromAnySeparators(workingFile);
+    if (workingFile.empty() || !file.has_filename()) {
+        std::cerr << "compiler : chemin d'algorithme invalide : « " << workingFile << " »\n";
         return 2;
     }
-    orvane::StatusReport report;
-    try {
-        report = Check(workingFile);
-    } catch (const std::exception& e) {
-        report.status = 2;
-        report.number = 0;
-        report.message = e.what();
-    }
-    const fs::path statusFile = orvane::resolveUnderRoot(settings.exchangeFolder, "f_erreur.txt");
+    const fs::path folder = fs::absolute(file).parent_path();
+    const orvane::StatusReport report = CheckFile(workingFile);
+    if (report.status == 3) std::cerr << "compiler : " << report.message << '\n';
+    const fs::path statusFile = orvane::resolveUnderRoot(folder, "f_erreur.txt");
     if (!orvane::writeStatusFile(statusFile, report)) {
-        std::cerr << "compiler: cannot write " << statusFile << '\n';
+        std::cerr << "compiler : impossible d'écrire le compte rendu " << statusFile.string() << '\n';
         return 1;
     }
     return 0;

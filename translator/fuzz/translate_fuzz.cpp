@@ -3,6 +3,7 @@
 // reported error), never a crash, a hang or a sanitizer report.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,17 +16,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Root() {
-    static const fs::path root = [] {
-        const fs::path r = fs::temp_directory_path() / ("lw_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(r / "Lw_Tmp");
-        fs::create_directories(r / "lw_pascal");
+// The run's installation root: a private folder in the temporary folder,
+// removed when the fuzzer ends. The path is never destroyed, so that the
+// handler run at exit still finds it.
+const fs::path& Root() {
+    static const fs::path* const root = [] {
+        std::string pattern = (fs::temp_directory_path() / "lw_fuzz_XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        const fs::path* r = new fs::path(pattern);
+        fs::create_directories(*r / "Lw_Tmp");
+        fs::create_directories(*r / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
-                      r / "lw_pascal" / "implementations_pascal.txt",
+                      *r / "lw_pascal" / "implementations_pascal.txt",
                       fs::copy_options::overwrite_existing);
         return r;
     }();
-    return root;
+    static const bool cleanup = [] {
+        return std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(*root, ec);
+        }) == 0;
+    }();
+    (void)cleanup;
+    return *root;
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // the expected one.
 //
 // The shared corpus is tests/corpus/programs/<name>.Alg with <name>.in
-// (optional) and <name>.out; the student examples of tree/Lw_exemples take
+// (optional) and <name>.out, and so are the Translator's own programs in
+// translator/tests/programs; the student examples of tree/Lw_exemples take
 // their input and expected output from tests/corpus/examples/<name>.in and .out.
 #include <algorithm>
 
@@ -31,11 +32,15 @@ std::vector<CorpusCase> FindCases() {
         expected += ".out";
         cases.push_back({name, algorithm, input, expected});
     };
-    if (fs::exists(programs))
-        for (const auto& entry : fs::directory_iterator(programs))
-            if (entry.path().extension() == ".Alg")
-                add(entry.path().stem().string(), entry.path(),
-                    entry.path().parent_path() / entry.path().stem());
+    // The Translator's own programs: correct algorithms that the checker
+    // does not accept yet (NIL passed to a module).
+    const fs::path own = fs::path(LW_SOURCE_DIR) / "translator" / "tests" / "programs";
+    for (const fs::path& folder : {programs, own})
+        if (fs::exists(folder))
+            for (const auto& entry : fs::directory_iterator(folder))
+                if (entry.path().extension() == ".Alg")
+                    add(entry.path().stem().string(), entry.path(),
+                        entry.path().parent_path() / entry.path().stem());
     const fs::path examples = fs::path(LW_SOURCE_DIR) / "tree" / "Lw_exemples";
     if (fs::exists(examples))
         for (const auto& entry : fs::directory_iterator(examples))

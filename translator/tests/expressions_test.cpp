@@ -188,18 +188,19 @@ TEST(Expressions, FieldNumberOfTwoDigitsStaysInTheRoutineName) {
     EXPECT_EQ(type, "S");
 }
 
-TEST(Expressions, TypeIsTheTypeOfTheFirstOperand) {
+TEST(Expressions, TypeIsTheFirstOperandsExceptForAComparison) {
     struct Case {
         std::string expression, type;
     };
     const std::vector<Case> cases = {
-        {"C < 'x'", "C"},     {"NON Ok", "B"},        {"(Ch)", "S"},
+        {"C < 'x'", "B"},     {"NON Ok", "B"},        {"(Ch)", "S"},
         {"-A", "I"},          {"VRAI", "B"},          {"NIL", "nil"},
         {"'s' + Ch", "S"},    {"A * B / 2", "I"},   {"Fs(A)", "S"},
         {"Fn(1) + A", "I"},   {"P", "L+I"},           {"SUIVANT(P)", "L+I"},
         {"VALEUR(Pl)", "L+S"}, {"FILEVIDE(Q)", "B"},  {"PILEVIDE(Pl)", "B"},
         {"ALEACHAINE(5)", "S"}, {"DEGRE(Ar)", "I"},   {"FILS(Ar, 1)", "M(3)+V(5)+I"},
-        {"INFOR(Ar, 1)", "V(5)+I"}, {"INFO(Ar)", "V(5)+I"}, {"MOD(A, 2) = 0", "I"},
+        {"INFOR(Ar, 1)", "V(5)+I"}, {"INFO(Ar)", "V(5)+I"}, {"MOD(A, 2) = 0", "B"},
+        {"T = NIL", "B"}, {"S # NIL", "B"},
         {"CARACT(Ch, 1)", "S"}, {"ENTETE(F, 1)", "I"}, {"S", "(I,S)"},
     };
     for (const Case& c : cases) EXPECT_EQ(Assignment(c.expression).type, c.type) << c.expression;

@@ -173,7 +173,8 @@ const std::string kWithoutHeader = JoinLines({
     "  FUNCTION Taille_%Type_fichier% : INTEGER; BEGIN Taille_%Type_fichier% := FILESIZE(Fl) DIV Sizeof(Typestruct_%Type_fichier%_Buf) END;",
 });
 
-const std::string kLibrary = kArrays + kStructures + kOpenFiles + kWithHeader + kWithoutHeader;
+const std::string kLibrary =
+    kArrays + kStructures + kOpenFiles + kWithHeader + kWithoutHeader + "**** Fin\n";
 
 const Lines kOpenFilesOutput = {
     "  { Traitement des fichiers ouverts }",
@@ -532,7 +533,7 @@ TEST(FileTypes, MalformedBlocksAndHeadersDoNotCrash) {
 }
 
 TEST(FileTypes, AMissingFileSectionNamesIt) {
-    GeneratorHarness h(kOpenFiles);
+    GeneratorHarness h(kOpenFiles + "**** Fin\n");
     h.Declare("F", "Y+I");
     try {
         h.T().EmitFileType("F", "I", "");

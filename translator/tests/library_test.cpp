@@ -183,26 +183,21 @@ TEST(Library, FindSectionTakesTheFirstSatisfyingLine) {
         "  z",
         "*** A",
         "  arbre",
+        "*** Fin",
     }));
     lw::Translator& t = h.T();
-    std::string line;
     t.FindSectionContaining("ALEACHAINE");
-    ASSERT_TRUE(t.ReadLibraryLine(line));
-    EXPECT_EQ(line, "** ALEACHAINE"); // the body line above the marker matched first
+    EXPECT_EQ(t.ReadLibraryLine(), "** ALEACHAINE"); // the body line above the marker matched first
 
     t.FindMachineSection('L'); // the first five characters decide
-    ASSERT_TRUE(t.ReadLibraryLine(line));
-    EXPECT_EQ(line, "  z");
+    EXPECT_EQ(t.ReadLibraryLine(), "  z");
 
     t.FindMachineSection('A'); // a body line containing "*** A" is not a marker
-    ASSERT_TRUE(t.ReadLibraryLine(line));
-    EXPECT_EQ(line, "  arbre");
-    EXPECT_FALSE(t.ReadLibraryLine(line));
-    EXPECT_FALSE(t.ReadLibraryLine(line)); // stays at the end
+    EXPECT_EQ(t.ReadLibraryLine(), "  arbre");
+    EXPECT_EQ(t.ReadLibraryLine(), "*** Fin");
 
     t.FindSectionContaining("*** A"); // while a contains rule takes the body line
-    ASSERT_TRUE(t.ReadLibraryLine(line));
-    EXPECT_EQ(line, "*** LISTES");
+    EXPECT_EQ(t.ReadLibraryLine(), "*** LISTES");
 }
 
 TEST(Library, AMissingSectionIsReportedByName) {
@@ -226,8 +221,25 @@ TEST(Library, AMissingSectionIsReportedByName) {
 TEST(Library, AnEmptyLibraryHasNoSection) {
     GeneratorHarness h("");
     EXPECT_THROW(h.T().FindSectionContaining("ALEANOMBRE"), lw::IoFailure);
-    std::string line;
-    EXPECT_FALSE(h.T().ReadLibraryLine(line));
+    EXPECT_THROW(h.T().ReadLibraryLine(), lw::IoFailure);
+}
+
+// A library cut short ends inside its last section, which has no "*" line:
+// it is reported like a missing section, whatever reads it.
+TEST(Library, ATruncatedSectionIsReportedByName) {
+    GeneratorHarness h(JoinLines({"*** A", "  un", "*** B", "  deux"}));
+    h.T().FindSectionContaining("*** A");
+    EXPECT_EQ(h.T().ReadLibraryLine(), "  un");
+    EXPECT_EQ(h.T().ReadLibraryLine(), "*** B");
+    h.T().FindSectionContaining("*** B");
+    EXPECT_EQ(h.T().ReadLibraryLine(), "  deux");
+    try {
+        h.T().ReadLibraryLine();
+        FAIL() << "no error";
+    } catch (const lw::IoFailure& e) {
+        EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section « *** B » "
+                          "tronquée (la bibliothèque finit avant la fin de la section)");
+    }
 }
 
 TEST(Library, ADirectiveLineCannotReadPastTheBody) {
@@ -259,6 +271,7 @@ const std::string kRoutines = JoinLines({
     "*** MAX",
     "FUNCTION MAX(A, B : INTEGER) : INTEGER;",
     "BEGIN IF A > B THEN MAX := A ELSE MAX := B END;",
+    "*** Fin",
 });
 
 TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
@@ -279,7 +292,6 @@ TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
                                 "  BEGIN",
                                 "    ALEANOMBRE := RANDOM(N);",
                                 "  END;",
-                                // the last section ends with the library
                                 "FUNCTION MAX(A, B : INTEGER) : INTEGER;",
                                 "BEGIN IF A > B THEN MAX := A ELSE MAX := B END;",
                             }));

@@ -238,8 +238,9 @@ TEST(RenameResult, OnlyTheFunctionsOwnNameAsAValueIsRenamed) {
         {"    Sommes := 0 ;", "    Sommes := 0 ;"},
         {"    MaSomme := 0 ;", "    MaSomme := 0 ;"},
         {"    Somme_2 := Somme1 ;", "    Somme_2 := Somme1 ;"},
-        {"    X := Somme", "    X := Somme"},
-        {"    X := Somme   ", "    X := Somme   "},
+        // A read at the end of the line (the last statement of a block).
+        {"    X := Somme", "    X := Somme2"},
+        {"    X := Somme   ", "    X := Somme2   "},
         {"Somme := 1", "Somme2 := 1"},
         {"Sommes := 1", "Sommes := 1"},
         {"Somme2 := 1", "Somme2 := 1"},
@@ -251,9 +252,17 @@ TEST(RenameResult, OnlyTheFunctionsOwnNameAsAValueIsRenamed) {
     };
     for (const Case& c : cases) {
         std::string line = c.before;
-        lw::Translator::RenameResult("Somme", line);
+        lw::Translator::RenameResult("Somme", "Somme2", line);
         EXPECT_EQ(line, c.after) << c.before;
     }
+    // A line cut by the scanner just before a call's arguments keeps the call.
+    std::string cut = "    X := X + Somme";
+    lw::Translator::RenameResult("Somme", "Somme2", cut, true);
+    EXPECT_EQ(cut, "    X := X + Somme");
+    // Another result variable is written whole.
+    std::string other = "    Somme := Somme + 1 ; Y := Somme ( T )";
+    lw::Translator::RenameResult("Somme", "Somme2_renomme_en_pascal", other);
+    EXPECT_EQ(other, "    Somme2_renomme_en_pascal := Somme2_renomme_en_pascal + 1 ; Y := Somme ( T )");
 }
 
 // ---- Allocations ---------------------------------------------------------------

@@ -60,10 +60,8 @@ TEST(Run, SuccessLeavesOnlyTheOutputsAndTheStatusFile) {
     Workspace ws;
     ASSERT_EQ(ws.Translate("DEBUT\nFIN;\n").kind, RunOutcome::Kind::Success);
     EXPECT_EQ(ws.Read("f_erreur.txt"), "1 0\nPas d'erreur");
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(ws.Exchange()))
-        names.insert(entry.path().filename().string());
-    EXPECT_EQ(names, (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "Res.txt", "f_erreur.txt"}));
+    EXPECT_EQ(ws.ExchangeNames(),
+              (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "Res.txt", "f_erreur.txt"}));
 }
 
 TEST(Run, SyntaxErrorReportsTheLineOfTheFollowingToken) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -144,6 +145,13 @@ public:
     }
     bool Exists(const std::string& exchangeFile) const {
         return fs::exists(Exchange() / exchangeFile);
+    }
+    // The names in the exchange folder.
+    std::set<std::string> ExchangeNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Exchange()))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
 private:

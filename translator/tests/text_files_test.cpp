@@ -56,17 +56,18 @@ TEST(TextFiles, EveryLineWrittenIsReadBackInOrder) {
     out.Close();
     written.push_back("fin");
     EXPECT_EQ(lw::ReadLines(path), written);
-
-    out.OpenAppend(path);
-    out.Line("");
-    out.Line("suite");
-    out.Close();
-    const Lines all = lw::ReadLines(path);
-    ASSERT_EQ(all.size(), written.size() + 1);
-    EXPECT_EQ(all.back(), "suite");
-    EXPECT_EQ(all[all.size() - 2], "fin");
-
     EXPECT_THROW(out.Line("fermé"), lw::IoFailure);
+
+    // A discarded file keeps only what was written before.
+    out.Open(path);
+    out.Line("gardée");
+    out.Close();
+    out.Open(ws.Root() / "abandon.txt");
+    out.Line("jamais écrite");
+    out.Discard();
+    EXPECT_FALSE(out.IsOpen());
+    EXPECT_EQ(lwtest::ReadText(ws.Root() / "abandon.txt"), "");
+    EXPECT_EQ(lwtest::ReadText(path), "gardée\n");
 }
 
 TEST(TextFiles, AFileLeftOpenKeepsItsLines) {
@@ -81,7 +82,7 @@ TEST(TextFiles, AFileLeftOpenKeepsItsLines) {
     EXPECT_EQ(lw::ReadLines(path), (Lines{"écrite", "avant l'arrêt"}));
 }
 
-TEST(TextFiles, OpeningReplacesTheContentButNotWhatItIsLinkedTo) {
+TEST(TextFiles, OpeningMakesANewFileWhateverStoodUnderTheName) {
     lwtest::Workspace ws;
     const fs::path path = ws.Root() / "res.txt";
     lw::OutFile out;
@@ -92,13 +93,27 @@ TEST(TextFiles, OpeningReplacesTheContentButNotWhatItIsLinkedTo) {
     }
     EXPECT_EQ(lwtest::ReadText(path), "second\n");
 
-    // A second name of the same file sees the new content.
-    const fs::path other = ws.Root() / "autre_nom.txt";
-    fs::create_hard_link(path, other);
-    out.Open(path);
-    out.Line("par le lien");
-    out.Close();
-    EXPECT_EQ(lwtest::ReadText(other), "par le lien\n");
+    // Links planted under the name are replaced, never written through:
+    // what they lead to keeps its content.
+    const fs::path outside = ws.Root() / "ailleurs.txt";
+    lwtest::WriteText(outside, "intact\n");
+    const fs::path symbolic = ws.Root() / "symbolique.txt";
+    fs::create_symlink(outside, symbolic);
+    const fs::path hard = ws.Root() / "physique.txt";
+    fs::create_hard_link(outside, hard);
+    const fs::path dangling = ws.Root() / "pendant.txt";
+    fs::create_symlink(ws.Root() / "absent" / "x.txt", dangling);
+    const fs::path pipe = ws.Root() / "tube.txt";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const fs::path& planted : {symbolic, hard, dangling, pipe}) {
+        out.Open(planted);
+        out.Line("nouveau");
+        out.Close();
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(planted))) << planted;
+        EXPECT_EQ(lwtest::ReadText(planted), "nouveau\n") << planted;
+    }
+    EXPECT_EQ(lwtest::ReadText(outside), "intact\n");
+    EXPECT_FALSE(fs::exists(ws.Root() / "absent"));
 
     // A file that may not be written is not replaced (unless run as root,
     // which may write anything).

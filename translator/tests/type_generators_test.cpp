@@ -99,7 +99,7 @@ const std::string kMachines = JoinLines({
     "    $AFF",
 });
 
-const std::string kAll = kArrays + kStructures + kMachines;
+const std::string kAll = kArrays + kStructures + kMachines + "**** Fin\n";
 
 // The lines from the first one equal to first to the end.
 Lines From(const Lines& lines, const std::string& first) {

@@ -104,6 +104,7 @@ struct Expr {
     ExprKind kind;
     SourcePos pos;
     const Type* type = nullptr; // set by sema
+    bool parenthesized = false; // written between parentheses (pos is then the inner first token)
 
     explicit Expr(ExprKind k) : kind(k) {}
     virtual ~Expr() = default;

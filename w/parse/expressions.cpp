@@ -168,6 +168,7 @@ ExprPtr Parser::factor() {
         advance();
         ExprPtr inner = expression();
         accept(Tok::RParen, Err::RParenExpected);
+        inner->parenthesized = true;
         return inner;
     }
     case Tok::Not: {

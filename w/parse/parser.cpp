@@ -6,8 +6,8 @@ namespace w {
 
 namespace detail {
 
-Parser::Parser(std::vector<Token> tokens, Program& program, std::vector<Diagnostic>& diagnostics)
-    : program_(program), tokens_(std::move(tokens)), diagnostics_(diagnostics) {}
+Parser::Parser(Program& program, std::vector<Diagnostic>& diagnostics)
+    : program_(program), tokens_(program.tokens), diagnostics_(diagnostics) {}
 
 const Token& Parser::peek(size_t ahead) const {
     const size_t at = pos_ + ahead;
@@ -94,8 +94,8 @@ ParseResult parse(std::string_view source) {
     LexResult lexed = lex(source);
     result.diagnostics = std::move(lexed.diagnostics);
     result.program->comments = std::move(lexed.comments);
-    result.program->tokens = lexed.tokens;
-    detail::Parser parser(std::move(lexed.tokens), *result.program, result.diagnostics);
+    result.program->tokens = std::move(lexed.tokens);
+    detail::Parser parser(*result.program, result.diagnostics);
     try {
         parser.parseProgram();
     } catch (const detail::ParseAbort&) {

@@ -20,7 +20,8 @@ struct ParseAbort {};
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, Program& program, std::vector<Diagnostic>& diagnostics);
+    // Reads program.tokens.
+    Parser(Program& program, std::vector<Diagnostic>& diagnostics);
 
     void parseProgram();
 
@@ -120,7 +121,7 @@ public:
     Program& program_;
 
 private:
-    std::vector<Token> tokens_;
+    const std::vector<Token>& tokens_;
     size_t pos_ = 0;
     int depth_ = 0;
     int treeDepth_ = 0;

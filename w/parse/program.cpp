@@ -27,7 +27,9 @@ void SkipToModule(Parser& p) {
 
 // A reserved word standing where a declaration's names go (Min UN ENTIER).
 bool ReservedWordDeclared(const Parser& p) {
-    if (!p.cur().keyword) return false;
+    const Tok t = p.cur().code;
+    if (!p.cur().keyword || t == Tok::Debut || t == Tok::Soit || t == Tok::Action || t == Tok::Fonction)
+        return false;
     const Tok next = p.peek().code;
     return next == Tok::Comma || next == Tok::Colon || next == Tok::Article;
 }
@@ -138,8 +140,8 @@ void Parser::declarations(std::vector<Declaration>& out) {
     advance(); // SOIT, SOIENT
     bool first = true;
     while (first || at(Tok::Soit) || at(Tok::Identifier) || ReservedWordDeclared(*this)) {
+        if (!first && at(Tok::Soit)) advance();
         first = false;
-        if (at(Tok::Soit)) advance();
         try {
             Declaration d = declaration();
             d.tokens.last = index() - 1;
@@ -155,7 +157,10 @@ void Parser::declarations(std::vector<Declaration>& out) {
             out.push_back(std::move(d));
             recovered();
         } catch (const ParseStop&) {
+            const int before = index();
             SkipDeclaration(*this);
+            // a reserved word that stays where a name should be: step over it
+            if (index() == before && (at(Tok::Identifier) || ReservedWordDeclared(*this))) advance();
         }
     }
 }

@@ -84,7 +84,12 @@ const Type* Sema::binary(BinaryExpr& b) {
     case BinaryOp::Sub:
     case BinaryOp::Mul:
     case BinaryOp::Div:
-        if (l->kind == TypeKind::Integer && r->kind == TypeKind::Integer) return l;
+        if (l->kind == TypeKind::Integer && r->kind == TypeKind::Integer) {
+            // The Pascal compiler works out constant divisors, and refuses 0.
+            if (b.op == BinaryOp::Div && constantValue(*b.right) == 0)
+                error(b.opPos, formatMessage(Msg::DivisionByZero));
+            return l;
+        }
         error(b.opPos, formatMessage(Msg::ArithmeticOnType, {op, typeText(l->kind == TypeKind::Integer ? r : l)}));
         return types().error();
     case BinaryOp::And:
@@ -150,14 +155,16 @@ void Sema::arguments(const Module* m, const std::string& name, SourcePos pos, st
         const Expr& e = *a.value;
         const std::string position = std::to_string(i + 1);
         if (isError(e.type) || isError(p->type)) continue;
-        const Symbol* v = e.kind == ExprKind::Name ? e.as<NameExpr>().symbol : nullptr;
+        // A name alone is shared; (N) is an expression, copied like any other.
+        const Symbol* v = e.kind == ExprKind::Name && !e.parenthesized ? e.as<NameExpr>().symbol : nullptr;
         const bool counter = v && std::find(forCounters_.begin(), forCounters_.end(), v) != forCounters_.end();
         if (v && !counter && v->kind != SymbolKind::Module) {
             // A variable is shared with the module: its type must be the parameter's.
             a.byReference = true;
-            const bool bufferMismatch = (v->kind == SymbolKind::Buffer) != (p->kind == SymbolKind::Buffer);
-            if (v->type != p->type || bufferMismatch)
+            if (v->type != p->type)
                 error(e.pos, formatMessage(Msg::ArgumentType, {position, name, typeText(p->type), typeText(e.type)}));
+            else if ((v->kind == SymbolKind::Buffer) != (p->kind == SymbolKind::Buffer))
+                error(e.pos, formatMessage(Msg::BufferMix, {typeText(e.type)}));
             continue;
         }
         // Anything else goes through a temporary of the expression's first
@@ -184,6 +191,11 @@ const Type* Sema::call(CallExpr& c) {
     return m->declaredAs->type->element;
 }
 
+void Sema::expectNamed(const Expr* e, const char* op) {
+    if (e && !isError(e->type) && !startsWithName(*e))
+        error(e->pos, formatMessage(Msg::ArgumentNotNamed, {op}));
+}
+
 void Sema::expectInteger(Expr* e, const char* what) {
     const Type* t = expression(e);
     if (!isError(t) && t->kind != TypeKind::Integer)
@@ -197,7 +209,11 @@ const Type* Sema::builtin(BuiltinExpr& b) {
         const Type* t = expression(arg(i));
         if (!isError(t) && !IsText(t)) error(arg(i)->pos, formatMessage(Msg::StringArgument, {fn, typeText(t)}));
     };
-    auto machine = [&](std::initializer_list<TypeKind> kinds) { return expectKind(arg(0), fn, kinds); };
+    auto machine = [&](std::initializer_list<TypeKind> kinds) {
+        const Type* t = expectKind(arg(0), fn, kinds);
+        if (b.fn != Builtin::AllocBloc && b.fn != Builtin::FinFich) expectNamed(arg(0), fn);
+        return t;
+    };
     auto element = [&](const Type* t) { return isError(t) ? t : t->element; };
     switch (b.fn) {
     case Builtin::AleaChaine: expectInteger(arg(0), fn); return types().string();
@@ -238,6 +254,7 @@ const Type* Sema::builtin(BuiltinExpr& b) {
 
 const Type* Sema::element(ElementExpr& e) {
     const Type* base = expectKind(e.base.get(), "ELEMENT", {TypeKind::Array});
+    expectNamed(e.base.get(), "ELEMENT");
     for (ExprPtr& index : e.indices) {
         const Type* t = expression(index.get());
         if (!isError(t) && t->kind != TypeKind::Integer)
@@ -254,6 +271,7 @@ const Type* Sema::element(ElementExpr& e) {
 
 const Type* Sema::field(FieldExpr& f) {
     const Type* base = expectKind(f.base.get(), "STRUCT", {TypeKind::Struct});
+    expectNamed(f.base.get(), "STRUCT");
     if (isError(base)) return base;
     if (f.field < 1 || f.field > static_cast<int>(base->fields.size())) {
         error(f.pos, formatMessage(Msg::FieldOutOfRange, {std::to_string(f.field), std::to_string(base->fields.size())}));
@@ -265,7 +283,7 @@ const Type* Sema::field(FieldExpr& f) {
 const Type* Sema::header(HeaderExpr& h) {
     const Type* file = expectKind(h.file.get(), "ENTETE", {TypeKind::File});
     if (isError(file)) return file;
-    if (h.file->kind != ExprKind::Name) {
+    if (h.file->kind != ExprKind::Name || h.file->parenthesized) {
         error(h.file->pos, formatMessage(Msg::FileName, {"ENTETE"}));
         return types().error();
     }

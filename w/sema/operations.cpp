@@ -38,16 +38,18 @@ const Type* Sema::expectKind(Expr* e, const char* op, std::initializer_list<Type
     return types().error();
 }
 
-void Sema::expectValue(Expr* e, const Type* target, const char* op) {
+void Sema::expectValue(Expr* e, const Type* target, const char* op, bool fileRecord) {
     expression(e);
     if (!e || isError(target)) return;
     if (!assignable(target, *e))
         error(e->pos, formatMessage(Msg::ElementType, {op, typeText(target), typeText(e->type)}));
+    else if (!fileRecord && isRecordBufferValue(*e))
+        error(e->pos, formatMessage(Msg::BufferMix, {typeText(e->type)}));
 }
 
 // A name that an operation stores into, of exactly the given type (the
 // routine shares it).
-static void ExpectVariable(Sema& s, Expr* e, const Type* type, const char* op) {
+static void ExpectVariable(Sema& s, Expr* e, const Type* type, const char* op, bool fileRecord = false) {
     s.expression(e);
     if (!e || isError(type) || isError(e->type)) return;
     if (e->kind != ExprKind::Name) {
@@ -56,13 +58,16 @@ static void ExpectVariable(Sema& s, Expr* e, const Type* type, const char* op) {
     }
     auto& n = e->as<NameExpr>();
     s.checkWritable(n, op);
-    if (e->type != type) s.error(e->pos, formatMessage(Msg::ElementType, {op, typeText(type), typeText(e->type)}));
+    if (e->type != type)
+        s.error(e->pos, formatMessage(Msg::ElementType, {op, typeText(type), typeText(e->type)}));
+    else if (!fileRecord && isRecordBufferValue(*e))
+        s.error(e->pos, formatMessage(Msg::BufferMix, {typeText(e->type)}));
 }
 
 // The file of a file operation: a name, declared FICHIER.
 static const Type* ExpectFile(Sema& s, Expr* e, const char* op) {
     const Type* t = s.expectKind(e, op, {TypeKind::File});
-    if (!isError(t) && e->kind != ExprKind::Name) {
+    if (!isError(t) && (e->kind != ExprKind::Name || e->parenthesized)) {
         s.error(e->pos, formatMessage(Msg::FileName, {op}));
         return s.types().error();
     }
@@ -70,6 +75,20 @@ static const Type* ExpectFile(Sema& s, Expr* e, const char* op) {
 }
 
 void Sema::operation(OperationStmt& s) {
+    operationArguments(s);
+    // The Translator names the routine after the first argument, except for
+    // the file operations, which take the file's name itself.
+    switch (s.op) {
+    case Operation::Fermer: case Operation::AffEntete: case Operation::EcrireDir: case Operation::LireDir:
+    case Operation::Ouvrir: case Operation::EcrireSeq: case Operation::LireSeq: case Operation::Rajouter:
+    case Operation::AffElement:
+        return;
+    default:
+        if (!s.args.empty()) expectNamed(s.args.front().get(), operationName(s.op));
+    }
+}
+
+void Sema::operationArguments(OperationStmt& s) {
     const char* op = operationName(s.op);
     auto arg = [&](size_t i) { return i < s.args.size() ? s.args[i].get() : nullptr; };
     auto element = [&](const Type* t) { return isError(t) ? t : t->element; };
@@ -154,9 +173,9 @@ void Sema::operation(OperationStmt& s) {
         const Type* t = ExpectFile(*this, arg(0), op);
         expectInteger(arg(1), op);
         if (s.op == Operation::LireDir)
-            ExpectVariable(*this, arg(2), element(t), op);
+            ExpectVariable(*this, arg(2), element(t), op, true);
         else
-            expectValue(arg(2), element(t), op);
+            expectValue(arg(2), element(t), op, true);
         return;
     }
     case Operation::LireSeq:
@@ -164,9 +183,9 @@ void Sema::operation(OperationStmt& s) {
     case Operation::Rajouter: {
         const Type* t = ExpectFile(*this, arg(0), op);
         if (s.op == Operation::LireSeq)
-            ExpectVariable(*this, arg(1), element(t), op);
+            ExpectVariable(*this, arg(1), element(t), op, true);
         else
-            expectValue(arg(1), element(t), op);
+            expectValue(arg(1), element(t), op, true);
         return;
     }
     case Operation::AffElement: {

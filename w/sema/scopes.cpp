@@ -67,9 +67,16 @@ void Sema::checkDeclaredType(const Declaration& d) {
         const Type* t = pending.back();
         pending.pop_back();
         if (!t) continue;
-        if (t->kind == TypeKind::Array)
+        if (t->kind == TypeKind::Array) {
+            bool bounded = true;
             for (const int bound : t->dims)
-                if (bound < 1) error(d.pos, formatMessage(Msg::BadBound, {std::to_string(bound)}));
+                if (bound < 1) {
+                    error(d.pos, formatMessage(Msg::BadBound, {std::to_string(bound)}));
+                    bounded = false;
+                }
+            if (bounded && pascalSize(t) > 2147483647)
+                error(d.pos, formatMessage(Msg::ArrayTooLarge, {std::to_string(pascalSize(t))}));
+        }
         if (t->kind == TypeKind::MTree && t->order < 2)
             error(d.pos, formatMessage(Msg::BadOrder, {std::to_string(t->order)}));
         pending.push_back(t->element);

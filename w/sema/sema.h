@@ -63,12 +63,17 @@ public:
 
     // ---- operations.cpp ----------------------------------------------------------
     void operation(OperationStmt& s);
+    void operationArguments(OperationStmt& s);
     void creation(CreationStmt& s);
     // The argument must be of one of the kinds; reports otherwise. Gives its type.
     const Type* expectKind(Expr* e, const char* op, std::initializer_list<TypeKind> kinds,
                            bool dynamicOnly = false);
-    void expectValue(Expr* e, const Type* target, const char* op);
+    // A value stored into a place of type target; a file's record may be a
+    // buffer, other places may not.
+    void expectValue(Expr* e, const Type* target, const char* op, bool fileRecord = false);
     void expectInteger(Expr* e, const char* what);
+    // The first argument of an operation named after it (see startsWithName).
+    void expectNamed(const Expr* e, const char* op);
 
     // ---- tables.cpp --------------------------------------------------------------
     void checkTables();

@@ -115,6 +115,9 @@ void Sema::assignStatement(AssignStmt& s) {
     if (s.value && !assignable(sym->type, *s.value))
         error(s.value->pos, formatMessage(Msg::TypeMismatchAssign,
                                           {typeText(sym->type), typeText(value), target.name}));
+    else if (s.value && isRecordBuffer(sym) != isRecordBufferValue(*s.value) && !isError(value) &&
+             value->kind != TypeKind::Nil)
+        error(s.value->pos, formatMessage(Msg::BufferMix, {typeText(sym->type)}));
 }
 
 void Sema::condition(ExprPtr& cond, const char* statement) {

@@ -26,6 +26,96 @@ const Type* translatorType(const Expr& e) {
     }
 }
 
+bool isRecordBuffer(const Symbol* s) {
+    return s && s->kind == SymbolKind::Buffer && s->type &&
+           (s->type->kind == TypeKind::Struct || s->type->kind == TypeKind::Array);
+}
+
+bool isRecordBufferValue(const Expr& e) {
+    return e.kind == ExprKind::Name && isRecordBuffer(e.as<NameExpr>().symbol);
+}
+
+std::optional<long long> constantValue(const Expr& e) {
+    switch (e.kind) {
+    case ExprKind::Integer: return e.as<IntegerLit>().value;
+    case ExprKind::Unary: {
+        const auto& u = e.as<UnaryExpr>();
+        if (u.op == UnaryOp::Not || !u.operand) return std::nullopt;
+        const auto v = constantValue(*u.operand);
+        if (!v) return std::nullopt;
+        return u.op == UnaryOp::Minus ? -*v : *v;
+    }
+    case ExprKind::Binary: {
+        const auto& b = e.as<BinaryExpr>();
+        if (!b.left || !b.right) return std::nullopt;
+        const auto l = constantValue(*b.left), r = constantValue(*b.right);
+        if (!l || !r) return std::nullopt;
+        constexpr long long limit = 1LL << 40; // far beyond 32 bits, and no overflow
+        auto bounded = [](long long v) -> std::optional<long long> {
+            if (v > limit || v < -limit) return std::nullopt;
+            return v;
+        };
+        switch (b.op) {
+        case BinaryOp::Add: return bounded(*l + *r);
+        case BinaryOp::Sub: return bounded(*l - *r);
+        case BinaryOp::Mul:
+            if ((*l > limit || *l < -limit) || (*r > limit || *r < -limit)) return std::nullopt;
+            if (*l != 0 && (*r > limit / (*l < 0 ? -*l : *l) || *r < -limit / (*l < 0 ? -*l : *l))) return std::nullopt;
+            return *l * *r;
+        case BinaryOp::Div:
+            if (*r == 0) return std::nullopt;
+            return *l / *r;
+        default: return std::nullopt;
+        }
+    }
+    default: return std::nullopt;
+    }
+}
+
+long long pascalSize(const Type* t) {
+    constexpr long long cap = 1LL << 62;
+    if (!t) return 0;
+    switch (t->kind) {
+    case TypeKind::Integer: return 4;
+    case TypeKind::Boolean:
+    case TypeKind::Char: return 1;
+    case TypeKind::String: return 256;
+    case TypeKind::Array: {
+        const Type* e = t->element;
+        long long size = e && e->isScalar() ? pascalSize(e) : 8;
+        for (const int d : t->dims) size = size > cap / (d > 0 ? d : 1) ? cap : size * d;
+        return size;
+    }
+    case TypeKind::Struct: {
+        long long size = 0;
+        for (const Type* f : t->fields) size += f && f->isScalar() ? pascalSize(f) : 8;
+        return size;
+    }
+    default: return 8;
+    }
+}
+
+bool startsWithName(const Expr& e) {
+    const Expr* at = &e;
+    for (;;) {
+        if (at->parenthesized) return false;
+        switch (at->kind) {
+        case ExprKind::Name:
+        case ExprKind::Call: return true;
+        case ExprKind::Element: at = at->as<ElementExpr>().base.get(); break;
+        case ExprKind::Field: at = at->as<FieldExpr>().base.get(); break;
+        case ExprKind::Builtin: {
+            const auto& b = at->as<BuiltinExpr>();
+            if (b.fn == Builtin::AllocBloc || b.fn == Builtin::FinFich || b.args.empty()) return false;
+            at = b.args.front().get();
+            break;
+        }
+        default: return false;
+        }
+        if (!at) return false;
+    }
+}
+
 std::string kindText(TypeKind kind) {
     switch (kind) {
     case TypeKind::Integer: return "un ENTIER";

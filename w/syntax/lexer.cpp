@@ -109,7 +109,9 @@ class Lexer {
 public:
     explicit Lexer(std::string_view source) : raw_(sourceLines(source)) { Prepare(); }
 
-    LexResult Run() {
+    LexResult Run(size_t sourceSize) {
+        // about one token for every four characters of a typical algorithm
+        result_.tokens.reserve(sourceSize / 4 + 16);
         line_ = 0;
         column_ = 0;
         ch_ = prepared_.empty() ? '$' : prepared_[0][0];
@@ -467,7 +469,7 @@ private:
 
 } // namespace
 
-LexResult lex(std::string_view source) { return Lexer(source).Run(); }
+LexResult lex(std::string_view source) { return Lexer(source).Run(source.size()); }
 
 std::string pascalText(const Token& token) {
     switch (token.code) {

@@ -86,7 +86,6 @@ enum class Msg : unsigned short {
     StatementExpected,     // {0} the token found
     TooDeep,               // {0} the limit
     ExpressionTooLong,     // {0} the limit
-    TooManyNames,          // {0} the limit
     TooManyErrors,
     // checks of names and types
     Undeclared,            // {0} the name
@@ -98,7 +97,6 @@ enum class Msg : unsigned short {
     CompareMismatch,       // {0} left type, {1} right type
     CompareNotAllowed,     // {0} operator, {1} type
     ForVariableNotInteger, // {0} the name, {1} its type
-    ForBoundNotInteger,    // {0} which bound, {1} the type
     UnknownModule,         // {0} the name
     ActionAsFunction,      // {0} the name
     FunctionThroughAppel,  // {0} the name
@@ -115,7 +113,6 @@ enum class Msg : unsigned short {
     FieldNotLiteral,       // {0} the operation
     HeaderMissing,         // {0} the file
     ResultOutsideFunction, // {0} the function name
-    ResultOfOtherFunction, // {0} the function name
     ModuleNotDeclared,     // {0} the module name
     ModuleKindMismatch,    // {0} the module name, {1} declared kind, {2} defined kind
     ModuleDefinedTwice,    // {0} the name
@@ -124,6 +121,9 @@ enum class Msg : unsigned short {
     ParameterTwice,        // {0} the parameter
     ResultTypeMismatch,    // {0} the function, {1} declared result, {2} header result
     BadBound,              // {0} the bound
+    ArrayTooLarge,         // {0} its size in bytes
+    BufferMix,             // {0} the type
+    DivisionByZero,
     BadOrder,              // {0} the order
     NameOfModule,          // {0} the name
     ModuleDeclaredInModule,
@@ -132,8 +132,6 @@ enum class Msg : unsigned short {
     ReadTarget,            // {0} the name, {1} its type
     WriteValue,            // {0} the type
     NotAVariable,          // {0} the name, {1} the statement
-    NotAFile,              // {0} the name, {1} its type
-    NotABuffer,            // {0} the name, {1} the file
     StringArgument,        // {0} the function, {1} the type
     IntegerArgument,       // {0} the function, {1} the type
     ValueListShape,        // {0} the operation, {1} what is expected
@@ -143,6 +141,7 @@ enum class Msg : unsigned short {
     FileName,              // {0} the operation
     HeaderFieldOutOfRange, // {0} the number, {1} the header's field count
     VariableArgument,      // {0} the operation
+    ArgumentNotNamed,      // {0} the operation
     TooManyArguments,      // {0} the module
     TooManyWriteItems,
     TooManyDimensions,     // {0} the name

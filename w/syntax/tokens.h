@@ -3,8 +3,6 @@
 // Translator's parse routines and its tests rely on them.
 #pragma once
 
-#include <string_view>
-
 namespace w {
 
 enum class Tok : unsigned char {
@@ -72,9 +70,5 @@ inline constexpr int kTokenCodeCount = 58;
 
 // The number of a token code, as the Translator stores it.
 constexpr int code(Tok t) { return static_cast<int>(t); }
-
-// A short French name of a token kind, for messages ("un identificateur",
-// "« ; »", "FSI"...).
-std::string_view tokenName(Tok t);
 
 } // namespace w

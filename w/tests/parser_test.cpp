@@ -280,6 +280,9 @@ TEST(Parser, RefusesDeepNestingWithItsLine) {
 }
 
 TEST(Parser, NeverStopsOnBrokenText) {
+    // found by fuzzing: DEBUT followed by UN was read as a reserved word declared
+    EXPECT_EQ(FirstError("SOIENT Min, Max DES ENTIERS;\nDEBUT\n un autre\nFIN\n"),
+              "1: « Min » est un mot réservé de W : il ne peut pas servir de nom, choisissez-en un autre");
     // Every prefix of a rich algorithm is a broken text: each parses to an end
     // with errors, never a crash or a loop.
     const std::string source = ReadFile(fs::path(LW_SOURCE_DIR) / "tests/corpus/programs/chainages.Alg");

@@ -199,7 +199,8 @@ TEST(Checks, ResolveNamesToSlotsAndTypeEveryExpression) {
         "SOIENT N UN ENTIER; F UNE FONCTION(ENTIER); P UNE ACTION;\n"
         "DEBUT\n"
         "  N := F(N + 1);\n"
-        "  APPEL P(N, 3)\n"
+        "  APPEL P(N, 3);\n"
+        "  APPEL P((N), N)\n"
         "FIN\n"
         "FONCTION F(K) : ENTIER;\n"
         "SOIENT T UN VECTEUR(2) DE CHAINES; K UN ENTIER;\n"
@@ -247,6 +248,8 @@ TEST(Checks, ResolveNamesToSlotsAndTypeEveryExpression) {
     EXPECT_TRUE(appel.args[0].byReference);
     EXPECT_FALSE(appel.args[1].byReference);
     EXPECT_EQ(appel.module, &pm);
+    // (N) is an expression: the module works on a copy
+    EXPECT_FALSE(p.body[2]->as<CallStmt>().args[0].byReference);
 }
 
 } // namespace

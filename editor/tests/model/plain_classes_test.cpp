@@ -2,6 +2,7 @@
 // and the installation root. No widget and no display here.
 #include <QTemporaryDir>
 
+#include "model/colour_names.h"
 #include "model/document_io.h"
 #include "model/options_file.h"
 #include "model/tool_commands.h"
@@ -121,15 +122,28 @@ class PlainClassesTest : public QObject {
         QTest::addColumn<int>("background");
         QTest::addColumn<int>("pen");
         QTest::addColumn<int>("size");
-        QTest::newRow("plain") << QByteArray("16777215\n0\n12\n") << true << 0xFFFFFF << 0 << 12;
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("plain") << QByteArray("16777215\n0\n12\n") << true << 0xFFFFFF << 0 << 12
+                               << "";
         QTest::newRow("system colour, rest ignored")
             << QByteArray("-2147483644 gris\r\n255 rouge\r\n9\r\n") << true << int(0x80000004u)
-            << 255 << 9;
+            << 255 << 9 << "";
         QTest::newRow("unsigned code")
-            << QByteArray("2147483652\n0\n8") << true << int(0x80000004u) << 0 << 8;
-        QTest::newRow("two lines") << QByteArray("1\n2\n") << false << 0 << 0 << 0;
-        QTest::newRow("word") << QByteArray("blanc\n0\n8\n") << false << 0 << 0 << 0;
-        QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0;
+            << QByteArray("2147483652\n0\n8") << true << int(0x80000004u) << 0 << 8 << "";
+        QTest::newRow("two lines")
+            << QByteArray("1\n2\n") << false << 0 << 0 << 0 << "ligne 3 : ligne manquante";
+        QTest::newRow("word") << QByteArray("blanc\n0\n8\n") << false << 0 << 0 << 0
+                              << "ligne 1 : nombre entier attendu";
+        QTest::newRow("blank second line")
+            << QByteArray("0\n\n8\n") << false << 0 << 0 << 0 << "ligne 2 : nombre entier attendu";
+        QTest::newRow("beyond 32 bits") << QByteArray("4294967296\n0\n8\n") << false << 0 << 0 << 0
+                                        << "ligne 1 : nombre entier attendu";
+        QTest::newRow("font size 0") << QByteArray("0\n0\n0\n") << false << 0 << 0 << 0
+                                     << "ligne 3 : taille des caractères hors des limites";
+        QTest::newRow("font size 500") << QByteArray("0\n0\n500\n") << false << 0 << 0 << 0
+                                       << "ligne 3 : taille des caractères hors des limites";
+        QTest::newRow("empty") << QByteArray() << false << 0 << 0 << 0
+                               << "ligne 1 : ligne manquante";
     }
     void optionsFileReading() {
         QFETCH(QByteArray, file);
@@ -137,15 +151,41 @@ class PlainClassesTest : public QObject {
         QFETCH(int, background);
         QFETCH(int, pen);
         QFETCH(int, size);
+        QFETCH(QString, problem);
         QTemporaryDir dir;
         WriteFile(dir.filePath("options.txt"), file);
-        QString problem;
-        const auto options = orvane::OptionsFile::Load(dir.filePath("options.txt"), &problem);
+        QString found;
+        const auto options = orvane::OptionsFile::Load(dir.filePath("options.txt"), &found);
         QCOMPARE(options.has_value(), valid);
-        if (valid)
+        if (valid) {
             QCOMPARE(*options, (orvane::EditorOptions{background, pen, size}));
-        else
-            QVERIFY(!problem.isEmpty());
+        } else {
+            // The message names the file and the line.
+            QVERIFY2(found.startsWith("Fichier d'options " + dir.filePath("options.txt") + ", "),
+                     qPrintable(found));
+            QVERIFY2(found.contains(problem), qPrintable(found));
+        }
+        QString missing;
+        QVERIFY(!orvane::OptionsFile::Load(dir.filePath("absent.txt"), &missing));
+        QVERIFY(missing.contains(dir.filePath("absent.txt")));
+    }
+
+    void colourNamesAreMatchedExactly() {
+        using orvane::BackgroundColours;
+        using orvane::FindColour;
+        using orvane::PenColours;
+        QCOMPARE(FindColour(BackgroundColours(), "Blanc"), std::optional(0xFFFFFF));
+        QCOMPARE(FindColour(BackgroundColours(), "blanc"), std::nullopt);
+        QCOMPARE(FindColour(BackgroundColours(), "Blanc "), std::nullopt);
+        QCOMPARE(FindColour(BackgroundColours(), QString::fromUtf8("Vert foncé")),
+                 std::optional(0x008000));
+        QCOMPARE(FindColour(BackgroundColours(), "Gris clair"), std::optional(int(0x80000004u)));
+        QCOMPARE(FindColour(BackgroundColours(), "Rouge"), std::optional(0x0000FF));
+        QCOMPARE(FindColour(BackgroundColours(), "Vert"), std::nullopt);
+        QCOMPARE(FindColour(PenColours(), "Vert"), std::optional(0x008000));
+        QCOMPARE(FindColour(PenColours(), "Gris clair"), std::nullopt);
+        QCOMPARE(QString::fromUtf8(BackgroundColours().front().name), QString("Couleur origine"));
+        QCOMPARE(QString::fromUtf8(PenColours().front().name), QString("Noir"));
     }
 
     void optionsFileRoundTrip() {

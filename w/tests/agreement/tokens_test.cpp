@@ -25,12 +25,12 @@ std::vector<std::string> Back(const wtest::TranslatorScan& s) {
 }
 
 TEST(TokenAgreement, EveryCorpusAlgorithm) {
-    wtest::ScratchFolder scratch;
+    lwtest::Workspace ws;
     const auto files = wtest::CorpusAlgorithms();
     ASSERT_GE(files.size(), 30u);
     for (const auto& file : files) {
-        const std::string source = wtest::ReadFile(file);
-        const wtest::TranslatorScan back = wtest::ScanWithTranslator(source, scratch);
+        const std::string source = lwtest::ReadText(file);
+        const wtest::TranslatorScan back = wtest::ScanWithTranslator(source, ws);
         const w::LexResult front = w::lex(source);
         ASSERT_EQ(back.lexicalError, 0) << file;
         EXPECT_TRUE(front.diagnostics.empty()) << file;
@@ -66,9 +66,9 @@ TEST(TokenAgreement, CornersOfTheLexicalRules) {
         "{ $ }",
         "X := 1 % 2",
     };
-    wtest::ScratchFolder scratch;
+    lwtest::Workspace ws;
     for (const char* text : texts) {
-        const wtest::TranslatorScan back = wtest::ScanWithTranslator(text, scratch);
+        const wtest::TranslatorScan back = wtest::ScanWithTranslator(text, ws);
         const w::LexResult front = w::lex(text);
         if (back.lexicalError == 0) {
             EXPECT_EQ(Front(front), Back(back)) << text;

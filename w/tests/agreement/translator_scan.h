@@ -1,10 +1,12 @@
-// The Translator's scanner and parser run on a text, for the tests that hold
-// the front-end and the Translator to one reading of W.
+// The Translator run on a text, for the tests that hold the front-end and
+// the Translator to one reading of W.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "test_support.h"
 
 namespace wtest {
 
@@ -20,35 +22,10 @@ struct TranslatorScan {
     long errorLine = 0;
 };
 
-// A private folder in the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-TranslatorScan ScanWithTranslator(const std::string& source, const ScratchFolder& scratch);
-
-// How the whole Translator ends on a text (translation into the scratch
-// folder, which must hold an installation tree: see MakeInstallation).
-struct TranslatorRun {
-    bool success = false;
-    bool syntaxOrLexical = false; // a lexical, syntax or name error (status 2)
-    long line = 0;
-    std::string message;
-    std::string pascal; // Prog_Pascal.txt on success
-};
-void MakeInstallation(const ScratchFolder& scratch);
-TranslatorRun TranslateWithTranslator(const std::string& source, const ScratchFolder& scratch);
+// Every token the Translator's scanner reads from the text.
+TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& ws);
 
 // Every .Alg file of the shared corpus and of the student examples.
 std::vector<std::filesystem::path> CorpusAlgorithms();
-std::string ReadFile(const std::filesystem::path& path);
 
 } // namespace wtest

@@ -1,0 +1,11 @@
+{ ECRIRE d'une comparaison dont le premier terme est un tableau ou une structure }
+SOIENT T UN TABLEAU(3) DYNAMIQUE DE ENTIERS;
+  S UNE STRUCTURE (ENTIER, CHAINE) DYNAMIQUE;
+  B UN BOOLEEN;
+DEBUT
+  ECRIRE(T = NIL);
+  ALLOC_TAB(T);
+  ECRIRE(T = NIL, S = NIL);
+  B := T # NIL;
+  ECRIRE(B)
+FIN

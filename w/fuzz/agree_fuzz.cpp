@@ -1,0 +1,62 @@
+// Fuzz target: the front-end and the Translator on the same bytes; the run
+// stops at the first text on which they disagree (the rules of
+// w/tests/agreement/differential_test.cpp, fpc left aside). The Translator
+// works in one private folder per process, removed when the process ends.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "agreement_rules.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path& Root() {
+    static fs::path root;
+    return root;
+}
+
+void RemoveRoot() {
+    std::error_code ec;
+    if (!Root().empty()) fs::remove_all(Root(), ec);
+}
+
+const fs::path& Source() {
+    static const fs::path source = [] {
+        std::string pattern = (fs::temp_directory_path() / "w_agree_fuzz_XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        Root() = pattern;
+        std::atexit(RemoveRoot);
+        fs::create_directories(Root() / "Lw_Tmp");
+        fs::create_directories(Root() / "lw_pascal");
+        fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
+                      Root() / "lw_pascal" / "implementations_pascal.txt");
+        return Root() / "Lw_Tmp" / "F_A_X";
+    }();
+    return source;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    {
+        std::ofstream out(Source(), std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+    lw::Translator translator(lw::RunSettings::FromArgument(Source().string()));
+    const wtest::TranslatorSide back = wtest::Classify(translator.Run());
+    const std::string breach = wtest::Disagreement(back, w::analyse(text));
+    if (!breach.empty()) {
+        std::fprintf(stderr, "désaccord : %s\n", breach.c_str());
+        __builtin_trap();
+    }
+    return 0;
+}
