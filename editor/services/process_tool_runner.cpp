@@ -83,11 +83,10 @@ ToolRun ProcessToolRunner::Run(const QString& program, const QStringList& argume
         box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
         box.setWindowModality(Qt::ApplicationModal);
         QObject::connect(&process, &QProcess::finished, &box, [&box] { box.done(0); });
-        // A window that answers again takes the box away.
-        const bool hadBeat = watch.beating();
+        // A window that answers (again, or at last after a slow start) takes the box away.
         QObject::connect(&process, &QProcess::readyReadStandardOutput, &box, [&] {
             watch.take();
-            if (hadBeat && watch.quiet() < silenceMs_) box.done(0);
+            if (watch.beating() && watch.quiet() < silenceMs_) box.done(0);
         });
         box.exec();
         if (box.clickedButton() == stop && process.state() != QProcess::NotRunning) {

@@ -100,7 +100,7 @@ class ToolHeartbeatTest : public QObject {
 
     void aWindowWaitingForInputNeverGetsTheBox() {
         const QString work = WorkFile("SOIT N UN ENTIER;\nDEBUT\n  LIRE(N)\nFIN\n");
-        orvane::ProcessToolRunner runner(nullptr, 100, 1500);
+        orvane::ProcessToolRunner runner(nullptr, 1000, 1500);
         QElapsedTimer clock;
         clock.start();
         // Long after the patience, the run is ended from outside: Ctrl+C, then again.
@@ -123,8 +123,8 @@ class ToolHeartbeatTest : public QObject {
 
     void aWindowThatStopsAnsweringGetsTheBox() {
         const QString work = WorkFile("SOIT N UN ENTIER;\nDEBUT\n  LIRE(N)\nFIN\n");
-        orvane::ProcessToolRunner runner(nullptr, 100, 1000);
-        LaterSignals later(1500, {SIGSTOP});
+        orvane::ProcessToolRunner runner(nullptr, 1000, 1000);
+        LaterSignals later(2000, {SIGSTOP});
         const orvane::ToolRun run = runner.Run(kExecuter, {"--fenetre", work, "F", "F", "2"});
         QVERIFY(run.started);
         QVERIFY(run.stopped);

@@ -18,12 +18,14 @@ extern "C" __attribute__((visibility("default"))) int ExecuterShowWindow(int arg
     window.show();
 
     // The Editor knows the window is alive while these lines come.
-    QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [] {
+    const auto beat = [] {
         std::fputs(orvane::kHeartbeatLine, stdout);
         std::fputc('\n', stdout);
         std::fflush(stdout);
-    });
+    };
+    beat();
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, beat);
     heartbeat.start(orvane::kHeartbeatIntervalMs);
 
     // A stop asked from outside (Ctrl+C in the terminal that started us)

@@ -6,10 +6,6 @@
 
 namespace executer {
 
-const char* const kForExitMarker = "+++ Sortie boucle \"POUR\"";
-const char* const kWhileExitMarker = "+++ Sortie boucle \"TANTQUE\"";
-const char* const kModuleEndMarker = "<<< Fin module";
-
 std::string Tracer::format(int sourceLine, std::string_view text) {
     std::string number = std::to_string(sourceLine);
     if (number.size() < 3) number.insert(0, 3 - number.size(), ' ');

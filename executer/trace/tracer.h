@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/trace_markers.h"
+
 namespace executer {
 
 class LineFile;
@@ -61,9 +63,10 @@ private:
     int hidden_ = 0;
 };
 
-// The text of the trace line of loop ends, as the simulation window looks for it.
-extern const char* const kForExitMarker;     // +++ Sortie boucle "POUR"
-extern const char* const kWhileExitMarker;   // +++ Sortie boucle "TANTQUE"
-extern const char* const kModuleEndMarker;   // <<< Fin module
+// The texts of the trace lines of loop and module ends, shared with the
+// simulation window.
+using orvane::kForExitMarker;
+using orvane::kWhileExitMarker;
+using orvane::kModuleEndMarker;
 
 } // namespace executer
