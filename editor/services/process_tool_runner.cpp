@@ -34,6 +34,13 @@ class OutputWatch {
         }
         std::fflush(stdout);
     }
+    // At the end: the last line, even without its line end.
+    void finish() {
+        take();
+        std::fwrite(pending_.constData(), 1, static_cast<size_t>(pending_.size()), stdout);
+        std::fflush(stdout);
+        pending_.clear();
+    }
     bool beating() const { return lastBeat_ >= 0; }
     // Milliseconds since the last sign of life (since the start when none came).
     qint64 quiet() const { return clock_.elapsed() - (lastBeat_ >= 0 ? lastBeat_ : 0); }
@@ -95,7 +102,7 @@ ToolRun ProcessToolRunner::Run(const QString& program, const QStringList& argume
             run.stopped = true;
         }
     }
-    watch.take();
+    watch.finish();
     return run;
 }
 

@@ -19,20 +19,14 @@
 #include "trace/state_record.h"
 #include "trace/state_replay.h"
 #include "trace/tracer.h"
+#include "runtime_support.h"
 
 namespace executer {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        char pattern[] = "/tmp/executer_io_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
+using test::FaultOf;
+using test::TempFolder;
 
 std::string ReadText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -273,17 +267,6 @@ struct Pipe {
         fds[1] = -1;
     }
 };
-
-std::string FaultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.what();
-    } catch (const RunStopped& e) {
-        return e.what();
-    }
-    return "(pas d'erreur)";
-}
 
 TEST(StreamTerminal, ReadsOneLinePerValueAndEndsTheRunOnAValueThatDoesNotFit) {
     Pipe in;

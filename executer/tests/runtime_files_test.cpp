@@ -9,29 +9,14 @@
 
 #include "runtime/files.h"
 #include "runtime/machines.h"
+#include "runtime_support.h"
 
 namespace executer {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        char pattern[] = "/tmp/executer_files_XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
-
-std::string FaultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.what();
-    }
-    return "(pas d'erreur)";
-}
+using test::FaultOf;
+using test::TempFolder;
 
 struct Types {
     TypeTable t;

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "runtime/machines.h"
+#include "runtime_support.h"
 
 namespace executer {
 namespace {
 
-std::string FaultOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RunError& e) {
-        return e.what();
-    }
-    return "(pas d'erreur)";
-}
+using test::FaultOf;
 
 struct Types {
     TypeTable table;
