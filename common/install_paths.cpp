@@ -16,7 +16,7 @@ constexpr std::array kCanonicalNames = {
     "f_erreur.txt",    "Prog_Pascal.txt", "Prog_c.txt",      "Dernier_fichier.txt",
     "donnees.orw",     "resultats.orw",   "simulation.orw",  "fcompil.orw",
     "simulation_etat.jsonl",
-    "implementations_pascal.txt",
+    "implementations_pascal.txt", "implementations_c.txt",
 };
 
 std::string lower(std::string s) {

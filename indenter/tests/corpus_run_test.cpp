@@ -1,0 +1,65 @@
+// End to end: every program of the shared corpus and every student example,
+// as written and as arranged (lower-case keywords, step 3), is translated to
+// Pascal, compiled with fpc -Mobjfpc and run on its input: both programs print
+// the same, which is the expected output. (When both translations are the
+// same Pascal text, that program is compiled and run once.)
+#include "arrange.h"
+#include "test_support.h"
+#include "tests/corpus/corpus_cases.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using corpus::RunCase;
+
+// The Pascal translation of an algorithm.
+std::string Pascal(const std::string& algorithm) {
+    lwtest::Workspace ws;
+    const lw::RunOutcome outcome = ws.Translate(algorithm);
+    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << algorithm;
+    return ws.Read("Prog_Pascal.txt");
+}
+
+// What a Pascal program prints when compiled and run on the input.
+std::string Output(const std::string& pascal, const fs::path& input) {
+    lwtest::Workspace ws;
+    lwtest::WriteText(ws.Exchange() / "Prog_Pascal.txt", pascal);
+    const lwtest::FpcProgram program(ws);
+    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
+    const std::string in = fs::exists(input) ? input.string() : "/dev/null";
+    EXPECT_EQ(program.Run("< '" + in + "' > out.txt 2> err.txt"), 0)
+        << lwtest::ReadText(program.Dir() / "err.txt");
+    return program.Output();
+}
+
+class ArrangedCorpus : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(ArrangedCorpus, PrintsWhatTheOriginalPrints) {
+    const RunCase& c = GetParam();
+    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
+    const std::string original = lwtest::ReadText(c.algorithm);
+    const windent::Arrangement arranged = windent::Arrange(original, {3, false});
+    ASSERT_TRUE(arranged.ok) << arranged.line << " : " << arranged.message;
+    ASSERT_NE(arranged.text, original);
+    const std::string pascalBefore = Pascal(original);
+    const std::string pascalAfter = Pascal(arranged.text);
+    ASSERT_FALSE(pascalBefore.empty());
+    ASSERT_FALSE(pascalAfter.empty());
+    const std::string after = Output(pascalAfter, c.input);
+    EXPECT_EQ(after, lwtest::ReadText(c.expected)) << arranged.text;
+    // The same Pascal prints the same: only a different program is run again.
+    if (pascalAfter != pascalBefore) {
+        EXPECT_EQ(after, Output(pascalBefore, c.input)) << arranged.text;
+    }
+}
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ArrangedCorpus);
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, ArrangedCorpus,
+                         ::testing::ValuesIn(corpus::RunCases(LW_SOURCE_DIR)),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             return corpus::TestName(info.param.name);
+                         });
+
+} // namespace
