@@ -9,9 +9,8 @@
 
 #include <sys/wait.h>
 
-#include <algorithm>
-
 #include "session_support.h"
+#include "tests/corpus/corpus_cases.h"
 
 namespace executer::test {
 namespace {
@@ -27,29 +26,7 @@ int Shell(const std::string& command) {
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
-struct Case {
-    std::string name;
-    fs::path algorithm, input, expected;
-};
-
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
-
-std::vector<Case> Cases() {
-    std::vector<Case> cases;
-    auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
-        fs::path in = stem, out = stem;
-        in += ".in";
-        out += ".out";
-        cases.push_back({name, algorithm, in, out});
-    };
-    for (const auto& e : fs::directory_iterator(kSource / "tests/corpus/programs"))
-        if (e.path().extension() == ".Alg") add(e.path().stem().string(), e.path(), e.path().parent_path() / e.path().stem());
-    for (const auto& e : fs::directory_iterator(kSource / "tree/Lw_exemples"))
-        if (e.path().extension() == ".Alg")
-            add("exemple_" + e.path().stem().string(), e.path(), kSource / "tests/corpus/examples" / e.path().stem());
-    std::sort(cases.begin(), cases.end(), [](const Case& a, const Case& b) { return a.name < b.name; });
-    return cases;
-}
+using corpus::RunCase;
 
 // A temporary folder holding one run of each side.
 class Sides {
@@ -108,10 +85,10 @@ private:
 
 bool HaveFpc() { return Shell("command -v fpc > /dev/null 2>&1") == 0; }
 
-class Differential : public ::testing::TestWithParam<Case> {};
+class Differential : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(Differential, TheInterpreterPrintsWhatTheCompiledTranslationPrints) {
-    const Case& c = GetParam();
+    const RunCase& c = GetParam();
     ASSERT_TRUE(HaveFpc()) << "fpc est introuvable : `make test` l'installe";
     const fs::path input = fs::exists(c.input) ? c.input : fs::path("/dev/null");
     Sides sides;
@@ -127,12 +104,9 @@ TEST_P(Differential, TheInterpreterPrintsWhatTheCompiledTranslationPrints) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, Differential, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+INSTANTIATE_TEST_SUITE_P(Corpus, Differential, ::testing::ValuesIn(corpus::RunCases(kSource)),
+                         [](const ::testing::TestParamInfo<RunCase>& info) {
+                             return corpus::TestName(info.param.name);
                          });
 
 // Where the Pascal is at fault and the interpreter does better. Each case
