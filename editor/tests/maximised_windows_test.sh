@@ -1,6 +1,6 @@
 #!/bin/sh
-# Under a real window manager (openbox on Xvfb), the Editor's main window
-# starts maximised, and so does the translated-program window after a
+# Under a real window manager (openbox on Xvfb), the Editor's main window,
+# reached from the start and environment windows, starts maximised, and so does the translated-program window after a
 # translation to Pascal.
 # Usage: maximised_windows_test.sh <built installation tree> [WIDTHxHEIGHT]
 set -eu
@@ -32,6 +32,14 @@ if [ "${1:-}" = "--inside" ]; then
         echo "$wid"
     }
 
+    # The start window, then the environment window, lead to the main window.
+    start=$(timeout 20 xdotool search --sync --onlyvisible --name "O  R  V  A  N  E   II  +" | head -n 1)
+    [ -n "$start" ] || { echo "fenêtre de démarrage introuvable" >&2; exit 1; }
+    xdotool windowactivate --sync "$start" 2>/dev/null || true
+    sleep 1
+    xdotool key alt+d
+    sleep 2
+    xdotool key alt+c
     main=$(check "Editeur de texte pour O R V A N E - II +")
     xdotool windowactivate --sync "$main" 2>/dev/null || true
     xdotool type --delay 20 "DEBUT ECRIRE(1) FIN"
