@@ -299,8 +299,8 @@ void RewriteHeader(Translator& t, const std::string& number, const std::string& 
 void Translator::Expression(std::string& type) {
     const NestingGuard level(*this);
     SimpleExpression(type);
-    if (TokenCode == kComparison) {
-        Accept(kComparison, 0);
+    if (TokenCode == Tok::Comparison) {
+        Accept(Tok::Comparison, Err::None);
         std::string second;
         SimpleExpression(second);
         type = "B"; // a comparison is a boolean, whatever it compares
@@ -309,17 +309,17 @@ void Translator::Expression(std::string& type) {
 
 void Translator::SimpleExpression(std::string& type) {
     switch (TokenCode) {
-    case kIdentifier: case kNumber: case kString: case kOpen: case kNot: case kFileFunction:
-    case kBoolean: case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
-    case kNil: case kAdding:
+    case Tok::Identifier: case Tok::Number: case Tok::String: case Tok::LParen: case Tok::Not: case Tok::FileFunc:
+    case Tok::BoolConst: case Tok::OneArgFunc: case Tok::TreeFunc2: case Tok::Element: case Tok::TwoArgFunc:
+    case Tok::Nil: case Tok::AddOp:
         break;
     default:
-        SyntaxError(11);
+        SyntaxError(Err::ExpressionError);
     }
-    if (TokenCode == kAdding) Accept(kAdding, 0);
+    if (TokenCode == Tok::AddOp) Accept(Tok::AddOp, Err::None);
     Term(type);
-    while (TokenCode == kAdding) {
-        Accept(kAdding, 0);
+    while (TokenCode == Tok::AddOp) {
+        Accept(Tok::AddOp, Err::None);
         std::string other;
         Term(other);
     }
@@ -327,8 +327,8 @@ void Translator::SimpleExpression(std::string& type) {
 
 void Translator::Term(std::string& type) {
     Factor(type);
-    while (TokenCode == kMultiplying) {
-        Accept(kMultiplying, 0);
+    while (TokenCode == Tok::MulOp) {
+        Accept(Tok::MulOp, Err::None);
         std::string other;
         Factor(other);
     }
@@ -336,40 +336,40 @@ void Translator::Term(std::string& type) {
 
 void Translator::Factor(std::string& type) {
     switch (TokenCode) {
-    case kNumber:
-        Accept(kNumber, 0);
+    case Tok::Number:
+        Accept(Tok::Number, Err::None);
         ResolveByConstant(*this, PrevTokenText);
         type = "I";
         return;
-    case kString:
+    case Tok::String:
         // A string constant resolves the pending calls as a number does, so
         // that LONGCHAINE('abc') calls the library's routine.
-        Accept(kString, 0);
+        Accept(Tok::String, Err::None);
         ResolveByConstant(*this, PrevTokenText);
         type = "S";
         return;
-    case kOpen: {
-        Accept(kOpen, 0);
+    case Tok::LParen: {
+        Accept(Tok::LParen, Err::None);
         Expression(type);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         return;
     }
-    case kNot: {
+    case Tok::Not: {
         const NestingGuard level(*this);
-        Accept(kNot, 0);
+        Accept(Tok::Not, Err::None);
         Factor(type);
         return;
     }
-    case kBoolean:
-        Accept(kBoolean, 0);
+    case Tok::BoolConst:
+        Accept(Tok::BoolConst, Err::None);
         type = "B";
         return;
-    case kNil:
-        Accept(kNil, 0);
+    case Tok::Nil:
+        Accept(Tok::Nil, Err::None);
         type = "nil";
         return;
-    case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
-    case kStructure: case kFileFunction:
+    case Tok::OneArgFunc: case Tok::TreeFunc2: case Tok::Element: case Tok::TwoArgFunc:
+    case Tok::Structure: case Tok::FileFunc:
         StandardCall(type);
         return;
     default:
@@ -377,22 +377,22 @@ void Translator::Factor(std::string& type) {
     }
 
     // An identifier: a variable, or a call of a function module.
-    Accept(kIdentifier, 0);
+    Accept(Tok::Identifier, Err::None);
     const std::string name = PrevTokenText;
     CheckDeclared(name);
     type = OperandType(DescriptorOf(name));
     if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
 
-    if (TokenCode != kOpen) return;
-    Accept(kOpen, 0);
+    if (TokenCode != Tok::LParen) return;
+    Accept(Tok::LParen, Err::None);
     std::vector<std::string> argTypes(1); // entry k: the type of argument k
     do {
-        if (argTypes.size() > 1) Accept(kComma, 0);
+        if (argTypes.size() > 1) Accept(Tok::Comma, Err::None);
         std::string argType;
         Expression(argType);
         argTypes.push_back(argType);
-    } while (TokenCode == kComma);
-    Accept(kClose, 3);
+    } while (TokenCode == Tok::Comma);
+    Accept(Tok::RParen, Err::RParenExpected);
     for (size_t k = 1; k < argTypes.size() && k <= static_cast<size_t>(kMaxArgs); ++k)
         ArgTypes[k] = argTypes[k];
     // A call of a function module: its arguments may need temporaries.
@@ -402,18 +402,18 @@ void Translator::Factor(std::string& type) {
 }
 
 void Translator::StandardCall(std::string& type) {
-    const int code = TokenCode;
-    Accept(code, 0);
+    const Tok code = TokenCode;
+    Accept(code, Err::None);
     const std::string name = PrevTokenText;
 
-    if (code == kStructure) SyntaxError(0); // no expression starts with STRUCTURE
+    if (code == Tok::Structure) SyntaxError(Err::None); // no expression starts with STRUCTURE
 
-    if (code == kFileFunction) {
-        Accept(kOpen, 1);
-        Accept(kIdentifier, 7);
+    if (code == Tok::FileFunc) {
+        Accept(Tok::LParen, Err::LParenExpected);
+        Accept(Tok::Identifier, Err::IdentifierExpected);
         const std::string variable = RemoveChars(PrevTokenText, " ");
         CheckDeclared(variable);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         if (!DescriptorOf(variable).empty()) {
             // The call just read is the last one of its name in the line.
             const size_t at = LastPos(name, OutLine);
@@ -425,12 +425,12 @@ void Translator::StandardCall(std::string& type) {
     }
 
     if (name != "ENTETE") PendingCalls = PendingCalls.empty() ? name : name + "+" + PendingCalls;
-    Accept(kOpen, 1);
+    Accept(Tok::LParen, Err::LParenExpected);
     std::string first;
     Expression(first);
 
-    if (code == kOneArgument) {
-        Accept(kClose, 3);
+    if (code == Tok::OneArgFunc) {
+        Accept(Tok::RParen, Err::RParenExpected);
         if (name == "FILEVIDE" || name == "PILEVIDE") type = "B";
         else if (name == "ALEACHAINE") type = "S";
         else if (name == "INFO" || name == "VALEUR") type = AfterFirstPlus(first);
@@ -440,25 +440,25 @@ void Translator::StandardCall(std::string& type) {
         return;
     }
 
-    if (code == kTwoArgumentTree) {
-        Accept(kComma, 6);
+    if (code == Tok::TreeFunc2) {
+        Accept(Tok::Comma, Err::CommaExpected);
         std::string second;
         Expression(second);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         type = name == "INFOR" ? AfterFirstPlus(first) : first;
         return;
     }
 
-    if (code == kElement) {
-        Accept(kOpenBracket, 17);
+    if (code == Tok::Element) {
+        Accept(Tok::LBracket, Err::LBracketExpected);
         std::string index;
         Expression(index);
-        while (TokenCode == kComma) {
-            Accept(kComma, 0);
+        while (TokenCode == Tok::Comma) {
+            Accept(Tok::Comma, Err::None);
             Expression(index);
         }
-        Accept(kCloseBracket, 18);
-        Accept(kClose, 3);
+        Accept(Tok::RBracket, Err::RBracketExpected);
+        Accept(Tok::RParen, Err::RParenExpected);
         RewriteElement(OutLine);
         if (StartsWith(first, "*")) {
             const std::string record = Translator::FileElement(DescriptorOf(first.substr(1)));
@@ -475,13 +475,13 @@ void Translator::StandardCall(std::string& type) {
         const size_t open = LastPos("(", OutLine);
         file = open == 0 ? std::string() : RemoveChars(OutLine.substr(open), " ");
     }
-    Accept(kComma, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     if (name == "STRUCT" || name == "ENTETE") {
         // The field number is a constant: it becomes part of the routine name.
-        if (TokenCode != kNumber) SyntaxError(11);
-        Accept(kNumber, 0);
+        if (TokenCode != Tok::Number) SyntaxError(Err::ExpressionError);
+        Accept(Tok::Number, Err::None);
         const std::string number = PrevTokenText;
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         if (name == "STRUCT") RewriteStruct(OutLine);
         else RewriteHeader(*this, number, file);
         type = FieldDescriptor(*this, first, ToNumber(number));
@@ -489,7 +489,7 @@ void Translator::StandardCall(std::string& type) {
     }
     std::string second;
     Expression(second);
-    Accept(kClose, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
     type = name == "CARACT" ? "S" : "I";
 }
 

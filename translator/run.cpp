@@ -157,16 +157,16 @@ void Translator::ResetModuleState() {
 }
 
 void Translator::TranslateMainProgram() {
-    if (TokenCode == 23) TranslateDeclarations();
+    if (TokenCode == Tok::Soit) TranslateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
     FlushLine();
-    Accept(41, 12);
+    Accept(Tok::Debut, Err::DeclarationError);
     IndentLevel += IndentStep;
     FlushLine();
     StatementList();
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(42, 10);
+    Accept(Tok::Fin, Err::FinExpected);
     WriteRes(OutLine);
     ResFile.Close();
 }
@@ -191,13 +191,13 @@ void Translator::TranslateProgram() {
     AssembleDeclarations();
     StartNextResFile();
     FirstLocal = SymbolCount + 1;
-    if (TokenCode == 11) {
+    if (TokenCode == Tok::Semicolon) {
         // The ";" after the main program's FIN has no place in the Pascal
         // program: it is never echoed, even when a comment follows it.
         TokenText.clear();
-        Accept(11, 0);
+        Accept(Tok::Semicolon, Err::None);
     }
-    while (TokenCode == 28 || TokenCode == 29) {
+    while (TokenCode == Tok::Action || TokenCode == Tok::Fonction) {
         IndentLevel = 2;
         SymbolCount = FirstLocal - 1;
         ResetModuleState();
@@ -209,7 +209,7 @@ void Translator::TranslateProgram() {
         AssembleDeclarations();
         StartNextResFile();
     }
-    if (TokenCode != 0) SyntaxError(14);
+    if (TokenCode != Tok::End) SyntaxError(Err::ModuleExpected);
     AppendPrincipal();
     ClosePartFiles();
 }

@@ -35,8 +35,8 @@ bool IsWordChar(char c) {
 }
 
 // The statement starts by allocating a structure (its array fields follow).
-bool StartsAllocStruct(int code, const std::string& text) {
-    return code == 26 && text == "ALLOC_STRUCT";
+bool StartsAllocStruct(Tok code, const std::string& text) {
+    return code == Tok::OneArgOp && text == "ALLOC_STRUCT";
 }
 
 } // namespace
@@ -121,7 +121,7 @@ void Translator::StatementList() {
                              Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
                              " ;";
         }
-        if (TokenCode != 11) {
+        if (TokenCode != Tok::Semicolon) {
             if (!allocation.empty()) {
                 // The last statement of a block: end it here so that the
                 // allocations of its array fields can follow it.
@@ -133,7 +133,7 @@ void Translator::StatementList() {
             }
             return;
         }
-        Accept(11, 0);
+        Accept(Tok::Semicolon, Err::None);
         if (!OutLine.empty()) WriteRes(OutLine);
         if (!allocation.empty()) {
             OutLine = allocation;
@@ -145,29 +145,29 @@ void Translator::StatementList() {
 
 void Translator::Statement() {
     if (CurChar == '$') {
-        TokenCode = 0;
+        TokenCode = Tok::End;
         return;
     }
     switch (TokenCode) {
-    case 16: case 21: case 24: case 42: case 48: case 11:
+    case Tok::FinTantque: case Tok::Sinon: case Tok::FinSi: case Tok::Fin: case Tok::FinPour: case Tok::Semicolon:
         return; // the empty statement
-    case 15: WhileStatement(); return;
-    case 17: IfStatement(); return;
-    case 47: ForStatement(); return;
-    case 51: CallStatement(); return;
-    case 20: ReadStatement(); return;
-    case 19: WriteStatement(); return;
-    case 26: case 50: case 30: MachineOperation(); return;
-    case 31: ElementAssignment(); return;
-    case 39: CreationStatement(); return;
-    case 56: OpenStatement(); return;
-    case 53: SequentialFileStatement(); return;
+    case Tok::Tantque: WhileStatement(); return;
+    case Tok::Si: IfStatement(); return;
+    case Tok::Pour: ForStatement(); return;
+    case Tok::Appel: CallStatement(); return;
+    case Tok::Lire: ReadStatement(); return;
+    case Tok::Ecrire: WriteStatement(); return;
+    case Tok::OneArgOp: case Tok::TwoArgOp: case Tok::ThreeArgOp: MachineOperation(); return;
+    case Tok::AffElement: ElementAssignment(); return;
+    case Tok::Creation: CreationStatement(); return;
+    case Tok::Ouvrir: OpenStatement(); return;
+    case Tok::SeqFileOp: SequentialFileStatement(); return;
     default: Assignment(); return;
     }
 }
 
 void Translator::Assignment() {
-    Accept(1, 0);
+    Accept(Tok::Identifier, Err::None);
     const std::string target = PrevTokenText;
     if (Settings.strictNames) CheckDeclared(target);
     std::string targetType = DescriptorOf(target);
@@ -176,19 +176,19 @@ void Translator::Assignment() {
     if (StartsWith(targetType, "X(") && EndsWith(targetType, ")"))
         targetType = Copy(targetType, 3, static_cast<long>(targetType.size()) - 3);
     if (IsStaticValue(targetType)) OutLine += "^";
-    if (TokenCode != 13) SyntaxError(8);
-    Accept(13, 8);
+    if (TokenCode != Tok::Assign) SyntaxError(Err::AssignExpected);
+    Accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     Expression(type);
     if (IsStaticValue(type)) OutLine += "^";
 }
 
 void Translator::WhileStatement() {
-    Accept(15, 0);
+    Accept(Tok::Tantque, Err::None);
     std::string type;
     Expression(type);
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         if (EndsWith(OutLine, ":")) OutLine.pop_back();
     }
     OutLine += " DO BEGIN";
@@ -200,15 +200,15 @@ void Translator::WhileStatement() {
     }
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(16, 4);
+    Accept(Tok::FinTantque, Err::FtqExpected);
 }
 
 void Translator::IfStatement() {
-    Accept(17, 0);
+    Accept(Tok::Si, Err::None);
     std::string type;
     Expression(type);
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         // Only the ":" that ends the condition goes, never one inside a
         // string constant of the condition.
         if (EndsWith(OutLine, ":")) OutLine.back() = ' ';
@@ -218,11 +218,11 @@ void Translator::IfStatement() {
     FlushLine();
     const NestingGuard level(*this); // both branches
     StatementList();
-    if (TokenCode == 21) {
+    if (TokenCode == Tok::Sinon) {
         OutLine += " END";
         IndentLevel -= IndentStep;
         FlushLine();
-        Accept(21, 0);
+        Accept(Tok::Sinon, Err::None);
         IndentLevel += IndentStep;
         FlushLine();
         OutLine += " BEGIN";
@@ -232,19 +232,19 @@ void Translator::IfStatement() {
     }
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(24, 5);
+    Accept(Tok::FinSi, Err::FsiExpected);
 }
 
 void Translator::ForStatement() {
-    Accept(47, 0);
+    Accept(Tok::Pour, Err::None);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
-    Accept(1, 7);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string variable = PrevTokenText;
     if (Settings.strictNames) CheckDeclared(variable);
-    Accept(13, 8);
+    Accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     Expression(type);
-    Accept(9, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     // The "," just accepted ends the start value (a "," inside a call of the
     // start value stays).
     if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
@@ -255,8 +255,8 @@ void Translator::ForStatement() {
     bool stepped = false;
     long p = 0;
     std::string step;
-    if (TokenCode == 9) {
-        Accept(9, 0);
+    if (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
         if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
         OutLine += "BY ";
         size_t byAt = OutLine.size() - 2;
@@ -288,8 +288,8 @@ void Translator::ForStatement() {
         }
     }
     OutLine += " DO BEGIN";
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         if (EndsWith(OutLine, ":")) OutLine.pop_back();
     }
     if (!stepped) ForVariables.push_back(variable);
@@ -317,29 +317,29 @@ void Translator::ForStatement() {
         WriteRes(OutLine);
         OutLine.clear();
     }
-    Accept(48, 10);
+    Accept(Tok::FinPour, Err::FinExpected);
 }
 
 void Translator::CallStatement() {
-    Accept(51, 0);
+    Accept(Tok::Appel, Err::None);
     Delete(OutLine, 1, 1);
-    Accept(1, 7);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string module = PrevTokenText;
     if (Settings.strictNames) CheckDeclared(module);
     const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
     std::vector<std::string> argTypes(1); // entries 1..n
-    if (TokenCode == 7) {
-        Accept(7, 0);
+    if (TokenCode == Tok::LParen) {
+        Accept(Tok::LParen, Err::None);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
                 SemanticError("Trop d'arguments dans l'appel de " + WSpelling(module) + " (50 au plus)");
             std::string type;
             Expression(type);
             argTypes.push_back(type);
-            if (TokenCode != 9) break;
-            Accept(9, 6);
+            if (TokenCode != Tok::Comma) break;
+            Accept(Tok::Comma, Err::CommaExpected);
         }
-        Accept(8, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
     }
     if (argTypes.size() < 2) return; // no argument list
     const size_t from = ClosingListStart(open);

@@ -21,12 +21,12 @@ bool LastIsOneOf(const std::string& descriptor, const std::string& chars) {
 } // namespace
 
 void Translator::ReadIdentList() {
-    Accept(1, 16);
+    Accept(Tok::Identifier, Err::IdentListError);
     TempIdentCount = 1;
     TempIdents[1] = PrevTokenText;
-    while (TokenCode == 9) {
-        Accept(9, 0);
-        Accept(1, 16);
+    while (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
+        Accept(Tok::Identifier, Err::IdentListError);
         if (TempIdentCount + 1 > kMaxTempIdents)
             throw TableOverflow{"Table temporaire des Identificateurs saturée"};
         ++TempIdentCount;

@@ -35,9 +35,14 @@
 #include <string>
 #include <vector>
 
+#include "keywords.h"
 #include "text_files.h"
+#include "w/syntax/messages.h"
 
 namespace lw {
+
+using w::Err;
+using w::LexErr;
 
 // Where a run reads and writes.
 struct RunSettings {
@@ -113,7 +118,7 @@ public:
     void NextChar();
     void Classify();
     void Scan();
-    [[noreturn]] void LexicalError(int number);
+    [[noreturn]] void LexicalError(LexErr error);
     void FlushLine();
     // The blanks that start a line indented by blanks, at most kMaxIndentBlanks.
     std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
@@ -136,8 +141,10 @@ public:
     };
 
     // ==== acceptance.cpp =====================================================
-    void Accept(int expectedCode, int errorNumber);
-    [[noreturn]] void SyntaxError(int number);
+    // Reads the next token when the current one is expected, else ends the run
+    // with error (Err::None where the caller has already checked the token).
+    void Accept(Tok expected, Err error);
+    [[noreturn]] void SyntaxError(Err error);
     // A "clear error" of this system's own (undeclared names and the like),
     // reported like a syntax error with the given message.
     [[noreturn]] void SemanticError(const std::string& message);
@@ -290,11 +297,11 @@ public:
     std::string BufferElementDescriptor(const std::string& bufferDescriptor) const;
 
     // ==== operations.cpp =====================================================
-    void MachineOperation();     // codes 26, 50, 30
-    void ElementAssignment();    // code 31, AFF_ELEMENT
-    void CreationStatement();    // code 39
-    void OpenStatement();        // code 56, OUVRIR
-    void SequentialFileStatement(); // code 53
+    void MachineOperation();     // Tok::OneArgOp, TwoArgOp, ThreeArgOp
+    void ElementAssignment();    // AFF_ELEMENT
+    void CreationStatement();    // CREER_LISTE, INIT_TAB...
+    void OpenStatement();        // OUVRIR
+    void SequentialFileStatement(); // LIRESEQ, ECRIRESEQ, RAJOUTER
 
     // ======================================================================
     // State. Everything is reset by the constructor and OpenPartFiles.
@@ -318,9 +325,9 @@ public:
     long Column = 0;
     long LineNumber = 1;
     char CurChar = ' ';
-    int CurClass = 10;
+    int CurClass = w::kOtherClass;
     std::string TokenText, PrevTokenText;
-    int TokenCode = 0, PrevTokenCode = 0;
+    Tok TokenCode = Tok::End, PrevTokenCode = Tok::End;
     bool EchoDone = false, CommentInLine = false;
     std::string OutLine, CommentLine;
     int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;

@@ -15,7 +15,7 @@ std::vector<std::string> DeclaredSymbols(const std::string& section) {
     Workspace ws;
     auto t = ws.Start(section + "\nDEBUT FIN");
     t->TranslateDeclarations();
-    EXPECT_EQ(t->TokenCode, 41) << section; // stopped at DEBUT
+    EXPECT_EQ(t->TokenCode, lw::Tok::Debut) << section;
     std::vector<std::string> symbols;
     for (int i = 1; i <= t->SymbolCount; ++i)
         symbols.push_back(t->SymbolTable[i].name + ":" + t->SymbolTable[i].descriptor);

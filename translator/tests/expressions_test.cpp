@@ -41,16 +41,16 @@ Translated Assignment(const std::string& expression, const std::string& target =
     lw::Translator t(settings);
     t.StartRun();
     t.TranslateDeclarations();
-    t.Accept(41, 12);
+    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
     t.ResFile.Open(ws.Exchange() / "Res.txt"); // keep only the expression's lines
     const int before = t.SymbolCount;
     t.IndentLevel = 2;
     t.OutLine = "  ";
-    t.Accept(1, 7);
-    t.Accept(13, 8);
+    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
+    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
     Translated out;
     t.Expression(out.type);
-    EXPECT_EQ(t.TokenCode, 42) << expression; // the whole expression was read
+    EXPECT_EQ(t.TokenCode, lw::Tok::Fin) << expression; // the whole expression was read
     t.ResFile.Close();
     out.line = t.OutLine;
     out.used = t.UsedRoutines;
@@ -178,10 +178,10 @@ TEST(Expressions, FieldNumberOfTwoDigitsStaysInTheRoutineName) {
     lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
     t.StartRun();
     t.TranslateDeclarations();
-    t.Accept(41, 12);
+    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
     t.OutLine = "  ";
-    t.Accept(1, 7);
-    t.Accept(13, 8);
+    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
+    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
     std::string type;
     t.Expression(type);
     EXPECT_EQ(t.OutLine, "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
