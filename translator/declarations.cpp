@@ -11,8 +11,9 @@ namespace lw {
 
 namespace {
 
-// The fields of a structure: [STRUCTURE] "(" field {"," field} ")"; a
-// missing "(" is the syntax error openError.
+// structure -> [ STRUCTURE ] "(" field { "," field } ")" [ DYNAMIQUE ]
+// without its DYNAMIQUE (read by the caller); a missing "(" is the syntax
+// error openError.
 void ParseFieldList(Translator& t, Err openError) {
     if (t.TokenCode == Tok::Structure) t.Accept(Tok::Structure, Err::None);
     t.Accept(Tok::LParen, openError);
@@ -26,6 +27,7 @@ void ParseFieldList(Translator& t, Err openError) {
 
 } // namespace
 
+// module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
 void Translator::TranslateModule() {
     ModuleLine = LineNumber - 1;
     Accept(TokenCode, Err::None);
@@ -72,6 +74,7 @@ void Translator::TranslateModule() {
     WriteRes(OutLine);
 }
 
+// declarations -> SOIT declaration ";" { [ SOIT ] declaration ";" }
 void Translator::TranslateDeclarations() {
     if (TokenCode != Tok::Soit) SyntaxError(Err::DeclarationError);
     FlushLine();
@@ -92,6 +95,8 @@ void Translator::TranslateDeclarations() {
     }
 }
 
+// declaration -> identlist ( ":" | UN | UNE | DES ) ( ACTION | FONCTION "(" type ")" | type [ filerest ] )
+// filerest -> [ ENTETE "(" typeword { "," typeword } ")" ] BUFFER identlist
 void Translator::TranslateDeclaration() {
     ReadIdentList();
     if (TokenCode != Tok::Colon && TokenCode != Tok::Article) SyntaxError(Err::ColonExpected);
@@ -140,6 +145,10 @@ void Translator::TranslateDeclaration() {
     StoreDeclaration();
 }
 
+// type -> typeword | FICHIER DE filetail | structure | chain
+// filetail -> typeword | arrayfield | [ STRUCTURE ] "(" field { "," field } ")"
+// chain -> [ POINTEUR VERS [ UN | UNE | DES ] ] head { DE head } [ DE tail ]
+// tail -> typeword | [ STRUCTURE ] "(" typeword { "," typeword } ")" [ DYNAMIQUE ]
 void Translator::ParseType() {
     switch (TokenCode) {
     case Tok::TypeWord:
@@ -216,6 +225,7 @@ void Translator::ParseType() {
     }
 }
 
+// head -> LISTE | LISTEBI | FILE | PILE | ARB | ARM "(" number ")" | ( TABLEAU | VECTEUR ) "(" number { "," number } ")" [ DYNAMIQUE ]
 void Translator::ParseHead() {
     switch (TokenCode) {
     case Tok::Machine:
@@ -247,6 +257,8 @@ void Translator::ParseHead() {
     }
 }
 
+// field -> typeword | arrayfield
+// arrayfield -> ( TABLEAU | VECTEUR ) "(" number ")" [ DE typeword ]
 void Translator::ParseField() {
     if (TokenCode != Tok::Array) {
         Accept(Tok::TypeWord, Err::TypeExpected);

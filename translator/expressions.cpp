@@ -296,6 +296,7 @@ void RewriteHeader(Translator& t, const std::string& number, const std::string& 
 // Grammar
 // -------------------------------------------------------------------------
 
+// expression -> simple [ comparison simple ]
 void Translator::Expression(std::string& type) {
     const NestingGuard level(*this);
     SimpleExpression(type);
@@ -307,6 +308,7 @@ void Translator::Expression(std::string& type) {
     }
 }
 
+// simple -> [ "+" | "-" ] term { ( "+" | "-" | OU ) term }
 void Translator::SimpleExpression(std::string& type) {
     switch (TokenCode) {
     case Tok::Identifier: case Tok::Number: case Tok::String: case Tok::LParen: case Tok::Not: case Tok::FileFunc:
@@ -325,6 +327,7 @@ void Translator::SimpleExpression(std::string& type) {
     }
 }
 
+// term -> factor { ( "*" | "/" | ET ) factor }
 void Translator::Term(std::string& type) {
     Factor(type);
     while (TokenCode == Tok::MulOp) {
@@ -334,6 +337,7 @@ void Translator::Term(std::string& type) {
     }
 }
 
+// factor -> number | string | VRAI | FAUX | NIL | "(" expression ")" | NON factor | standard | identifier [ "(" expression { "," expression } ")" ]
 void Translator::Factor(std::string& type) {
     switch (TokenCode) {
     case Tok::Number:
@@ -401,6 +405,7 @@ void Translator::Factor(std::string& type) {
     if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes, name);
 }
 
+// standard -> fn1 "(" expression ")" | fn2 "(" expression "," expression ")" | ( STRUCT | ENTETE ) "(" expression "," number ")" | ELEMENT "(" expression "[" expression { "," expression } "]" ")" | ( FINFICH | ALLOC_BLOC ) "(" identifier ")"
 void Translator::StandardCall(std::string& type) {
     const Tok code = TokenCode;
     Accept(code, Err::None);

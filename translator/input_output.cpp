@@ -116,6 +116,7 @@ std::string Translator::BufferElementDescriptor(const std::string& bufferDescrip
     return element;
 }
 
+// read -> LIRE "(" identifier { "," identifier } ")"
 void Translator::ReadStatement() {
     const std::string prefix = OutLine;
     Accept(Tok::Lire, Err::None);
@@ -194,6 +195,7 @@ void Translator::ReadStatement() {
     EmitLines(*this, prefix, lines);
 }
 
+// write -> ECRIRE "(" expression { "," expression } ")"
 void Translator::WriteStatement() {
     const std::string prefix = OutLine;
     Accept(Tok::Ecrire, Err::None);

@@ -92,6 +92,7 @@ std::string AfterFirstPlus(const std::string& d) {
 
 } // namespace
 
+// operation -> op1 "(" expression ")" | op2 "(" expression "," expression ")" | op3 "(" expression "," expression "," expression ")"
 void Translator::MachineOperation() {
     const Tok code = TokenCode;
     Accept(code, Err::None);
@@ -129,6 +130,7 @@ void Translator::MachineOperation() {
     }
 }
 
+// affelement -> AFF_ELEMENT "(" expression "[" expression { "," expression } "]" "," expression ")"
 void Translator::ElementAssignment() {
     Accept(Tok::AffElement, Err::None);
     const std::string name = PrevTokenText;
@@ -194,6 +196,8 @@ void Translator::ElementAssignment() {
     OutLine.insert(nameAt + name.size(), "_" + newKey);
 }
 
+// creation -> creator "(" identifier "," "[" value { "," value } "]" ")"
+// value -> expression | "[" expression { "," expression } "]"
 void Translator::CreationStatement() {
     const std::string prefix = OutLine;
     Accept(Tok::Creation, Err::None);
@@ -322,6 +326,7 @@ void Translator::CreationStatement() {
     }
 }
 
+// open -> OUVRIR "(" expression "," expression "," expression ")"
 void Translator::OpenStatement() {
     Accept(Tok::Ouvrir, Err::None);
     const std::string name = PrevTokenText;
@@ -337,6 +342,7 @@ void Translator::OpenStatement() {
     Accept(Tok::RParen, Err::RParenExpected);
 }
 
+// seqfile -> ( LIRESEQ | ECRIRESEQ | RAJOUTER ) "(" identifier "," identifier ")"
 void Translator::SequentialFileStatement() {
     Accept(Tok::SeqFileOp, Err::None);
     const std::string name = PrevTokenText;

@@ -156,6 +156,8 @@ void Translator::ResetModuleState() {
     BoolBufferDeclared = false;
 }
 
+// program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
+// up to the main program's FIN.
 void Translator::TranslateMainProgram() {
     if (TokenCode == Tok::Soit) TranslateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
@@ -180,6 +182,7 @@ void Translator::StartNextResFile() {
     OutLine.clear();
 }
 
+// program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 void Translator::TranslateProgram() {
     OpenPartFiles();
     SymbolCount = 0;

@@ -104,6 +104,7 @@ bool Translator::IsForVariable(const std::string& name) const {
     return false;
 }
 
+// statements -> statement { ";" statement }
 void Translator::StatementList() {
     for (;;) {
         SavedIndent = IndentLevel;
@@ -143,6 +144,7 @@ void Translator::StatementList() {
     }
 }
 
+// statement -> empty | while | if | for | call | read | write | operation | affelement | creation | open | seqfile | assignment
 void Translator::Statement() {
     if (CurChar == '$') {
         TokenCode = Tok::End;
@@ -166,6 +168,7 @@ void Translator::Statement() {
     }
 }
 
+// assignment -> identifier ":=" expression
 void Translator::Assignment() {
     Accept(Tok::Identifier, Err::None);
     const std::string target = PrevTokenText;
@@ -183,6 +186,7 @@ void Translator::Assignment() {
     if (IsStaticValue(type)) OutLine += "^";
 }
 
+// while -> TANTQUE expression [ ":" ] statements FTQ
 void Translator::WhileStatement() {
     Accept(Tok::Tantque, Err::None);
     std::string type;
@@ -203,6 +207,7 @@ void Translator::WhileStatement() {
     Accept(Tok::FinTantque, Err::FtqExpected);
 }
 
+// if -> SI expression [ ":" ] statements [ SINON statements ] FSI
 void Translator::IfStatement() {
     Accept(Tok::Si, Err::None);
     std::string type;
@@ -235,6 +240,7 @@ void Translator::IfStatement() {
     Accept(Tok::FinSi, Err::FsiExpected);
 }
 
+// for -> POUR identifier ":=" expression "," expression [ "," expression ] [ ":" ] statements FPOUR
 void Translator::ForStatement() {
     Accept(Tok::Pour, Err::None);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
@@ -320,6 +326,7 @@ void Translator::ForStatement() {
     Accept(Tok::FinPour, Err::FinExpected);
 }
 
+// call -> APPEL identifier [ "(" expression { "," expression } ")" ]
 void Translator::CallStatement() {
     Accept(Tok::Appel, Err::None);
     Delete(OutLine, 1, 1);

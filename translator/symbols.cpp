@@ -20,6 +20,7 @@ bool LastIsOneOf(const std::string& descriptor, const std::string& chars) {
 
 } // namespace
 
+// identlist -> identifier { "," identifier }
 void Translator::ReadIdentList() {
     Accept(Tok::Identifier, Err::IdentListError);
     TempIdentCount = 1;

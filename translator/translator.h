@@ -9,6 +9,9 @@
 // symbols and the implementation library into the part files, which are
 // joined into Prog_Pascal.txt at the end.
 //
+// Each parse routine starts with its rule of the grammar of W,
+// docs/grammar_w.md, which the front-end's parser (w/parse) follows too.
+//
 // The members keep the names the translation rules use (Scan, OutLine,
 // SymbolTable...). Each source file implements one concern:
 //   run.cpp             start-up, program pass, part files, final assembly
