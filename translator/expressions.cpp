@@ -12,6 +12,7 @@
 #include <cctype>
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "keywords.h"
 #include "text.h"
@@ -37,11 +38,6 @@ std::string AfterFirstPlus(const std::string& s) {
     return plus == std::string::npos ? s : s.substr(plus + 1);
 }
 
-// The type of an identifier: a function gives its result type.
-std::string OperandType(const std::string& descriptor) {
-    if (!StartsWith(descriptor, "X")) return descriptor;
-    return Copy(descriptor, 3, static_cast<long>(descriptor.size()) - 3);
-}
 
 std::vector<std::string> SplitAt(const std::string& s, char separator) {
     std::vector<std::string> parts;
@@ -58,20 +54,6 @@ std::vector<std::string> SplitAt(const std::string& s, char separator) {
     return parts;
 }
 
-// One "+"-separated component of a descriptor, as it enters a type key:
-// M(3) gives M3, V(10,20) gives V10_20, V(5)D gives W5.
-std::string KeyComponent(std::string c) {
-    if (StartsWith(c, "M")) return RemoveChars(c, "()");
-    if (StartsWith(c, "T") || StartsWith(c, "V")) {
-        c = RemoveChars(c, "()");
-        ReplaceAll(c, ",", "_");
-        if (EndsWith(c, "D")) {
-            c.pop_back();
-            c[0] = 'W';
-        }
-    }
-    return c;
-}
 
 
 // Position (1-based) of the "(" that opens the group closed at the end of s,
@@ -98,10 +80,8 @@ size_t OpeningParen(const std::string& s, size_t from) {
 // is no such field.
 std::string FieldOf(const std::string& fields, long number) {
     if (fields.size() < 2 || number < 1) return {};
-    const std::vector<std::string> parts =
-        SplitAt(fields.substr(1, fields.size() - 2) + ",", ',');
-    // The last part is the empty text after the appended ",".
-    if (static_cast<size_t>(number) >= parts.size()) return {};
+    const std::vector<std::string> parts = descriptor::Split(fields.substr(1, fields.size() - 2), ',');
+    if (static_cast<size_t>(number) > parts.size()) return {};
     return parts[static_cast<size_t>(number) - 1];
 }
 
@@ -111,11 +91,10 @@ std::string FieldOf(const std::string& fields, long number) {
 std::string FieldDescriptor(const Translator& t, const std::string& operand, long number) {
     std::string fields = operand;
     if (StartsWith(fields, "*")) {
-        fields = Translator::FileElement(t.DescriptorOf(fields.substr(1)));
+        fields = descriptor::FileElement(t.DescriptorOf(fields.substr(1)));
         if (!StartsWith(fields, "(")) fields = "(" + fields + ")";
     } else if (StartsWith(fields, "Y")) {
-        const size_t e = fields.find('E');
-        fields = e == std::string::npos ? std::string() : fields.substr(e + 1);
+        fields = descriptor::FileHeader(fields);
     }
     // A dynamic structure carries its mark after the closing bracket.
     if (EndsWith(fields, ")D")) fields.pop_back();
@@ -142,9 +121,9 @@ void ResolveByConstant(Translator& t, const std::string& constant) {
 // becomes VALEUR_LI(P for a list of integers); the standard routines keep
 // their names and are recorded as used.
 void ResolveByIdentifier(Translator& t, const std::string& name) {
-    std::string d = OperandType(t.DescriptorOf(name));
+    std::string d = descriptor::ValueType(t.DescriptorOf(name));
     t.TypeDescriptor = d;
-    if (StartsWith(d, "*")) d = Translator::FileElement(t.DescriptorOf(d.substr(1)));
+    if (StartsWith(d, "*")) d = descriptor::FileElement(t.DescriptorOf(d.substr(1)));
     if (d.empty()) {
         // Nothing is known of the operand: the calls stay as written.
         t.TypeDescriptor.clear();
@@ -177,7 +156,7 @@ void ResolveByIdentifier(Translator& t, const std::string& name) {
         std::string key;
         const std::vector<std::string> components = SplitAt(d, '+');
         for (long i = 0; i < plusCount && i < static_cast<long>(components.size()); ++i)
-            key += KeyComponent(components[static_cast<size_t>(i)]);
+            key += descriptor::ComponentKey(components[static_cast<size_t>(i)]);
         if (YieldsElement(f)) --plusCount;
         if (IsStandardRoutine(f)) {
             call = f + "(" + call;
@@ -383,8 +362,7 @@ void Translator::Factor(std::string& type) {
     // An identifier: a variable, or a call of a function module.
     Accept(Tok::Identifier, Err::None);
     const std::string name = PrevTokenText;
-    CheckDeclared(name);
-    type = OperandType(DescriptorOf(name));
+    type = descriptor::ValueType(DescriptorOf(name));
     if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
 
     if (TokenCode != Tok::LParen) return;
@@ -417,7 +395,6 @@ void Translator::StandardCall(std::string& type) {
         Accept(Tok::LParen, Err::LParenExpected);
         Accept(Tok::Identifier, Err::IdentifierExpected);
         const std::string variable = RemoveChars(PrevTokenText, " ");
-        CheckDeclared(variable);
         Accept(Tok::RParen, Err::RParenExpected);
         if (!DescriptorOf(variable).empty()) {
             // The call just read is the last one of its name in the line.
@@ -466,7 +443,7 @@ void Translator::StandardCall(std::string& type) {
         Accept(Tok::RParen, Err::RParenExpected);
         RewriteElement(OutLine);
         if (StartsWith(first, "*")) {
-            const std::string record = Translator::FileElement(DescriptorOf(first.substr(1)));
+            const std::string record = descriptor::FileElement(DescriptorOf(first.substr(1)));
             type = record.empty() ? std::string() : record.substr(record.size() - 1);
         } else {
             type = AfterFirstPlus(first);

@@ -8,6 +8,7 @@
 // the closing word that follows the statement completes it.
 #include "translator.h"
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -110,7 +111,7 @@ void Translator::DeclareBoolBuffer() {
 
 std::string Translator::BufferElementDescriptor(const std::string& bufferDescriptor) const {
     std::string element =
-        FileElement(DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
+        descriptor::FileElement(DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
     if (element.empty()) return {};
     if (std::string("(SCTVIB").find(element[0]) == std::string::npos) element = "(" + element + ")";
     return element;
@@ -135,7 +136,6 @@ void Translator::ReadStatement() {
     const std::string blanks = Indent(IndentLevel + 1);
     Lines lines;
     for (const std::string& v : names) {
-        if (Settings.strictNames) CheckDeclared(v);
         std::string d = DescriptorOf(v);
         if (StartsWith(d, "*")) d = BufferElementDescriptor(d);
         const char kind = d.empty() ? ' ' : d[0];

@@ -11,6 +11,7 @@
 
 #include <cctype>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -57,13 +58,11 @@ void KeyName(Translator& t, const std::string& name, size_t nameAt, size_t open)
         ReplaceFirst(line, name, keyed);
 }
 
-// Accepts the "(" of an operation and, in strict mode, checks the first
-// argument when it is a name. Gives the place of the "(" in OutLine.
+// Accepts the "(" of an operation. Gives the place of the "(" in OutLine.
 size_t OpenArguments(Translator& t) {
     const size_t open = t.OutLine.size() + 1;
     if (t.TokenCode != Tok::LParen) t.SyntaxError(Err::LParenExpected);
     t.Accept(Tok::LParen, Err::LParenExpected);
-    if (t.Settings.strictNames && t.TokenCode == Tok::Identifier) t.CheckDeclared(t.TokenText);
     return open;
 }
 
@@ -206,7 +205,6 @@ void Translator::CreationStatement() {
     Accept(Tok::LParen, Err::LParenExpected);
     Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string v = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(v);
     Accept(Tok::Comma, Err::CommaExpected);
     if (TokenCode != Tok::LBracket) SyntaxError(Err::LBracketExpected);
     Accept(Tok::LBracket, Err::LBracketExpected);
@@ -304,7 +302,7 @@ void Translator::CreationStatement() {
     for (const std::string& line : lines) WriteRes(blanks + line);
     if (isStruct) AllocateStructure(v, d);
 
-    std::string call = name + "_" + TypeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
+    std::string call = name + "_" + descriptor::TypeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
                        " , " + std::to_string(k) + " ) ";
     InitRequests += "[" + call + "]";
     if (isStruct) {
@@ -351,11 +349,9 @@ void Translator::SequentialFileStatement() {
     if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
     Accept(Tok::LParen, Err::LParenExpected);
     Accept(Tok::Identifier, Err::IdentifierExpected);
-    if (Settings.strictNames) CheckDeclared(PrevTokenText);
     KeyName(*this, name, nameAt, open);
     Accept(Tok::Comma, Err::CommaExpected);
     Accept(Tok::Identifier, Err::IdentifierExpected);
-    if (Settings.strictNames) CheckDeclared(PrevTokenText);
     Accept(Tok::RParen, Err::RParenExpected);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cctype>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "pascal_names.h"
 #include "text.h"
@@ -172,12 +173,10 @@ void Translator::Statement() {
 void Translator::Assignment() {
     Accept(Tok::Identifier, Err::None);
     const std::string target = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(target);
     std::string targetType = DescriptorOf(target);
     // Inside a function, its own name stands for its result variable: a
     // structure or an array result is a pointer whose value is copied too.
-    if (StartsWith(targetType, "X(") && EndsWith(targetType, ")"))
-        targetType = Copy(targetType, 3, static_cast<long>(targetType.size()) - 3);
+    if (StartsWith(targetType, "X(")) targetType = descriptor::FunctionResult(targetType);
     if (IsStaticValue(targetType)) OutLine += "^";
     if (TokenCode != Tok::Assign) SyntaxError(Err::AssignExpected);
     Accept(Tok::Assign, Err::AssignExpected);
@@ -246,7 +245,6 @@ void Translator::ForStatement() {
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
     Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string variable = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(variable);
     Accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     Expression(type);
@@ -332,7 +330,6 @@ void Translator::CallStatement() {
     Delete(OutLine, 1, 1);
     Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string module = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(module);
     const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
     std::vector<std::string> argTypes(1); // entries 1..n
     if (TokenCode == Tok::LParen) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "errors.h"
-#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -77,11 +76,6 @@ void Translator::StoreDeclaration() {
         stored += "+";
     for (int i = 1; i <= TempIdentCount && i <= kMaxTempIdents; ++i)
         AddSymbol(TempIdents[i], stored);
-}
-
-void Translator::CheckDeclared(const std::string& name) {
-    if (Settings.strictNames && LookupSymbol(name) == 0)
-        SemanticError("Identificateur non déclaré : " + WSpelling(name));
 }
 
 } // namespace lw

@@ -52,9 +52,6 @@ struct RunSettings {
     std::filesystem::path sourcePath;     // the W algorithm
     std::filesystem::path exchangeFolder; // Res.txt, the part files, the outputs
     std::filesystem::path rootFolder;     // the installation root (holds lw_pascal)
-    // Report a name that is used but never declared, instead of translating
-    // it blindly (the checker's mode).
-    bool strictNames = false;
 
     // Derives the folders from the Translator's argument: the exchange folder
     // is the argument's folder, the root the folder above it. '/' and '\' both
@@ -166,8 +163,6 @@ public:
     std::string DescriptorOf(const std::string& name) const;
     // Completion and one symbol per name of TempIdents.
     void StoreDeclaration();
-    // In strict mode, an identifier used in a statement must be declared.
-    void CheckDeclared(const std::string& name);
 
     // ==== declarations.cpp ===================================================
     void TranslateModule();
@@ -197,13 +192,8 @@ public:
     [[noreturn]] void BodyLineNotAllowed(const std::string& line);
     // One line to MachinesFile; a line naming Typestring sets NeedTypestring.
     void WriteMachines(const std::string& line);
-    // The type key of a descriptor (L+I gives LI, V(10,20)+C gives V10_20C).
-    static std::string TypeKey(const std::string& descriptor);
     std::string VariableKey(const std::string& name) const;
     std::string ContentKey(const std::string& name) const;
-    // The element part of a file descriptor: after its first "+", up to the
-    // "E" of its header (Y+(I,S)E(I) gives (I,S)); empty without a "+".
-    static std::string FileElement(const std::string& fileDescriptor);
     std::string ElementKey(const std::string& name) const;
     std::string ElementTypeName(const std::string& key); // sets NeedTypestring for S
     std::string ScalarPascalName(char letter);           // I B C S; sets NeedTypestring
@@ -228,9 +218,6 @@ public:
     // callFollows says that the next line opens the call's arguments.
     static void RenameResult(const std::string& f, const std::string& variable, std::string& line,
                              bool callFollows = false);
-    // The result type of a function descriptor: X(type) gives type; "" for
-    // any other descriptor.
-    static std::string FunctionResult(const std::string& descriptor);
     // The Pascal type of the temporary of the NIL argument number index (in
     // NilArguments): the type of the parameter it is passed to. A parameter
     // that is not a pointer, or a module or parameter that does not exist,

@@ -226,25 +226,6 @@ TEST(SymbolTable, LookupsTakeTheNewestEntryAndLocalOnesStopAtTheModule) {
     EXPECT_EQ(t.LookupLocal("N"), 0);
 }
 
-TEST(SymbolTable, StrictModeReportsUndeclaredNamesOnly) {
-    Workspace ws;
-    lwtest::WriteText(ws.SourcePath(), "DEBUT FIN");
-    lw::RunSettings settings = lw::RunSettings::FromArgument(ws.SourcePath().string());
-    lw::Translator normal(settings);
-    EXPECT_NO_THROW(normal.CheckDeclared("Zz"));
-
-    settings.strictNames = true;
-    lw::Translator strict(settings);
-    strict.AddSymbol("N", "I");
-    EXPECT_NO_THROW(strict.CheckDeclared("N"));
-    try {
-        strict.CheckDeclared("Zz");
-        ADD_FAILURE() << "an undeclared name passed in strict mode";
-    } catch (const lw::SemanticFailure& e) {
-        EXPECT_EQ(e.message, "Identificateur non déclaré : Zz");
-    }
-}
-
 TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {
     EXPECT_EQ(ModuleLines("ACTION Tri;\nDEBUT\nFIN").front(), " PROCEDURE Tri ;");
     const std::vector<std::string> lines =
