@@ -15,7 +15,8 @@ constexpr std::array kCanonicalNames = {
     "Lw_expose",       "Chemin.txt",      "options.txt",     "F_A_X",
     "f_erreur.txt",    "Prog_Pascal.txt", "Prog_c.txt",      "Dernier_fichier.txt",
     "donnees.orw",     "resultats.orw",   "simulation.orw",  "fcompil.orw",
-    "implementations_pascal.txt",
+    "simulation_etat.jsonl",
+    "implementations_pascal.txt", "implementations_c.txt",
 };
 
 std::string lower(std::string s) {

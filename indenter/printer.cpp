@@ -52,7 +52,8 @@ private:
         int width = extents_[i].first;
         for (size_t j = i + 1; j < pieces_.size() && !extents_[j - 1].multiline; ++j) {
             const Piece& p = pieces_[j];
-            if (p.opensLine || p.breakable) break;
+            // a comment that does not fit moves down on its own (CommentMovesDown)
+            if (p.opensLine || p.breakable || p.comment) break;
             width += (p.blank ? 1 : 0) + extents_[j].first;
         }
         return std::min(width, kMaxLineLength);

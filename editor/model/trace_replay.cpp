@@ -3,14 +3,15 @@
 #include <QStringDecoder>
 
 #include "atomic_file.h"
+#include "trace_markers.h"
 
 namespace orvane {
 namespace {
 
 // The marker texts, as the simulator writes them.
-const QString kForExit = QStringLiteral("+++ Sortie boucle \"POUR\"");
-const QString kWhileExit = QStringLiteral("+++ Sortie boucle \"TANTQUE\"");
-const QString kModuleEnd = QStringLiteral("<<< Fin module");
+const QString kForExit = QString::fromUtf8(kForExitMarker);
+const QString kWhileExit = QString::fromUtf8(kWhileExitMarker);
+const QString kModuleEnd = QString::fromUtf8(kModuleEndMarker);
 
 // A line number has at most this many digits; a longer run of digits is no
 // number.

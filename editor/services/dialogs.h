@@ -24,6 +24,7 @@ struct FileRequest {
 class Dialogs {
   public:
     enum class Answer { Yes, No, Cancel };
+    enum class Icon { Information, Exclamation };
 
     virtual ~Dialogs() = default;
 
@@ -45,6 +46,12 @@ class Dialogs {
     virtual void ShowModal(QDialog& window) = 0;
     // Hands a help page to the system browser.
     virtual void OpenUrl(const QUrl& url) = 0;
+    // Message box with OK under a caption of its own.
+    virtual void Message(QWidget* parent, const QString& caption, const QString& text,
+                         Icon icon) = 0;
+    // Shows a top-level window modally (the main window, from the
+    // environment window) and returns when it is closed.
+    virtual void ShowModalWindow(QWidget& window) = 0;
 };
 
 } // namespace orvane

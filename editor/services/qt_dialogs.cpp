@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 #include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -90,6 +92,46 @@ void QtDialogs::ShowModal(QDialog& window) {
 
 void QtDialogs::OpenUrl(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+void QtDialogs::Message(QWidget* parent, const QString& caption, const QString& text, Icon icon) {
+    Box(parent, icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::Information,
+        caption, text, QMessageBox::Ok);
+}
+
+namespace {
+
+// Ends a local event loop once its window is hidden for good (closed, not
+// minimised).
+class UntilHidden : public QObject {
+  public:
+    UntilHidden(QWidget& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window_.installEventFilter(this);
+    }
+    ~UntilHidden() override { window_.removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Hide && !window_.isVisible())
+            loop_.quit();
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+void QtDialogs::ShowModalWindow(QWidget& window) {
+    const Qt::WindowModality before = window.windowModality();
+    window.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    UntilHidden watch(window, loop);
+    window.show();
+    if (window.isVisible()) loop.exec(QEventLoop::DialogExec);
+    window.setWindowModality(before);
 }
 
 } // namespace orvane

@@ -18,6 +18,8 @@ class QtDialogs : public Dialogs {
     bool Print(QWidget* parent, QPrinter& printer) override;
     void ShowModal(QDialog& window) override;
     void OpenUrl(const QUrl& url) override;
+    void Message(QWidget* parent, const QString& caption, const QString& text, Icon icon) override;
+    void ShowModalWindow(QWidget& window) override;
 };
 
 // "Desc|*.Alg|Desc|*.Txt" as a Qt file-dialog filter, each pattern in its

@@ -29,12 +29,16 @@ class FakeDialogs : public orvane::Dialogs {
     QList<QUrl> urls;
     QList<QDialog*> modals;
     std::function<void(QDialog&)> onModal;
+    QList<QWidget*> windows; // shown with ShowModalWindow
+    std::function<void(QWidget&)> onWindow;
+    std::function<void(const QString&)> onConfirm; // called as each question is asked
 
     void Information(QWidget*, const QString& text) override { messages << "info: " + text; }
     void Error(QWidget*, const QString& text) override { messages << "error: " + text; }
     void ErrorRetry(QWidget*, const QString& text) override { messages << "retry: " + text; }
     Answer Confirm(QWidget*, const QString& text, bool) override {
         messages << "confirm: " + text;
+        if (onConfirm) onConfirm(text);
         return answers.isEmpty() ? Answer::No : answers.dequeue();
     }
     QString OpenFileName(QWidget*, const orvane::FileRequest& request) override {
@@ -59,6 +63,15 @@ class FakeDialogs : public orvane::Dialogs {
         if (onModal) onModal(window);
     }
     void OpenUrl(const QUrl& url) override { urls << url; }
+    // "warning[Caption]: text" or "information[Caption]: text".
+    void Message(QWidget*, const QString& caption, const QString& text, Icon icon) override {
+        messages << QString("%1[%2]: %3")
+                        .arg(icon == Icon::Exclamation ? "warning" : "information", caption, text);
+    }
+    void ShowModalWindow(QWidget& window) override {
+        windows << &window;
+        if (onWindow) onWindow(window);
+    }
 };
 
 // Records each command and plays the part of the program.

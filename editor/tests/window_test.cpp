@@ -98,8 +98,6 @@ class WindowTest : public QObject {
 
     void laterPartsAreDisabled() {
         Editor e;
-        for (QAction* a : {e.form.Chercher1, e.form.Remplacer1, e.form.Allerlaligne1})
-            QVERIFY(!a->isEnabled());
         // The run buttons wait for a run.
         for (QWidget* w : std::initializer_list<QWidget*>{
                  e.form.SpeedButton1, e.form.BitBtn_don_res, e.form.BitBtn_don_sim})

@@ -108,6 +108,35 @@ QIcon GlyphIcon(Glyph glyph) {
         p.drawText(QRectF(13, 8, 11, 14), Qt::AlignCenter, "a");
         break;
     }
+    case Glyph::FirstLine:
+    case Glyph::LastLine: {
+        // An arrow towards a bar: the first line above, the last below.
+        const bool first = glyph == Glyph::FirstLine;
+        const QColor blue(0x20, 0x50, 0xa0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(blue);
+        p.drawRect(QRectF(4, first ? 3 : 18, 16, 3));
+        QPainterPath arrow;
+        const qreal tip = first ? 8 : 16, base = first ? 15 : 9;
+        arrow.moveTo(12, tip);
+        arrow.lineTo(5, base);
+        arrow.lineTo(19, base);
+        arrow.closeSubpath();
+        p.drawPath(arrow);
+        p.drawRect(QRectF(9.5, first ? 15 : 3, 5, 6));
+        break;
+    }
+    case Glyph::Start: {
+        QPainterPath play;
+        play.moveTo(6, 3);
+        play.lineTo(20, 12);
+        play.lineTo(6, 21);
+        play.closeSubpath();
+        p.setPen(QPen(QColor(0x10, 0x60, 0x20), 1.2));
+        p.setBrush(QColor(0x30, 0xa0, 0x40));
+        p.drawPath(play);
+        break;
+    }
     case Glyph::Help: {
         p.setBrush(QColor(0x20, 0x60, 0xc0));
         p.setPen(Qt::NoPen);

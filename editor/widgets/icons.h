@@ -19,6 +19,10 @@ enum class Glyph {
     PenColour,
     Background,
     FontSize,
+    // The go-to-line dialog, and the button that starts the editor.
+    FirstLine,
+    LastLine,
+    Start,
     Help,
     Quit,
     // The simulation window.

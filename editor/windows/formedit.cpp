@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "AllerLigneUnit.h"
 #include "Options_indent.h"
 #include "Options_simul.h"
 #include "Result.h"
@@ -25,6 +26,8 @@
 #include "Unit47.h"
 #include "Unit48.h"
 #include "Unit6.h"
+#include "Unit_recherche.h"
+#include "Unit_remplacer.h"
 #include "Unitpascal.h"
 #include "widgets/colours.h"
 #include "widgets/editor_control.h"
@@ -177,9 +180,12 @@ void TForm105::BuildWindow() {
     resize(1000, 700);
 }
 
-// The other windows, in the order the Editor creates them.
+// The other windows, in the order the Editor creates them. The About box
+// (between the font size and the indentation options) belongs to the start
+// window, which makes it (startup.cpp).
 void TForm105::CreateOtherWindows() {
     Form6 = new Tform6(*this, dialogs_, this);
+    AllerLigneDlg = new TAllerLigneDlg(this);
     Form4 = new TForm4(*this, dialogs_, this);
     Form7 = new TForm7(*this, dialogs_, DataWindow, this);
     Form3001 = new TForm3001(*this, dialogs_, this);
@@ -187,6 +193,9 @@ void TForm105::CreateOtherWindows() {
     Form8 = new TForm8(*this, this);
     Form5 = new TForm5(Tools, this);
     Form3 = new TForm3(Tools, this);
+    Form_recherche = new TForm_recherche(this);
+    Form_remplacer = new TForm_remplacer(this);
+    FreeSearchKeys();
     ConnectWindowButton(SpeedButton1, &TForm105::SpeedButton1Click);
     ConnectWindowButton(BitBtn_don_res, &TForm105::BitBtn_don_resClick);
     ConnectWindowButton(BitBtn_don_sim, &TForm105::BitBtn_don_simClick);
@@ -215,7 +224,6 @@ Button* TForm105::Hinted(Button* button, const QString& hint, Handler handler) {
 void TForm105::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName("MainMenu1");
-    const Handler none = nullptr;
 
     QMenu* fichier = bar->addMenu("&Fichier");
     fichier->setObjectName("Fichier1");
@@ -259,17 +267,16 @@ void TForm105::BuildMenus() {
         MenuItem(edition, "Toutslectionner1", "Tout sélectio&nner", QKeySequence("Ctrl+A"),
                  "Sélectionner tout le texte", &TForm105::Toutslectionner1Click);
 
-    // Search, replace and go to line come with their dialogs.
     QMenu* recherche = bar->addMenu("&Recherche");
     recherche->setObjectName("Recherche1");
     recherche->menuAction()->setStatusTip("Commandes de recherche");
     Chercher1 = MenuItem(recherche, "Chercher1", "C&hercher ...", QKeySequence("Ctrl+F"),
-                         "Chercher un mot dans le texte", none);
+                         "Chercher un mot dans le texte", &TForm105::Chercher1Click);
     Remplacer1 = MenuItem(recherche, "Remplacer1", "R&emplacer ...", QKeySequence("Ctrl+H"),
-                          "Remplacer un mot", none);
+                          "Remplacer un mot", &TForm105::Remplacer1Click);
     recherche->addSeparator();
     Allerlaligne1 = MenuItem(recherche, "Allerlaligne1", "&Ligne N ...", QKeySequence("Ctrl+L"),
-                             "Aller à une ligne de numéro donné", none);
+                             "Aller à une ligne de numéro donné", &TForm105::Allerlaligne1Click);
 
     QMenu* aideMenu = bar->addMenu("&Aide");
     aideMenu->setObjectName("Aide1");

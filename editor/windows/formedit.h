@@ -36,6 +36,13 @@ class TForm3002;
 class TForm8;
 class TForm5;
 class TForm3;
+class TAllerLigneDlg;
+class TForm_recherche;
+class TForm_remplacer;
+
+namespace orvane {
+struct LineText;
+}
 
 // The literal name of an untitled document.
 inline const QString kUntitled = QStringLiteral("Sanstitre.Alg");
@@ -82,6 +89,11 @@ class TForm105 : public QMainWindow, public EditorContext {
     TForm8* Form8 = nullptr;       // font size
     TForm5* Form5 = nullptr;       // indentation options
     TForm3* Form3 = nullptr;       // simulation options
+
+    // Go to line, find, replace.
+    TAllerLigneDlg* AllerLigneDlg = nullptr;
+    TForm_recherche* Form_recherche = nullptr;
+    TForm_remplacer* Form_remplacer = nullptr;
 
     // ---- Document ----
     bool IsUntitled() const { return CurrentFileName == kUntitled; }
@@ -157,6 +169,12 @@ class TForm105 : public QMainWindow, public EditorContext {
     void SpeedButton9Click();   // font size
     void BitBtn5Click();        // indentation options
     void BitBtn6Click();        // simulation options
+    // Find, replace and go to line (formedit_search.cpp).
+    void Chercher1Click();
+    void Remplacer1Click();
+    void Allerlaligne1Click();
+    // The editor leaves these menus' keys to the menus.
+    void FreeSearchKeys();
 
   public:
     // The close sequence: prompts, then the options file. False when the
@@ -213,6 +231,9 @@ class TForm105 : public QMainWindow, public EditorContext {
     void ToggleBookmark(int number);
     void GoToBookmark(int number);
     void OpenHelp(const QString& relative);
+    // Gives lines new contents as one change, each line keeping its marks
+    // and bookmarks (formedit_search.cpp).
+    void ReplaceLinesKeepingMarks(const QList<orvane::LineText>& lines);
 
     // ---- Document files (formedit_files.cpp) ----
     bool SaveCurrentFirst();

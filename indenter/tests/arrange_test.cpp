@@ -182,7 +182,7 @@ const RefusedCase kRefused[] = {
     {"TextAfterDollar", "DEBUT FIN $ ECRIRE(1)", 1, "« $ »"},
     // Found by fuzzing: the parser once went round for ever here.
     {"ModuleWordAsAName", "SOIT X UN ENTIER; ACTION UN ENTIER;\nDEBUT FIN", 1,
-     "« ACTION » est un mot réservé"},
+     "Les déclarations commencent par SOIT ou SOIENT"},
     {"Empty", "", 1, "** Erreur dans une déclaration"},
 };
 
@@ -229,7 +229,7 @@ TEST(Limits, DeepNestingStaysWithinTheLineLengthAndTheIndentationCap) {
 }
 
 TEST(Limits, ACommentThatNoLongerFitsBesideItsCodeTakesItsOwnLine) {
-    // Beside its statement in the source; 96 blanks deeper it cannot stay there.
+    // Beside its statement in the source; at the indentation cap it cannot stay there.
     const std::string comment = "{" + std::string(230, 'c') + "}";
     const std::string source = Nested(8, "N := 1; " + comment + "\nN := 2");
     const std::string arranged = Arranged(source, windent::kMaxStep);
@@ -240,7 +240,7 @@ TEST(Limits, ACommentThatNoLongerFitsBesideItsCodeTakesItsOwnLine) {
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(at->substr(at->find_first_not_of(' ')), comment);
     EXPECT_LE(at->size(), static_cast<size_t>(windent::kMaxLineLength));
-    EXPECT_EQ(*(at - 1), std::string(96, ' ') + "N := 1;");
+    EXPECT_EQ(*(at - 1), std::string(windent::kMaxIndent, ' ') + "N := 1;");
     EXPECT_TRUE(SaysTheSame(source, arranged));
     EXPECT_TRUE(Idempotent(arranged, windent::kMaxStep, true));
 }

@@ -14,7 +14,8 @@ struct OpenText {
 };
 
 bool isExampleClass(const QStringList& classes) {
-    return classes.contains("w") || classes.contains("pascal") || classes.contains("resultat");
+    return classes.contains("w") || classes.contains("pascal") || classes.contains("c") ||
+           classes.contains("resultat");
 }
 
 void noteStart(QXmlStreamReader& xml, Page& page, QVector<OpenText>& open) {

@@ -20,8 +20,8 @@ struct PageReference {
 };
 
 // A <pre> whose class marks an example: "w" (W text: "algo", "decl" or
-// "instr"), "pascal" (a fragment of a translation) or "resultat" (what an
-// algorithm prints).
+// "instr"), "pascal" or "c" (a fragment of a translation) or "resultat"
+// (what an algorithm prints).
 struct PageExample {
     QStringList classes;
     QMap<QString, QString> attributes;

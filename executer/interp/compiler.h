@@ -1,0 +1,68 @@
+// Turns an analysed syntax tree into executable code (code.h).
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "code.h"
+#include "runtime/types.h"
+#include "w/ast/ast.h"
+
+namespace executer {
+
+// The whole algorithm, ready to run.
+struct CompiledProgram {
+    TypeTable types;
+    std::vector<const Type*> globalTypes;
+    std::vector<bool> globalAllocated;
+    std::vector<std::string> globalNames;
+    std::deque<CompiledModule> modules;
+    Code main;
+    int finLine = 0;
+};
+
+// A construct the interpreter cannot run (the front-end let through
+// something it does not know): the line and a French message.
+struct CompileError {
+    int line = 0;
+    std::string message;
+};
+
+class Compiler {
+public:
+    // `program` must have analysed without error, and outlive the result.
+    explicit Compiler(const w::Program& program);
+    std::unique_ptr<CompiledProgram> compile(); // throws CompileError
+
+    // The runtime type of a front-end type.
+    const Type* type(const w::Type* t);
+
+    // Parts, for the files of this folder.
+    EvalPtr expression(const w::Expr& e);
+    Code block(const w::Block& b);
+    ExecPtr statement(const w::Stmt& s);
+    Place place(const w::NameExpr& n);
+    std::vector<CompiledArgument> arguments(const std::vector<w::Argument>& args);
+    const CompiledModule& module(const w::Module* m, int line);
+
+    ExecPtr operation(const w::OperationStmt& s);
+    ExecPtr creation(const w::CreationStmt& s);
+    ExecPtr read(const w::ReadStmt& s);
+    ExecPtr write(const w::WriteStmt& s);
+
+    [[noreturn]] void fail(int line, const std::string& message) const;
+
+private:
+    const w::Program& program_;
+    std::unique_ptr<CompiledProgram> out_;
+    std::map<const w::Type*, const Type*> types_;
+    std::map<const w::Module*, CompiledModule*> modules_;
+};
+
+// How the algorithm writes an expression, for traces and messages.
+std::string sourceText(const w::Expr& e);
+
+} // namespace executer

@@ -1,0 +1,27 @@
+// libFuzzer target: the C translation of arbitrary bytes. Whatever the
+// front-end accepts, the generator writes a program or reports a fault of
+// the algorithm (TranslationError); it never crashes, never reads out of
+// bounds, and never finds the library wanting (ToolError aborts).
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "c_library.h"
+#include "generator.h"
+#include "w/sema/analyse.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const lwc::CLibrary library =
+        lwc::CLibrary::load(std::string(LWC_SOURCE_DIR) + "/tree/lw_c/implementations_c.txt");
+    const w::Analysis analysis = w::analyse(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!analysis.ok()) return 0;
+    try {
+        lwc::CGenerator generator(*analysis.program, library);
+        generator.generate();
+    } catch (const lwc::TranslationError&) {
+        // an algorithm that has no C form: reported, not a crash
+    } catch (const lwc::ToolError&) {
+        std::abort(); // the library must serve every algorithm the checks accept
+    }
+    return 0;
+}

@@ -1,0 +1,54 @@
+// End to end: every algorithm of the shared corpus and every student example
+// is translated by lw_vers_c, compiled by gcc with -std=c11 -Wall -Wextra
+// -Werror and with AddressSanitizer and UndefinedBehaviorSanitizer, run on
+// its input: it must run clean and print the expected output (tests/corpus,
+// which is the Pascal's). clang, when installed, must accept it with the
+// same warnings as errors.
+#include "corpus_cases.h"
+#include "translation_support.h"
+
+namespace {
+
+using lwctest::CProgram;
+using lwctest::RunResult;
+namespace fs = std::filesystem;
+
+using lwctest::CorpusCase;
+
+class CorpusInC : public ::testing::TestWithParam<CorpusCase> {};
+
+TEST_P(CorpusInC, TranslatesCompilesAndPrintsTheExpectedOutput) {
+    const CorpusCase& c = GetParam();
+    ASSERT_TRUE(fs::exists(c.expected)) << "sortie attendue absente : " << c.expected;
+    lwctest::TranslationRoot root;
+    ASSERT_EQ(root.translate(lwctest::ReadText(c.algorithm)), 0) << root.errors();
+    const orvane::StatusReport status = root.status();
+    EXPECT_EQ(status.status, 1u);
+    EXPECT_EQ(status.message, "Pas d'erreur");
+#ifdef LWC_TRANSLATOR_SANITIZED
+    return;
+#endif
+    const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
+    const std::string expected = lwctest::ReadText(c.expected);
+
+    // One build does both: gcc's strict warnings and the sanitizers.
+    CProgram gcc(root.program());
+    ASSERT_TRUE(gcc.compile("gcc", lwctest::SanitizerFlags())) << gcc.log() << "\n--- Prog_c.txt:\n"
+                                                                << gcc.source();
+    const RunResult r = gcc.run(input, "ASAN_OPTIONS=detect_leaks=0");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, expected) << "--- Prog_c.txt:\n" << gcc.source();
+
+    if (lwctest::HaveCompiler("clang")) {
+        CProgram clang(root.program());
+        EXPECT_TRUE(clang.compile("clang", "-fsyntax-only")) << clang.log();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(lwctest::CorpusCases()),
+                         [](const ::testing::TestParamInfo<CorpusCase>& info) {
+                             return lwctest::CaseName(info.param.name);
+                         });
+
+} // namespace

@@ -1,0 +1,100 @@
+// W has one meaning: every algorithm of the corpus and every example,
+// translated to C and compiled with gcc, and interpreted by executer
+// --console, on the same input, print the same; an algorithm that meets a
+// run-time fault stops both ways with the same message.
+#include "corpus_cases.h"
+#include "fault_cases.h"
+#include "translation_support.h"
+
+namespace {
+
+using lwctest::CProgram;
+using lwctest::RunResult;
+namespace fs = std::filesystem;
+
+struct Interpreted {
+    int exitCode = -1;
+    std::string out;
+    orvane::StatusReport status;
+};
+
+// executer on the algorithm, without a window, in a root of its own.
+Interpreted Interpret(const std::string& algorithm, const std::string& input) {
+    lwctest::TempDir root;
+    const fs::path work = root.path() / "Lw_Tmp" / "F_A_X";
+    lwctest::WriteText(work, algorithm);
+    lwctest::WriteText(root.path() / "in.txt", input);
+    Interpreted r;
+    r.exitCode = lwctest::Shell("cd '" + root.path().string() + "' && '" + std::string(LWC_EXECUTER) + "' '" +
+                                work.string() + "' F F 2 --console < in.txt > out.txt 2> err.txt");
+    r.out = lwctest::ReadText(root.path() / "out.txt");
+    r.status = orvane::readStatusFile(root.path() / "Lw_Tmp" / "f_erreur.txt").value_or(orvane::StatusReport{});
+    return r;
+}
+
+RunResult RunInC(const std::string& algorithm, const std::string& input, std::string* program) {
+    lwctest::TranslationRoot root;
+    EXPECT_EQ(root.translate(algorithm), 0) << root.errors();
+    CProgram c(root.program());
+    EXPECT_TRUE(c.compile("gcc")) << c.log();
+    *program = c.source();
+    return c.run(input);
+}
+
+class BothWays : public ::testing::TestWithParam<lwctest::CorpusCase> {};
+
+TEST_P(BothWays, PrintTheSame) {
+    const lwctest::CorpusCase& c = GetParam();
+    const std::string algorithm = lwctest::ReadText(c.algorithm);
+    const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
+    std::string program;
+    const RunResult compiled = RunInC(algorithm, input, &program);
+    const Interpreted interpreted = Interpret(algorithm, input);
+    EXPECT_EQ(interpreted.status.status, 1u) << interpreted.status.message;
+    EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
+    EXPECT_EQ(compiled.out, interpreted.out) << "--- Prog_c.txt:\n" << program;
+}
+
+INSTANTIATE_TEST_SUITE_P(Algorithms, BothWays, ::testing::ValuesIn(lwctest::CorpusCases()),
+                         [](const ::testing::TestParamInfo<lwctest::CorpusCase>& info) {
+                             return lwctest::CaseName(info.param.name);
+                         });
+
+TEST(BothWaysFaults, StopWithTheSameMessage) {
+    for (const auto& f : lwctest::kFaults) {
+        std::string program;
+        const RunResult compiled = RunInC(f.algorithm, "", &program);
+        const Interpreted interpreted = Interpret(f.algorithm, "");
+        EXPECT_EQ(interpreted.status.status, 3u) << f.algorithm;
+        EXPECT_EQ(compiled.exitCode, 1) << f.algorithm;
+        EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << f.algorithm;
+        EXPECT_EQ(compiled.out, interpreted.out) << f.algorithm;
+    }
+}
+
+// LIRE takes and refuses the same lines both ways, with the same message.
+TEST(BothWaysFaults, ReadTheSameData) {
+    const std::string algorithm = R"(SOIENT N UN ENTIER; B UN BOOLEEN; C UN CAR; S UNE CHAINE;
+  T UN VECTEUR(2) DE ENTIERS; R UNE STRUCTURE (ENTIER, VECTEUR(2) DE CAR);
+DEBUT
+  LIRE(N, B, C, S, T, R);
+  ECRIRE(N, B, C, S, T, R)
+FIN
+)";
+    const char* inputs[] = {
+        "\n 5 \ntrue\nx\n texte \n1\n2\n3\na\nb\n", "5\n\ntrue\n", "5\ntrue\n \n", "5\ntrue\nxy\n",
+        "5\ntrue\nx\ns\n1\ndeux\n", "5\ntrue\nx\ns\n1\n2\n3\na\n", "douze\n", "2147483648\n",
+    };
+    for (const char* input : inputs) {
+        std::string program;
+        const RunResult compiled = RunInC(algorithm, input, &program);
+        const Interpreted interpreted = Interpret(algorithm, input);
+        EXPECT_EQ(compiled.out, interpreted.out) << input;
+        EXPECT_EQ(compiled.exitCode == 0, interpreted.status.status == 1u) << input;
+        if (interpreted.status.status != 1u) {
+            EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << input;
+        }
+    }
+}
+
+} // namespace

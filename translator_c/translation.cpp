@@ -1,0 +1,69 @@
+#include "translation.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "atomic_file.h"
+#include "generator.h"
+#include "install_paths.h"
+#include "w/sema/analyse.h"
+
+namespace lwc {
+
+namespace {
+
+constexpr const char* kLibrary = "lw_c/implementations_c.txt";
+constexpr const char* kProgram = "Prog_c.txt";
+constexpr const char* kStatus = "f_erreur.txt";
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
+}
+
+} // namespace
+
+Translation translateAlgorithm(std::string_view source, const CLibrary& library) {
+    Translation t;
+    const w::Analysis analysis = w::analyse(source);
+    if (!analysis.ok()) {
+        const w::Diagnostic& first = analysis.diagnostics.front();
+        t.report = {2, first.pos.line, first.message};
+        return t;
+    }
+    try {
+        CGenerator generator(*analysis.program, library);
+        t.program = joined(generator.generate());
+        t.report = {1, 0, "Pas d'erreur"};
+    } catch (const TranslationError& e) {
+        t.report = {2, e.line(), e.what()};
+    }
+    return t;
+}
+
+orvane::StatusReport runTranslator(const std::filesystem::path& workFile) {
+    const std::filesystem::path exchange = workFile.parent_path();
+    const std::filesystem::path root = exchange.parent_path();
+    const std::filesystem::path statusFile = orvane::resolveUnderRoot(exchange, kStatus);
+    orvane::StatusReport report;
+    try {
+        std::ifstream in(workFile, std::ios::binary);
+        if (!in) throw ToolError("Algorithme introuvable : " + workFile.string());
+        std::ostringstream source;
+        source << in.rdbuf();
+        const CLibrary library = CLibrary::load(orvane::resolveUnderRoot(root, kLibrary));
+        const Translation t = translateAlgorithm(source.str(), library);
+        report = t.report;
+        std::string error;
+        if (report.status == 1 &&
+            !orvane::writeFileAtomically(orvane::resolveUnderRoot(exchange, kProgram), t.program, &error))
+            throw ToolError("Écriture impossible de " + std::string(kProgram) + " : " + error);
+    } catch (const ToolError& e) {
+        report = {3, 0, e.what()};
+    }
+    orvane::writeStatusFile(statusFile, report);
+    return report;
+}
+
+} // namespace lwc
