@@ -38,24 +38,6 @@ std::string AfterFirstPlus(const std::string& s) {
     return plus == std::string::npos ? s : s.substr(plus + 1);
 }
 
-
-std::vector<std::string> SplitAt(const std::string& s, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : s) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
-
-
 // Position (1-based) of the "(" that opens the group closed at the end of s,
 // scanning backwards from position from; text in quotes is skipped. 0 when
 // there is none.
@@ -106,7 +88,7 @@ std::string FieldDescriptor(const Translator& t, const std::string& operand, lon
 void ResolveByConstant(Translator& t, const std::string& constant) {
     if (t.PendingCalls.empty()) return;
     std::string search = constant, call = constant;
-    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::Split(t.PendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         call = f + "(" + call;
@@ -150,11 +132,11 @@ void ResolveByIdentifier(Translator& t, const std::string& name) {
     }
 
     std::string search = name, call = name;
-    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::Split(t.PendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         std::string key;
-        const std::vector<std::string> components = SplitAt(d, '+');
+        const std::vector<std::string> components = descriptor::Split(d, '+');
         for (long i = 0; i < plusCount && i < static_cast<long>(components.size()); ++i)
             key += descriptor::ComponentKey(components[static_cast<size_t>(i)]);
         if (YieldsElement(f)) --plusCount;
