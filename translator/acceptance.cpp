@@ -13,8 +13,8 @@ std::string Translator::SyntaxMessage(int number) { return std::string(w::syntax
 
 std::string Translator::LexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
 
-void Translator::Accept(int expectedCode, int errorNumber) {
-    if (TokenCode != expectedCode) SyntaxError(errorNumber);
+void Translator::Accept(Tok expected, Err error) {
+    if (TokenCode != expected) SyntaxError(error);
     Scan();
     if (!Declaring || PrevTokenText.empty()) return;
     // While a declaration is parsed, each accepted token adds its part of
@@ -50,7 +50,7 @@ Translator::NestingGuard::NestingGuard(Translator& t) : t_(t) {
     ++t_.Nesting;
 }
 
-void Translator::SyntaxError(int number) { throw SyntaxFailure{number, LineNumber - 1}; }
+void Translator::SyntaxError(Err error) { throw SyntaxFailure{static_cast<int>(error), LineNumber - 1}; }
 
 void Translator::SemanticError(const std::string& message) {
     throw SemanticFailure{message, LineNumber - 1};

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -105,7 +106,7 @@ void Translator::AssembleDeclarations() {
             std::string part = plus > 0 ? t.substr(0, plus - 1) : t;
             ReplaceFirst(part, "(", "");
             ReplaceFirst(part, ")", "");
-            const std::string ek = plus > 0 ? TypeKey(t.substr(plus)) : std::string();
+            const std::string ek = plus > 0 ? descriptor::TypeKey(t.substr(plus)) : std::string();
             // Its elements are allocated one by one at the start of the body.
             if (!ek.empty() && (ek[0] == 'T' || ek[0] == 'U') && !InList(ExcludedNames, n))
                 ControlVarNeeded = true;
@@ -120,7 +121,7 @@ void Translator::AssembleDeclarations() {
         } else if (d[0] == '/') {
             // A temporary structure value: a record of the structure's type.
             const std::string t = d.substr(1);
-            const std::string key = TypeKey(t);
+            const std::string key = descriptor::TypeKey(t);
             if (!key.empty() && (key[0] == 'T' || key[0] == 'U')) {
                 if (!InList(EmittedTypes, key) && StartsWith(t, "(")) EmitStructureType(n, t, true);
                 VarFile.Line(n + " : Type_" + key + " ;");
@@ -131,9 +132,7 @@ void Translator::AssembleDeclarations() {
             if (!InList(ExcludedNames, n))
                 VarFile.Line(n + " : Typestruct_" + VariableKey(d.substr(1)) + " ;");
         } else if (d[0] == 'Y') {
-            const std::string block = FileElement(d);
-            const size_t e = d.find('E');
-            EmitFileType(n, block, e == std::string::npos ? std::string() : d.substr(e + 1));
+            EmitFileType(n, descriptor::FileElement(d), descriptor::FileHeader(d));
         } else if (d[0] == '(') {
             EmitStructureType(n, d, false);
         } else if (d[0] == 'X') {
@@ -143,7 +142,7 @@ void Translator::AssembleDeclarations() {
             FunctionTable[static_cast<size_t>(FunctionCount)] = Symbol{n, d};
             // The type of a composite result is generated like a variable's,
             // without a variable line: the module declares its own result variable.
-            const std::string result = FunctionResult(d);
+            const std::string result = descriptor::FunctionResult(d);
             if (result.size() > 1 && result[0] != 'Y') {
                 const std::string excluded = ExcludedNames;
                 AddToList(ExcludedNames, n);
@@ -316,10 +315,10 @@ void Translator::EmitInitRoutines() {
             // A file buffer holds one element of its file: the routine works on
             // that element's type, not on the file's.
             const std::string element = BufferElementDescriptor(d1);
-            k = TypeKey(element);
+            k = descriptor::TypeKey(element);
             std::string rest = element;
             Delete(rest, 1, static_cast<long>(Pos("+", rest)));
-            e = StartsWith(element, "(") ? k : TypeKey(rest);
+            e = StartsWith(element, "(") ? k : descriptor::TypeKey(rest);
         }
 
         // The library section of the operation.

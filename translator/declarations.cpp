@@ -11,51 +11,53 @@ namespace lw {
 
 namespace {
 
-// The fields of a structure: [STRUCTURE] "(" field {"," field} ")"; a
-// missing "(" is the syntax error openError.
-void ParseFieldList(Translator& t, int openError) {
-    if (t.TokenCode == kStructure) t.Accept(kStructure, 0);
-    t.Accept(kOpen, openError);
+// structure -> [ STRUCTURE ] "(" field { "," field } ")" [ DYNAMIQUE ]
+// without its DYNAMIQUE (read by the caller); a missing "(" is the syntax
+// error openError.
+void ParseFieldList(Translator& t, Err openError) {
+    if (t.TokenCode == Tok::Structure) t.Accept(Tok::Structure, Err::None);
+    t.Accept(Tok::LParen, openError);
     t.ParseField();
-    while (t.TokenCode == kComma) {
-        t.Accept(kComma, 0);
+    while (t.TokenCode == Tok::Comma) {
+        t.Accept(Tok::Comma, Err::None);
         t.ParseField();
     }
-    t.Accept(kClose, 3);
+    t.Accept(Tok::RParen, Err::RParenExpected);
 }
 
 } // namespace
 
+// module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
 void Translator::TranslateModule() {
     ModuleLine = LineNumber - 1;
-    Accept(TokenCode, 0);
-    IsAction = PrevTokenCode == kAction;
-    Accept(kIdentifier, 7);
+    Accept(TokenCode, Err::None);
+    IsAction = PrevTokenCode == Tok::Action;
+    Accept(Tok::Identifier, Err::IdentifierExpected);
 
-    if (!IsAction || TokenCode == kOpen) {
-        Accept(kOpen, 1);
+    if (!IsAction || TokenCode == Tok::LParen) {
+        Accept(Tok::LParen, Err::LParenExpected);
         ReadIdentList();
         // Each parameter stands between two commas, where the module header
         // generator puts its Pascal declaration.
         const size_t open = Pos("(", OutLine);
         if (open != 0) Insert(" ,", OutLine, static_cast<long>(open) + 1);
         OutLine += " ,";
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         if (!IsAction) {
-            Accept(kColon, 9);
+            Accept(Tok::Colon, Err::ColonExpected);
             ParseType();
             // A result type never starts a file declaration of its own.
             FileDeclared = false;
         }
     }
 
-    if (TokenCode == kSemicolon) Accept(kSemicolon, 0);
+    if (TokenCode == Tok::Semicolon) Accept(Tok::Semicolon, Err::None);
     FlushLine();
-    if (TokenCode == kSoit) TranslateDeclarations();
+    if (TokenCode == Tok::Soit) TranslateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
     FlushLine();
 
-    Accept(kDebut, 12);
+    Accept(Tok::Debut, Err::DeclarationError);
     IndentLevel += IndentStep;
     FlushLine();
     StatementList();
@@ -68,69 +70,72 @@ void Translator::TranslateModule() {
         WriteRes(OutLine);
     }
     OutLine = Indent(IndentLevel);
-    Accept(kFin, 10);
+    Accept(Tok::Fin, Err::FinExpected);
     WriteRes(OutLine);
 }
 
+// declarations -> SOIT declaration ";" { [ SOIT ] declaration ";" }
 void Translator::TranslateDeclarations() {
-    if (TokenCode != kSoit) SyntaxError(12);
+    if (TokenCode != Tok::Soit) SyntaxError(Err::DeclarationError);
     FlushLine();
-    Accept(kSoit, 12);
+    Accept(Tok::Soit, Err::DeclarationError);
     IndentLevel += IndentStep;
     FlushLine();
 
     auto oneDeclaration = [this] {
         SavedIndent = IndentLevel;
         TranslateDeclaration();
-        Accept(kSemicolon, 15);
+        Accept(Tok::Semicolon, Err::SemicolonExpected);
         FlushLine();
     };
     oneDeclaration();
-    while (TokenCode == kSoit || TokenCode == kIdentifier) {
-        if (TokenCode == kSoit) Accept(kSoit, 0);
+    while (TokenCode == Tok::Soit || TokenCode == Tok::Identifier) {
+        if (TokenCode == Tok::Soit) Accept(Tok::Soit, Err::None);
         oneDeclaration();
     }
 }
 
+// declaration -> identlist ( ":" | UN | UNE | DES ) ( ACTION | FONCTION "(" type ")" | type [ filerest ] )
+// filerest -> [ ENTETE "(" typeword { "," typeword } ")" ] BUFFER identlist
 void Translator::TranslateDeclaration() {
     ReadIdentList();
-    if (TokenCode != kColon && TokenCode != kArticle) SyntaxError(9);
-    Accept(TokenCode, 9);
+    if (TokenCode != Tok::Colon && TokenCode != Tok::Article) SyntaxError(Err::ColonExpected);
+    Accept(TokenCode, Err::ColonExpected);
 
     Declaring = true;
     LastHeadArray = false;
     LastHeadArm = false;
     TypeDescriptor.clear();
 
-    if (TokenCode == kAction) {
-        Accept(kAction, 0);
-    } else if (TokenCode == kFonction) {
-        Accept(kFonction, 0);
-        Accept(kOpen, 1);
+    if (TokenCode == Tok::Action) {
+        Accept(Tok::Action, Err::None);
+    } else if (TokenCode == Tok::Fonction) {
+        Accept(Tok::Fonction, Err::None);
+        Accept(Tok::LParen, Err::LParenExpected);
         ParseType();
         // The result type of a function is no file variable: no header or
         // BUFFER follows it.
         FileDeclared = false;
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
     } else {
         ParseType();
         if (FileDeclared) {
-            if (TokenCode == kHeaderWord) {
-                Accept(kHeaderWord, 0);
-                Accept(kOpen, 12);
-                Accept(kTypeWord, 19);
-                while (TokenCode == kComma) {
-                    Accept(kComma, 0);
-                    Accept(kTypeWord, 19);
+            if (TokenCode == Tok::TwoArgFunc) {
+                Accept(Tok::TwoArgFunc, Err::None);
+                Accept(Tok::LParen, Err::DeclarationError);
+                Accept(Tok::TypeWord, Err::TypeExpected);
+                while (TokenCode == Tok::Comma) {
+                    Accept(Tok::Comma, Err::None);
+                    Accept(Tok::TypeWord, Err::TypeExpected);
                 }
-                Accept(kClose, 3);
+                Accept(Tok::RParen, Err::RParenExpected);
             }
             FileDeclared = false;
             // The files are stored now; the buffers follow with their own
             // descriptor.
             for (int i = 1; i <= TempIdentCount; ++i) AddSymbol(TempIdents[i], TypeDescriptor);
             const std::string firstFile = TempIdents[1];
-            Accept(kBuffer, 21);
+            Accept(Tok::Buffer, Err::BufferExpected);
             ReadIdentList();
             TypeDescriptor = "*" + firstFile;
         }
@@ -140,46 +145,50 @@ void Translator::TranslateDeclaration() {
     StoreDeclaration();
 }
 
+// type -> typeword | FICHIER DE filetail | structure | chain
+// filetail -> typeword | arrayfield | [ STRUCTURE ] "(" field { "," field } ")"
+// chain -> [ POINTEUR VERS [ UN | UNE | DES ] ] head { DE head } [ DE tail ]
+// tail -> typeword | [ STRUCTURE ] "(" typeword { "," typeword } ")" [ DYNAMIQUE ]
 void Translator::ParseType() {
     switch (TokenCode) {
-    case kTypeWord:
-        Accept(kTypeWord, 0);
+    case Tok::TypeWord:
+        Accept(Tok::TypeWord, Err::None);
         return;
 
-    case kFichier:
+    case Tok::Fichier:
         FileDeclared = true;
-        Accept(kFichier, 0);
-        Accept(kDe, 20);
-        if (TokenCode == kTypeWord)
-            Accept(kTypeWord, 0);
-        else if (TokenCode == kArray)
+        Accept(Tok::Fichier, Err::None);
+        Accept(Tok::De, Err::DeExpected);
+        if (TokenCode == Tok::TypeWord)
+            Accept(Tok::TypeWord, Err::None);
+        else if (TokenCode == Tok::Array)
             ParseField();
         else
-            ParseFieldList(*this, 12);
+            ParseFieldList(*this, Err::DeclarationError);
         return;
 
-    case kOpen:
-    case kStructure:
-        ParseFieldList(*this, 1);
-        if (TokenCode == kDynamic) Accept(kDynamic, 0);
+    case Tok::LParen:
+    case Tok::Structure:
+        ParseFieldList(*this, Err::LParenExpected);
+        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
         return;
 
-    case kArm:
-    case kArray:
-    case kMachine:
-    case kPointer: {
-        if (TokenCode == kPointer) {
-            Accept(kPointer, 0);
-            Accept(kVers, 13);
-            if (TokenCode == kArticle) Accept(kArticle, 0);
+    case Tok::Arm:
+    case Tok::Array:
+    case Tok::Machine:
+    case Tok::Pointeur: {
+        if (TokenCode == Tok::Pointeur) {
+            Accept(Tok::Pointeur, Err::None);
+            Accept(Tok::Vers, Err::VersExpected);
+            if (TokenCode == Tok::Article) Accept(Tok::Article, Err::None);
         }
         ParseHead();
         bool elementToCome = false;
-        while (TokenCode == kDe) {
+        while (TokenCode == Tok::De) {
             LastHeadArray = false;
             LastHeadArm = false;
-            Accept(kDe, 0);
-            if (TokenCode == kArm || TokenCode == kArray || TokenCode == kMachine) {
+            Accept(Tok::De, Err::None);
+            if (TokenCode == Tok::Arm || TokenCode == Tok::Array || TokenCode == Tok::Machine) {
                 ParseHead();
             } else {
                 elementToCome = true;
@@ -187,78 +196,81 @@ void Translator::ParseType() {
             }
         }
         if (!elementToCome) {
-            if (TokenCode != kSemicolon && TokenCode != kClose && TokenCode != kDebut &&
-                TokenCode != kSoit)
-                SyntaxError(20);
+            if (TokenCode != Tok::Semicolon && TokenCode != Tok::RParen && TokenCode != Tok::Debut &&
+                TokenCode != Tok::Soit)
+                SyntaxError(Err::DeExpected);
             TypeDescriptor += "+I";
             return;
         }
-        if (TokenCode == kTypeWord) {
-            Accept(kTypeWord, 0);
-        } else if (TokenCode == kOpen || TokenCode == kStructure) {
-            if (TokenCode == kStructure) Accept(kStructure, 0);
-            Accept(kOpen, 1);
-            Accept(kTypeWord, 19);
-            while (TokenCode == kComma) {
-                Accept(kComma, 0);
-                Accept(kTypeWord, 19);
+        if (TokenCode == Tok::TypeWord) {
+            Accept(Tok::TypeWord, Err::None);
+        } else if (TokenCode == Tok::LParen || TokenCode == Tok::Structure) {
+            if (TokenCode == Tok::Structure) Accept(Tok::Structure, Err::None);
+            Accept(Tok::LParen, Err::LParenExpected);
+            Accept(Tok::TypeWord, Err::TypeExpected);
+            while (TokenCode == Tok::Comma) {
+                Accept(Tok::Comma, Err::None);
+                Accept(Tok::TypeWord, Err::TypeExpected);
             }
-            Accept(kClose, 3);
-            if (TokenCode == kDynamic) Accept(kDynamic, 0);
+            Accept(Tok::RParen, Err::RParenExpected);
+            if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
         } else {
-            SyntaxError(19);
+            SyntaxError(Err::TypeExpected);
         }
         return;
     }
 
     default:
-        SyntaxError(12);
+        SyntaxError(Err::DeclarationError);
     }
 }
 
+// head -> LISTE | LISTEBI | FILE | PILE | ARB | ARM "(" number ")" | ( TABLEAU | VECTEUR ) "(" number { "," number } ")" [ DYNAMIQUE ]
 void Translator::ParseHead() {
     switch (TokenCode) {
-    case kMachine:
-        Accept(kMachine, 0);
+    case Tok::Machine:
+        Accept(Tok::Machine, Err::None);
         return;
-    case kArm:
-        Accept(kArm, 0);
+    case Tok::Arm:
+        Accept(Tok::Arm, Err::None);
         LastHeadArm = true;
-        if (TokenCode != kOpen) SyntaxError(1);
-        Accept(kOpen, 1);
-        Accept(kNumber, 2);
-        if (TokenCode != kClose) SyntaxError(3);
-        Accept(kClose, 3);
+        if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
+        Accept(Tok::LParen, Err::LParenExpected);
+        Accept(Tok::Number, Err::NumberExpected);
+        if (TokenCode != Tok::RParen) SyntaxError(Err::RParenExpected);
+        Accept(Tok::RParen, Err::RParenExpected);
         return;
-    case kArray:
-        Accept(kArray, 0);
+    case Tok::Array:
+        Accept(Tok::Array, Err::None);
         LastHeadArray = true;
-        Accept(kOpen, 1);
-        Accept(kNumber, 2);
-        while (TokenCode == kComma) {
-            Accept(kComma, 0);
-            Accept(kNumber, 2);
+        Accept(Tok::LParen, Err::LParenExpected);
+        Accept(Tok::Number, Err::NumberExpected);
+        while (TokenCode == Tok::Comma) {
+            Accept(Tok::Comma, Err::None);
+            Accept(Tok::Number, Err::NumberExpected);
         }
-        Accept(kClose, 3);
-        if (TokenCode == kDynamic) Accept(kDynamic, 0);
+        Accept(Tok::RParen, Err::RParenExpected);
+        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
         return;
     default:
-        SyntaxError(19);
+        SyntaxError(Err::TypeExpected);
     }
 }
 
+// field -> typeword | arrayfield
+// arrayfield -> ( TABLEAU | VECTEUR ) "(" number ")" [ DE typeword ]
 void Translator::ParseField() {
-    if (TokenCode != kArray) {
-        Accept(kTypeWord, 19);
+    if (TokenCode != Tok::Array) {
+        Accept(Tok::TypeWord, Err::TypeExpected);
         return;
     }
-    Accept(kArray, 12);
-    Accept(kOpen, 1);
-    Accept(kNumber, 2);
-    Accept(kClose, 3);
-    if (TokenCode == kDe) {
-        Accept(kDe, 0);
-        Accept(kTypeWord, 19);
+    Accept(Tok::Array, Err::DeclarationError);
+    Accept(Tok::LParen, Err::LParenExpected);
+    Accept(Tok::Number, Err::NumberExpected);
+    Accept(Tok::RParen, Err::RParenExpected);
+    if (TokenCode == Tok::De) {
+        Accept(Tok::De, Err::None);
+        Accept(Tok::TypeWord, Err::TypeExpected);
     } else {
         TypeDescriptor += "+I";
     }

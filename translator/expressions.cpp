@@ -12,6 +12,7 @@
 #include <cctype>
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "keywords.h"
 #include "text.h"
@@ -37,43 +38,6 @@ std::string AfterFirstPlus(const std::string& s) {
     return plus == std::string::npos ? s : s.substr(plus + 1);
 }
 
-// The type of an identifier: a function gives its result type.
-std::string OperandType(const std::string& descriptor) {
-    if (!StartsWith(descriptor, "X")) return descriptor;
-    return Copy(descriptor, 3, static_cast<long>(descriptor.size()) - 3);
-}
-
-std::vector<std::string> SplitAt(const std::string& s, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (char c : s) {
-        if (c == separator) {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    parts.push_back(part);
-    return parts;
-}
-
-// One "+"-separated component of a descriptor, as it enters a type key:
-// M(3) gives M3, V(10,20) gives V10_20, V(5)D gives W5.
-std::string KeyComponent(std::string c) {
-    if (StartsWith(c, "M")) return RemoveChars(c, "()");
-    if (StartsWith(c, "T") || StartsWith(c, "V")) {
-        c = RemoveChars(c, "()");
-        ReplaceAll(c, ",", "_");
-        if (EndsWith(c, "D")) {
-            c.pop_back();
-            c[0] = 'W';
-        }
-    }
-    return c;
-}
-
-
 // Position (1-based) of the "(" that opens the group closed at the end of s,
 // scanning backwards from position from; text in quotes is skipped. 0 when
 // there is none.
@@ -98,10 +62,8 @@ size_t OpeningParen(const std::string& s, size_t from) {
 // is no such field.
 std::string FieldOf(const std::string& fields, long number) {
     if (fields.size() < 2 || number < 1) return {};
-    const std::vector<std::string> parts =
-        SplitAt(fields.substr(1, fields.size() - 2) + ",", ',');
-    // The last part is the empty text after the appended ",".
-    if (static_cast<size_t>(number) >= parts.size()) return {};
+    const std::vector<std::string> parts = descriptor::Split(fields.substr(1, fields.size() - 2), ',');
+    if (static_cast<size_t>(number) > parts.size()) return {};
     return parts[static_cast<size_t>(number) - 1];
 }
 
@@ -111,11 +73,10 @@ std::string FieldOf(const std::string& fields, long number) {
 std::string FieldDescriptor(const Translator& t, const std::string& operand, long number) {
     std::string fields = operand;
     if (StartsWith(fields, "*")) {
-        fields = Translator::FileElement(t.DescriptorOf(fields.substr(1)));
+        fields = descriptor::FileElement(t.DescriptorOf(fields.substr(1)));
         if (!StartsWith(fields, "(")) fields = "(" + fields + ")";
     } else if (StartsWith(fields, "Y")) {
-        const size_t e = fields.find('E');
-        fields = e == std::string::npos ? std::string() : fields.substr(e + 1);
+        fields = descriptor::FileHeader(fields);
     }
     // A dynamic structure carries its mark after the closing bracket.
     if (EndsWith(fields, ")D")) fields.pop_back();
@@ -127,7 +88,7 @@ std::string FieldDescriptor(const Translator& t, const std::string& operand, lon
 void ResolveByConstant(Translator& t, const std::string& constant) {
     if (t.PendingCalls.empty()) return;
     std::string search = constant, call = constant;
-    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::Split(t.PendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         call = f + "(" + call;
@@ -142,9 +103,9 @@ void ResolveByConstant(Translator& t, const std::string& constant) {
 // becomes VALEUR_LI(P for a list of integers); the standard routines keep
 // their names and are recorded as used.
 void ResolveByIdentifier(Translator& t, const std::string& name) {
-    std::string d = OperandType(t.DescriptorOf(name));
+    std::string d = descriptor::ValueType(t.DescriptorOf(name));
     t.TypeDescriptor = d;
-    if (StartsWith(d, "*")) d = Translator::FileElement(t.DescriptorOf(d.substr(1)));
+    if (StartsWith(d, "*")) d = descriptor::FileElement(t.DescriptorOf(d.substr(1)));
     if (d.empty()) {
         // Nothing is known of the operand: the calls stay as written.
         t.TypeDescriptor.clear();
@@ -171,13 +132,13 @@ void ResolveByIdentifier(Translator& t, const std::string& name) {
     }
 
     std::string search = name, call = name;
-    for (const std::string& f : SplitAt(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::Split(t.PendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         std::string key;
-        const std::vector<std::string> components = SplitAt(d, '+');
+        const std::vector<std::string> components = descriptor::Split(d, '+');
         for (long i = 0; i < plusCount && i < static_cast<long>(components.size()); ++i)
-            key += KeyComponent(components[static_cast<size_t>(i)]);
+            key += descriptor::ComponentKey(components[static_cast<size_t>(i)]);
         if (YieldsElement(f)) --plusCount;
         if (IsStandardRoutine(f)) {
             call = f + "(" + call;
@@ -296,80 +257,84 @@ void RewriteHeader(Translator& t, const std::string& number, const std::string& 
 // Grammar
 // -------------------------------------------------------------------------
 
+// expression -> simple [ comparison simple ]
 void Translator::Expression(std::string& type) {
     const NestingGuard level(*this);
     SimpleExpression(type);
-    if (TokenCode == kComparison) {
-        Accept(kComparison, 0);
+    if (TokenCode == Tok::Comparison) {
+        Accept(Tok::Comparison, Err::None);
         std::string second;
         SimpleExpression(second);
         type = "B"; // a comparison is a boolean, whatever it compares
     }
 }
 
+// simple -> [ "+" | "-" ] term { ( "+" | "-" | OU ) term }
 void Translator::SimpleExpression(std::string& type) {
     switch (TokenCode) {
-    case kIdentifier: case kNumber: case kString: case kOpen: case kNot: case kFileFunction:
-    case kBoolean: case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
-    case kNil: case kAdding:
+    case Tok::Identifier: case Tok::Number: case Tok::String: case Tok::LParen: case Tok::Not: case Tok::FileFunc:
+    case Tok::BoolConst: case Tok::OneArgFunc: case Tok::TreeFunc2: case Tok::Element: case Tok::TwoArgFunc:
+    case Tok::Nil: case Tok::AddOp:
         break;
     default:
-        SyntaxError(11);
+        SyntaxError(Err::ExpressionError);
     }
-    if (TokenCode == kAdding) Accept(kAdding, 0);
+    if (TokenCode == Tok::AddOp) Accept(Tok::AddOp, Err::None);
     Term(type);
-    while (TokenCode == kAdding) {
-        Accept(kAdding, 0);
+    while (TokenCode == Tok::AddOp) {
+        Accept(Tok::AddOp, Err::None);
         std::string other;
         Term(other);
     }
 }
 
+// term -> factor { ( "*" | "/" | ET ) factor }
 void Translator::Term(std::string& type) {
     Factor(type);
-    while (TokenCode == kMultiplying) {
-        Accept(kMultiplying, 0);
+    while (TokenCode == Tok::MulOp) {
+        Accept(Tok::MulOp, Err::None);
         std::string other;
         Factor(other);
     }
 }
 
+// factor -> number | string | VRAI | FAUX | NIL | "(" expression ")" | NON factor | standard | identifier [ "(" expression { "," expression } ")" ]
 void Translator::Factor(std::string& type) {
     switch (TokenCode) {
-    case kNumber:
-        Accept(kNumber, 0);
+    case Tok::Number:
+        Accept(Tok::Number, Err::None);
         ResolveByConstant(*this, PrevTokenText);
         type = "I";
         return;
-    case kString:
+    case Tok::String:
         // A string constant resolves the pending calls as a number does, so
         // that LONGCHAINE('abc') calls the library's routine.
-        Accept(kString, 0);
+        Accept(Tok::String, Err::None);
         ResolveByConstant(*this, PrevTokenText);
         type = "S";
         return;
-    case kOpen: {
-        Accept(kOpen, 0);
+    case Tok::LParen: {
+        Accept(Tok::LParen, Err::None);
         Expression(type);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         return;
     }
-    case kNot: {
+    case Tok::Not: {
         const NestingGuard level(*this);
-        Accept(kNot, 0);
+        Accept(Tok::Not, Err::None);
         Factor(type);
         return;
     }
-    case kBoolean:
-        Accept(kBoolean, 0);
+    case Tok::BoolConst:
+        Accept(Tok::BoolConst, Err::None);
         type = "B";
         return;
-    case kNil:
-        Accept(kNil, 0);
+    case Tok::Nil:
+        Accept(Tok::Nil, Err::None);
         type = "nil";
         return;
-    case kOneArgument: case kTwoArgumentTree: case kElement: case kTwoArgument:
-    case kStructure: case kFileFunction:
+    case Tok::OneArgFunc: case Tok::TreeFunc2: case Tok::Element: case Tok::TwoArgFunc:
+    case Tok::Structure: case Tok::FileFunc:
         StandardCall(type);
         return;
     default:
@@ -377,22 +342,21 @@ void Translator::Factor(std::string& type) {
     }
 
     // An identifier: a variable, or a call of a function module.
-    Accept(kIdentifier, 0);
+    Accept(Tok::Identifier, Err::None);
     const std::string name = PrevTokenText;
-    CheckDeclared(name);
-    type = OperandType(DescriptorOf(name));
+    type = descriptor::ValueType(DescriptorOf(name));
     if (!PendingCalls.empty()) ResolveByIdentifier(*this, name);
 
-    if (TokenCode != kOpen) return;
-    Accept(kOpen, 0);
+    if (TokenCode != Tok::LParen) return;
+    Accept(Tok::LParen, Err::None);
     std::vector<std::string> argTypes(1); // entry k: the type of argument k
     do {
-        if (argTypes.size() > 1) Accept(kComma, 0);
+        if (argTypes.size() > 1) Accept(Tok::Comma, Err::None);
         std::string argType;
         Expression(argType);
         argTypes.push_back(argType);
-    } while (TokenCode == kComma);
-    Accept(kClose, 3);
+    } while (TokenCode == Tok::Comma);
+    Accept(Tok::RParen, Err::RParenExpected);
     for (size_t k = 1; k < argTypes.size() && k <= static_cast<size_t>(kMaxArgs); ++k)
         ArgTypes[k] = argTypes[k];
     // A call of a function module: its arguments may need temporaries.
@@ -401,19 +365,19 @@ void Translator::Factor(std::string& type) {
     if (open > 0) PassArgumentsByTemporaries(open - 1, argTypes, name);
 }
 
+// standard -> fn1 "(" expression ")" | fn2 "(" expression "," expression ")" | ( STRUCT | ENTETE ) "(" expression "," number ")" | ELEMENT "(" expression "[" expression { "," expression } "]" ")" | ( FINFICH | ALLOC_BLOC ) "(" identifier ")"
 void Translator::StandardCall(std::string& type) {
-    const int code = TokenCode;
-    Accept(code, 0);
+    const Tok code = TokenCode;
+    Accept(code, Err::None);
     const std::string name = PrevTokenText;
 
-    if (code == kStructure) SyntaxError(0); // no expression starts with STRUCTURE
+    if (code == Tok::Structure) SyntaxError(Err::None); // no expression starts with STRUCTURE
 
-    if (code == kFileFunction) {
-        Accept(kOpen, 1);
-        Accept(kIdentifier, 7);
+    if (code == Tok::FileFunc) {
+        Accept(Tok::LParen, Err::LParenExpected);
+        Accept(Tok::Identifier, Err::IdentifierExpected);
         const std::string variable = RemoveChars(PrevTokenText, " ");
-        CheckDeclared(variable);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         if (!DescriptorOf(variable).empty()) {
             // The call just read is the last one of its name in the line.
             const size_t at = LastPos(name, OutLine);
@@ -425,12 +389,12 @@ void Translator::StandardCall(std::string& type) {
     }
 
     if (name != "ENTETE") PendingCalls = PendingCalls.empty() ? name : name + "+" + PendingCalls;
-    Accept(kOpen, 1);
+    Accept(Tok::LParen, Err::LParenExpected);
     std::string first;
     Expression(first);
 
-    if (code == kOneArgument) {
-        Accept(kClose, 3);
+    if (code == Tok::OneArgFunc) {
+        Accept(Tok::RParen, Err::RParenExpected);
         if (name == "FILEVIDE" || name == "PILEVIDE") type = "B";
         else if (name == "ALEACHAINE") type = "S";
         else if (name == "INFO" || name == "VALEUR") type = AfterFirstPlus(first);
@@ -440,28 +404,28 @@ void Translator::StandardCall(std::string& type) {
         return;
     }
 
-    if (code == kTwoArgumentTree) {
-        Accept(kComma, 6);
+    if (code == Tok::TreeFunc2) {
+        Accept(Tok::Comma, Err::CommaExpected);
         std::string second;
         Expression(second);
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         type = name == "INFOR" ? AfterFirstPlus(first) : first;
         return;
     }
 
-    if (code == kElement) {
-        Accept(kOpenBracket, 17);
+    if (code == Tok::Element) {
+        Accept(Tok::LBracket, Err::LBracketExpected);
         std::string index;
         Expression(index);
-        while (TokenCode == kComma) {
-            Accept(kComma, 0);
+        while (TokenCode == Tok::Comma) {
+            Accept(Tok::Comma, Err::None);
             Expression(index);
         }
-        Accept(kCloseBracket, 18);
-        Accept(kClose, 3);
+        Accept(Tok::RBracket, Err::RBracketExpected);
+        Accept(Tok::RParen, Err::RParenExpected);
         RewriteElement(OutLine);
         if (StartsWith(first, "*")) {
-            const std::string record = Translator::FileElement(DescriptorOf(first.substr(1)));
+            const std::string record = descriptor::FileElement(DescriptorOf(first.substr(1)));
             type = record.empty() ? std::string() : record.substr(record.size() - 1);
         } else {
             type = AfterFirstPlus(first);
@@ -475,13 +439,13 @@ void Translator::StandardCall(std::string& type) {
         const size_t open = LastPos("(", OutLine);
         file = open == 0 ? std::string() : RemoveChars(OutLine.substr(open), " ");
     }
-    Accept(kComma, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     if (name == "STRUCT" || name == "ENTETE") {
         // The field number is a constant: it becomes part of the routine name.
-        if (TokenCode != kNumber) SyntaxError(11);
-        Accept(kNumber, 0);
+        if (TokenCode != Tok::Number) SyntaxError(Err::ExpressionError);
+        Accept(Tok::Number, Err::None);
         const std::string number = PrevTokenText;
-        Accept(kClose, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
         if (name == "STRUCT") RewriteStruct(OutLine);
         else RewriteHeader(*this, number, file);
         type = FieldDescriptor(*this, first, ToNumber(number));
@@ -489,7 +453,7 @@ void Translator::StandardCall(std::string& type) {
     }
     std::string second;
     Expression(second);
-    Accept(kClose, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
     type = name == "CARACT" ? "S" : "I";
 }
 

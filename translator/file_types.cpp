@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -14,13 +15,10 @@ namespace lw {
 namespace {
 
 // A bracketed list "(a,b,...)" cut at its commas, without its brackets.
-std::vector<std::string> CutFields(std::string text) {
-    if (StartsWith(text, "(")) {
-        text.erase(0, 1);
-        if (!text.empty()) text.pop_back();
-    }
-    if (text.empty()) return {};
-    return Translator::CutTypeText(text, ',');
+std::vector<std::string> CutFields(const std::string& text) {
+    const std::string inner = descriptor::Unbracketed(text);
+    if (inner.empty()) return {};
+    return Translator::CutTypeText(inner, ',');
 }
 
 // Every text from a "%" to the next "%", both included, becomes key.

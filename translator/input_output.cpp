@@ -8,6 +8,7 @@
 // the closing word that follows the statement completes it.
 #include "translator.h"
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -110,31 +111,31 @@ void Translator::DeclareBoolBuffer() {
 
 std::string Translator::BufferElementDescriptor(const std::string& bufferDescriptor) const {
     std::string element =
-        FileElement(DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
+        descriptor::FileElement(DescriptorOf(Copy(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
     if (element.empty()) return {};
     if (std::string("(SCTVIB").find(element[0]) == std::string::npos) element = "(" + element + ")";
     return element;
 }
 
+// read -> LIRE "(" identifier { "," identifier } ")"
 void Translator::ReadStatement() {
     const std::string prefix = OutLine;
-    Accept(20, 0);
-    if (TokenCode != 7) SyntaxError(1);
-    Accept(7, 1);
+    Accept(Tok::Lire, Err::None);
+    if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
+    Accept(Tok::LParen, Err::LParenExpected);
     std::vector<std::string> names;
-    Accept(1, 7);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     names.push_back(PrevTokenText);
-    while (TokenCode == 9) {
-        Accept(9, 0);
-        Accept(1, 0);
+    while (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
+        Accept(Tok::Identifier, Err::None);
         names.push_back(PrevTokenText);
     }
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
 
     const std::string blanks = Indent(IndentLevel + 1);
     Lines lines;
     for (const std::string& v : names) {
-        if (Settings.strictNames) CheckDeclared(v);
         std::string d = DescriptorOf(v);
         if (StartsWith(d, "*")) d = BufferElementDescriptor(d);
         const char kind = d.empty() ? ' ' : d[0];
@@ -194,13 +195,14 @@ void Translator::ReadStatement() {
     EmitLines(*this, prefix, lines);
 }
 
+// write -> ECRIRE "(" expression { "," expression } ")"
 void Translator::WriteStatement() {
     const std::string prefix = OutLine;
-    Accept(19, 0);
+    Accept(Tok::Ecrire, Err::None);
     const size_t writeAt = OutLine.size() >= 5 ? OutLine.size() - 5 : 0; // 0-based "WRITE"
     const size_t open = OutLine.size() + 1;                                // 0-based "("
-    if (TokenCode != 7) SyntaxError(1);
-    Accept(7, 1);
+    if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
+    Accept(Tok::LParen, Err::LParenExpected);
     std::vector<std::string> types;
     for (;;) {
         if (types.size() >= static_cast<size_t>(kMaxArgs))
@@ -208,10 +210,10 @@ void Translator::WriteStatement() {
         std::string type;
         Expression(type);
         types.push_back(type);
-        if (TokenCode != 9) break;
-        Accept(9, 6);
+        if (TokenCode != Tok::Comma) break;
+        Accept(Tok::Comma, Err::CommaExpected);
     }
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
 
     const size_t from = ClosingListStart(open);
     if (from == std::string::npos) return; // the line was flushed: leave it as scanned

@@ -1,10 +1,11 @@
-// The implementation library (sections, body lines), the type keys derived
-// from descriptors, the Pascal names built from keys, and the copying of
+// The implementation library (sections, body lines), the type keys of
+// names, the Pascal names built from keys, and the copying of
 // the standard routines.
 #include "translator.h"
 
 #include <algorithm>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -13,39 +14,6 @@ namespace lw {
 namespace {
 
 const char* const kLibraryName = "lw_pascal/implementations_pascal.txt";
-
-// Step 3 of TypeKey: a structure descriptor "(fields)" or "(fields)D".
-std::string StructureTypeKey(std::string d) {
-    ReplaceAll(d, "T", "V");
-    if (!d.empty() && d.back() == 'D') {
-        d.pop_back();
-        d = "U" + d;
-    } else {
-        d = "T" + d;
-    }
-    return RemoveChars(d, ",()+");
-}
-
-// One component of a chain (a piece between two "+").
-std::string ComponentKey(std::string c) {
-    if (c.empty()) return c;
-    if (c[0] == 'V' || c[0] == 'T') {
-        if (c.back() == 'D') {
-            c[0] = 'W';
-            c.pop_back();
-        } else {
-            c[0] = 'V';
-        }
-        ReplaceFirst(c, "(", "");
-        ReplaceFirst(c, ")", "");
-        ReplaceAll(c, ",", "_");
-    } else if (c[0] == '(') {
-        c = StructureTypeKey(c);
-    } else if (c[0] == 'M') {
-        c = RemoveChars(c, "(");
-    }
-    return RemoveChars(c, ")");
-}
 
 } // namespace
 
@@ -105,29 +73,6 @@ void Translator::WriteMachines(const std::string& line) {
 
 // ---- Type keys --------------------------------------------------------------
 
-std::string Translator::TypeKey(const std::string& descriptor) {
-    std::string d = descriptor;
-    if (StartsWith(d, "/")) d.erase(0, 1);
-    if (StartsWith(d, "X")) {
-        Delete(d, 1, 2);
-        if (!d.empty()) d.pop_back();
-        if (StartsWith(d, "(")) return StructureTypeKey(d);
-        ReplaceAll(d, "T", "V");
-        return RemoveChars(d, ",()+");
-    }
-    if (StartsWith(d, "(")) return StructureTypeKey(d);
-    std::string key, component;
-    for (char c : d + "+") {
-        if (c == '+') {
-            key += ComponentKey(component);
-            component.clear();
-        } else {
-            component += c;
-        }
-    }
-    return key;
-}
-
 namespace {
 
 // The descriptor of a name, by the lookup rule of the symbol table (newest
@@ -156,31 +101,19 @@ std::string FollowBuffers(const Translator& t, const std::string& name) {
 
 std::string Translator::VariableKey(const std::string& name) const {
     const std::string d = FollowBuffers(*this, name);
-    if (StartsWith(d, "Y")) {
-        std::string key = RemoveChars(d.substr(1), ",+()");
-        if (StartsWith(key, "T")) key[0] = 'V';
-        return key;
-    }
-    return TypeKey(d);
-}
-
-std::string Translator::FileElement(const std::string& fileDescriptor) {
-    const size_t plus = fileDescriptor.find('+');
-    if (plus == std::string::npos) return {};
-    const std::string element = fileDescriptor.substr(plus + 1);
-    return element.substr(0, element.find('E'));
+    return StartsWith(d, "Y") ? descriptor::FileKey(d) : descriptor::TypeKey(d);
 }
 
 std::string Translator::ContentKey(const std::string& name) const {
     const std::string d = FollowBuffers(*this, name);
-    return TypeKey(StartsWith(d, "Y") ? FileElement(d) : d);
+    return descriptor::TypeKey(StartsWith(d, "Y") ? descriptor::FileElement(d) : d);
 }
 
 std::string Translator::ElementKey(const std::string& name) const {
     std::string d = DescriptorFor(*this, name);
-    if (StartsWith(d, "(")) return StructureTypeKey(d);
+    if (StartsWith(d, "(")) return descriptor::StructureKey(d);
     Delete(d, 1, static_cast<long>(Pos("+", d)));
-    return TypeKey(d);
+    return descriptor::TypeKey(d);
 }
 
 // ---- Pascal names -----------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "pascal_names.h"
 #include "text.h"
@@ -56,26 +57,12 @@ namespace {
 std::string ResultDescriptor(const Translator& t, const std::string& f) {
     for (int i = std::min(t.FunctionCount, Translator::kMaxFunctions); i >= 1; --i) {
         const Symbol& entry = t.FunctionTable[static_cast<size_t>(i)];
-        if (entry.name == f) return Translator::FunctionResult(entry.descriptor);
+        if (entry.name == f) return descriptor::FunctionResult(entry.descriptor);
     }
     return {};
 }
 
 } // namespace
-
-std::string Translator::FunctionResult(const std::string& descriptor) {
-    if (!StartsWith(descriptor, "X(")) return {};
-    std::string result = descriptor.substr(2);
-    int depth = 1;
-    for (size_t k = 0; k < result.size(); ++k) {
-        if (result[k] == '(') ++depth;
-        if (result[k] == ')' && --depth == 0) {
-            result.erase(k, 1);
-            break;
-        }
-    }
-    return result;
-}
 
 namespace {
 
@@ -157,7 +144,7 @@ static void TypeParameters(Translator& t, std::string& line) {
         const std::string type =
             !descriptor.empty() && descriptor[0] == '*'
                 ? "Typestruct_" + t.VariableKey(descriptor.substr(1))
-                : ParameterType(Translator::TypeKey(descriptor), t.NeedTypestring);
+                : ParameterType(descriptor::TypeKey(descriptor), t.NeedTypestring);
         types.push_back(type);
         const std::string text = "VAR " + name + " : " + type;
         Delete(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
@@ -203,7 +190,7 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     if (result.empty())
         throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + WSpelling(name),
                               ModuleErrorLine(ModuleLine, LineNumber)};
-    const std::string rk = TypeKey(result);
+    const std::string rk = descriptor::TypeKey(result);
     ResultName = name;
     // The result is kept in name2, unless the algorithm has a name of its own
     // spelled so (a local, a parameter, a global or a module that the body
@@ -358,7 +345,7 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
             lines.push_back(p + "NEW(" + name + ");");
             FieldAllocations(Copy(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
         } else if (d[0] == '*') {
-            std::string element = FileElement(DescriptorOf(d.substr(1)));
+            std::string element = descriptor::FileElement(DescriptorOf(d.substr(1)));
             if (element.empty()) continue;
             if (element[0] == 'V' || element[0] == 'T') {
                 lines.push_back(p + "NEW(" + name + ");");

@@ -11,6 +11,7 @@
 
 #include <cctype>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -57,13 +58,11 @@ void KeyName(Translator& t, const std::string& name, size_t nameAt, size_t open)
         ReplaceFirst(line, name, keyed);
 }
 
-// Accepts the "(" of an operation and, in strict mode, checks the first
-// argument when it is a name. Gives the place of the "(" in OutLine.
+// Accepts the "(" of an operation. Gives the place of the "(" in OutLine.
 size_t OpenArguments(Translator& t) {
     const size_t open = t.OutLine.size() + 1;
-    if (t.TokenCode != 7) t.SyntaxError(1);
-    t.Accept(7, 1);
-    if (t.Settings.strictNames && t.TokenCode == 1) t.CheckDeclared(t.TokenText);
+    if (t.TokenCode != Tok::LParen) t.SyntaxError(Err::LParenExpected);
+    t.Accept(Tok::LParen, Err::LParenExpected);
     return open;
 }
 
@@ -92,9 +91,10 @@ std::string AfterFirstPlus(const std::string& d) {
 
 } // namespace
 
+// operation -> op1 "(" expression ")" | op2 "(" expression "," expression ")" | op3 "(" expression "," expression "," expression ")"
 void Translator::MachineOperation() {
-    const int code = TokenCode;
-    Accept(code, 0);
+    const Tok code = TokenCode;
+    Accept(code, Err::None);
     const std::string name = PrevTokenText;
     const size_t nameAt = EndPlace(OutLine, name);
     const bool keyed =
@@ -104,19 +104,19 @@ void Translator::MachineOperation() {
     std::string type;
     Expression(type);
     if (keyed) KeyName(*this, name, nameAt, open);
-    const int arguments = code == 26 ? 1 : code == 50 ? 2 : 3;
+    const int arguments = code == Tok::OneArgOp ? 1 : code == Tok::TwoArgOp ? 2 : 3;
     size_t p1 = 0, p2 = 0; // lengths of OutLine right after each ","
     if (arguments >= 2) {
-        Accept(9, 6);
+        Accept(Tok::Comma, Err::CommaExpected);
         p1 = OutLine.size();
         Expression(type);
     }
     if (arguments == 3) {
-        Accept(9, 6);
+        Accept(Tok::Comma, Err::CommaExpected);
         p2 = OutLine.size();
         Expression(type);
     }
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
     if ((name == "AFF_STRUCT" || name == "AFF_ENTETE") && p1 > 0 && p2 > p1 + 3 &&
         Copy(OutLine, static_cast<long>(p1), 1) == "," && Copy(OutLine, static_cast<long>(p2), 1) == ",") {
         // The field number, the middle argument, goes into the routine's name.
@@ -129,27 +129,28 @@ void Translator::MachineOperation() {
     }
 }
 
+// affelement -> AFF_ELEMENT "(" expression "[" expression { "," expression } "]" "," expression ")"
 void Translator::ElementAssignment() {
-    Accept(31, 0);
+    Accept(Tok::AffElement, Err::None);
     const std::string name = PrevTokenText;
     size_t nameAt = EndPlace(OutLine, name);
     Push(*this, name);
     OpenArguments(*this);
     std::string type;
     Expression(type);
-    if (TokenCode != 37) SyntaxError(17);
-    Accept(37, 17);
+    if (TokenCode != Tok::LBracket) SyntaxError(Err::LBracketExpected);
+    Accept(Tok::LBracket, Err::LBracketExpected);
     const size_t openBracket = OutLine.size(); // 1-based
     Expression(type);
-    while (TokenCode == 9) {
-        Accept(9, 0);
+    while (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
         Expression(type);
     }
-    Accept(38, 18);
+    Accept(Tok::RBracket, Err::RBracketExpected);
     const size_t closeBracket = OutLine.size(); // 1-based
-    Accept(9, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     Expression(type);
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
 
     // The indices become arguments: "T [ I ]" gives "T , I  ".
     size_t close = closeBracket, open = openBracket;
@@ -194,38 +195,39 @@ void Translator::ElementAssignment() {
     OutLine.insert(nameAt + name.size(), "_" + newKey);
 }
 
+// creation -> creator "(" identifier "," "[" value { "," value } "]" ")"
+// value -> expression | "[" expression { "," expression } "]"
 void Translator::CreationStatement() {
     const std::string prefix = OutLine;
-    Accept(39, 0);
+    Accept(Tok::Creation, Err::None);
     const std::string name = PrevTokenText;
-    if (TokenCode != 7) SyntaxError(1);
-    Accept(7, 1);
-    Accept(1, 7);
+    if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
+    Accept(Tok::LParen, Err::LParenExpected);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string v = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(v);
-    Accept(9, 6);
-    if (TokenCode != 37) SyntaxError(17);
-    Accept(37, 17);
+    Accept(Tok::Comma, Err::CommaExpected);
+    if (TokenCode != Tok::LBracket) SyntaxError(Err::LBracketExpected);
+    Accept(Tok::LBracket, Err::LBracketExpected);
     size_t listOpen = OutLine.size(); // 1-based place of the "["
     std::string type;
     for (;;) {
-        if (TokenCode == 37) {
-            Accept(37, 17);
+        if (TokenCode == Tok::LBracket) {
+            Accept(Tok::LBracket, Err::LBracketExpected);
             Expression(type);
-            while (TokenCode == 9) {
-                Accept(9, 6);
+            while (TokenCode == Tok::Comma) {
+                Accept(Tok::Comma, Err::CommaExpected);
                 Expression(type);
             }
-            Accept(38, 18);
+            Accept(Tok::RBracket, Err::RBracketExpected);
         } else {
             Expression(type);
         }
-        if (TokenCode != 9) break;
-        Accept(9, 6);
+        if (TokenCode != Tok::Comma) break;
+        Accept(Tok::Comma, Err::CommaExpected);
     }
-    Accept(38, 18);
+    Accept(Tok::RBracket, Err::RBracketExpected);
     size_t listClose = OutLine.size(); // 1-based place of the "]"
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
 
     if (Copy(OutLine, static_cast<long>(listOpen), 1) != "[" ||
         Copy(OutLine, static_cast<long>(listClose), 1) != "]") {
@@ -300,7 +302,7 @@ void Translator::CreationStatement() {
     for (const std::string& line : lines) WriteRes(blanks + line);
     if (isStruct) AllocateStructure(v, d);
 
-    std::string call = name + "_" + TypeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
+    std::string call = name + "_" + descriptor::TypeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
                        " , " + std::to_string(k) + " ) ";
     InitRequests += "[" + call + "]";
     if (isStruct) {
@@ -322,35 +324,35 @@ void Translator::CreationStatement() {
     }
 }
 
+// open -> OUVRIR "(" expression "," expression "," expression ")"
 void Translator::OpenStatement() {
-    Accept(56, 0);
+    Accept(Tok::Ouvrir, Err::None);
     const std::string name = PrevTokenText;
     const size_t nameAt = EndPlace(OutLine, name);
     const size_t open = OpenArguments(*this);
     std::string type;
     Expression(type);
     KeyName(*this, name, nameAt, open);
-    Accept(9, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     Expression(type);
-    Accept(9, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     Expression(type);
-    Accept(8, 3);
+    Accept(Tok::RParen, Err::RParenExpected);
 }
 
+// seqfile -> ( LIRESEQ | ECRIRESEQ | RAJOUTER ) "(" identifier "," identifier ")"
 void Translator::SequentialFileStatement() {
-    Accept(53, 0);
+    Accept(Tok::SeqFileOp, Err::None);
     const std::string name = PrevTokenText;
     const size_t nameAt = EndPlace(OutLine, name);
     const size_t open = OutLine.size() + 1;
-    if (TokenCode != 7) SyntaxError(1);
-    Accept(7, 1);
-    Accept(1, 7);
-    if (Settings.strictNames) CheckDeclared(PrevTokenText);
+    if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
+    Accept(Tok::LParen, Err::LParenExpected);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     KeyName(*this, name, nameAt, open);
-    Accept(9, 6);
-    Accept(1, 7);
-    if (Settings.strictNames) CheckDeclared(PrevTokenText);
-    Accept(8, 3);
+    Accept(Tok::Comma, Err::CommaExpected);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
+    Accept(Tok::RParen, Err::RParenExpected);
 }
 
 } // namespace lw

@@ -156,17 +156,19 @@ void Translator::ResetModuleState() {
     BoolBufferDeclared = false;
 }
 
+// program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
+// up to the main program's FIN.
 void Translator::TranslateMainProgram() {
-    if (TokenCode == 23) TranslateDeclarations();
+    if (TokenCode == Tok::Soit) TranslateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
     FlushLine();
-    Accept(41, 12);
+    Accept(Tok::Debut, Err::DeclarationError);
     IndentLevel += IndentStep;
     FlushLine();
     StatementList();
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(42, 10);
+    Accept(Tok::Fin, Err::FinExpected);
     WriteRes(OutLine);
     ResFile.Close();
 }
@@ -180,6 +182,7 @@ void Translator::StartNextResFile() {
     OutLine.clear();
 }
 
+// program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 void Translator::TranslateProgram() {
     OpenPartFiles();
     SymbolCount = 0;
@@ -191,13 +194,13 @@ void Translator::TranslateProgram() {
     AssembleDeclarations();
     StartNextResFile();
     FirstLocal = SymbolCount + 1;
-    if (TokenCode == 11) {
+    if (TokenCode == Tok::Semicolon) {
         // The ";" after the main program's FIN has no place in the Pascal
         // program: it is never echoed, even when a comment follows it.
         TokenText.clear();
-        Accept(11, 0);
+        Accept(Tok::Semicolon, Err::None);
     }
-    while (TokenCode == 28 || TokenCode == 29) {
+    while (TokenCode == Tok::Action || TokenCode == Tok::Fonction) {
         IndentLevel = 2;
         SymbolCount = FirstLocal - 1;
         ResetModuleState();
@@ -209,7 +212,7 @@ void Translator::TranslateProgram() {
         AssembleDeclarations();
         StartNextResFile();
     }
-    if (TokenCode != 0) SyntaxError(14);
+    if (TokenCode != Tok::End) SyntaxError(Err::ModuleExpected);
     AppendPrincipal();
     ClosePartFiles();
 }

@@ -16,7 +16,7 @@ void Translator::FlushLine() {
     OutLine = Indent(IndentLevel);
 }
 
-void Translator::LexicalError(int number) { throw LexicalFailure{number}; }
+void Translator::LexicalError(LexErr error) { throw LexicalFailure{static_cast<int>(error)}; }
 
 void Translator::Classify() { CurClass = CharClass(CurChar); }
 
@@ -112,7 +112,7 @@ void Translator::Scan() {
         NextChar(); // past "{" or past the "*" of "/*"
         if (braces) {
             while (CurChar != '}') {
-                if (CurChar == '$') LexicalError(4);
+                if (CurChar == '$') LexicalError(LexErr::EofInComment);
                 buffer() += CurChar == '{' ? ' ' : CurChar;
                 NextChar();
             }
@@ -120,7 +120,7 @@ void Translator::Scan() {
             NextChar();
         } else {
             for (;;) {
-                if (CurChar == '$') LexicalError(4);
+                if (CurChar == '$') LexicalError(LexErr::EofInComment);
                 if (CurChar == '*') {
                     NextChar();
                     if (CurChar == '/') {
@@ -146,50 +146,50 @@ void Translator::Scan() {
         std::string text;
         while (CurChar == ' ') NextChar();
         switch (CurClass) {
-        case 1: { // number
+        case w::kDigitClass: { // number
             char digits[10];
             size_t size = 0;
             int count = 0;
-            while (CurClass == 1) {
+            while (CurClass == w::kDigitClass) {
                 if (++count <= 10) digits[size++] = CurChar;
                 NextChar();
             }
-            if (count > 10) LexicalError(6);
+            if (count > 10) LexicalError(LexErr::NumberTooLong);
             size_t first = 0; // leading zeros dropped
             while (size - first > 1 && digits[first] == '0') ++first;
-            TokenCode = 22;
+            TokenCode = Tok::Number;
             TokenText.assign(digits + first, size - first);
             break;
         }
-        case 2: { // identifier or keyword
+        case w::kLetterClass: { // identifier or keyword
             char word[19];
             size_t size = 0;
             int count = 0;
-            while (CurClass == 1 || CurClass == 2) {
+            while (CurClass == w::kDigitClass || CurClass == w::kLetterClass) {
                 if (++count <= 19) word[size++] = UpperWordChar(CurChar);
                 NextChar();
             }
-            if (count >= 20) LexicalError(1);
+            if (count >= 20) LexicalError(LexErr::IdentifierTooLong);
             const std::string_view upper(word, size);
             if (const Keyword* keyword = LookupKeyword(upper)) {
-                TokenCode = w::code(keyword->code);
+                TokenCode = keyword->code;
                 TokenText = keyword->pascal;
             } else {
-                TokenCode = 1;
+                TokenCode = Tok::Identifier;
                 TokenText = upper;
                 NormaliseIdentifier(TokenText);
                 TokenText = PascalIdentifier(std::move(TokenText));
             }
             break;
         }
-        case 3: { // one-character symbol
+        case w::kSymbolClass: { // one-character symbol
             const SymbolToken symbol = OneCharSymbol(CurChar);
-            TokenCode = w::code(symbol.code);
+            TokenCode = symbol.code;
             TokenText = symbol.pascal;
             NextChar();
             break;
         }
-        case 4: // comment, or "/" for DIV
+        case w::kSlashOrBraceClass: // comment, or "/" for DIV
             if (CurChar == '{') {
                 copyComment(true);
                 continue;
@@ -199,49 +199,49 @@ void Translator::Scan() {
                 copyComment(false);
                 continue;
             }
-            TokenCode = 4;
+            TokenCode = Tok::MulOp;
             TokenText = "DIV";
             break;
-        case 5: // "<", "<=", "<>"
+        case w::kLessClass: // "<", "<=", "<>"
             text = "<";
             NextChar();
             if (CurChar == '=' || CurChar == '>') {
                 text += CurChar;
                 NextChar();
             }
-            TokenCode = 6;
+            TokenCode = Tok::Comparison;
             TokenText = text;
             break;
-        case 6: // ">", ">="
+        case w::kGreaterClass: // ">", ">="
             text = ">";
             NextChar();
             if (CurChar == '=') {
                 text += CurChar;
                 NextChar();
             }
-            TokenCode = 6;
+            TokenCode = Tok::Comparison;
             TokenText = text;
             break;
-        case 7: // ":" or ":="
+        case w::kColonClass: // ":" or ":="
             NextChar();
             if (CurChar == '=') {
                 NextChar();
-                TokenCode = 13;
+                TokenCode = Tok::Assign;
                 TokenText = ":=";
             } else {
-                TokenCode = 10;
+                TokenCode = Tok::Colon;
                 TokenText = ":";
             }
             break;
-        case 8: { // string constant; a doubled quote stands for one quote
+        case w::kQuoteClass: { // string constant; a doubled quote stands for one quote
             int count = 0;
             for (;;) {
                 NextChar();
-                if (CurChar == '$') LexicalError(5);
+                if (CurChar == '$') LexicalError(LexErr::EofInString);
                 char c = CurChar;
                 if (c == '\'') {
                     NextChar();
-                    if (CurChar == '$') LexicalError(5);
+                    if (CurChar == '$') LexicalError(LexErr::EofInString);
                     if (CurChar != '\'') break;
                 }
                 if (++count <= 255) {
@@ -249,25 +249,25 @@ void Translator::Scan() {
                     if (c == '\'') text += '\'';
                 }
             }
-            if (count >= 256) LexicalError(2);
-            TokenCode = 25;
+            if (count >= 256) LexicalError(LexErr::StringTooLong);
+            TokenCode = Tok::String;
             TokenText = "'" + text + "'";
             break;
         }
-        case 9: // "^" is NOT, "^=" is "different" (Pascal "<>")
+        case w::kCaretClass: // "^" is NOT, "^=" is "different" (Pascal "<>")
             NextChar();
             if (CurChar == '=') {
                 NextChar();
-                TokenCode = 6;
+                TokenCode = Tok::Comparison;
                 TokenText = "<>";
             } else {
-                TokenCode = 3;
+                TokenCode = Tok::Not;
                 TokenText = "NOT";
             }
             break;
         default: // end of input, or a character W does not know
-            if (CurChar != '$') LexicalError(3);
-            TokenCode = 0;
+            if (CurChar != '$') LexicalError(LexErr::InvalidCharacter);
+            TokenCode = Tok::End;
             TokenText.clear();
             if (!EchoDone) {
                 OutLine += ' ';

@@ -11,6 +11,7 @@
 
 #include <cctype>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "pascal_names.h"
 #include "text.h"
@@ -35,8 +36,8 @@ bool IsWordChar(char c) {
 }
 
 // The statement starts by allocating a structure (its array fields follow).
-bool StartsAllocStruct(int code, const std::string& text) {
-    return code == 26 && text == "ALLOC_STRUCT";
+bool StartsAllocStruct(Tok code, const std::string& text) {
+    return code == Tok::OneArgOp && text == "ALLOC_STRUCT";
 }
 
 } // namespace
@@ -104,6 +105,7 @@ bool Translator::IsForVariable(const std::string& name) const {
     return false;
 }
 
+// statements -> statement { ";" statement }
 void Translator::StatementList() {
     for (;;) {
         SavedIndent = IndentLevel;
@@ -121,7 +123,7 @@ void Translator::StatementList() {
                              Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
                              " ;";
         }
-        if (TokenCode != 11) {
+        if (TokenCode != Tok::Semicolon) {
             if (!allocation.empty()) {
                 // The last statement of a block: end it here so that the
                 // allocations of its array fields can follow it.
@@ -133,7 +135,7 @@ void Translator::StatementList() {
             }
             return;
         }
-        Accept(11, 0);
+        Accept(Tok::Semicolon, Err::None);
         if (!OutLine.empty()) WriteRes(OutLine);
         if (!allocation.empty()) {
             OutLine = allocation;
@@ -143,52 +145,53 @@ void Translator::StatementList() {
     }
 }
 
+// statement -> empty | while | if | for | call | read | write | operation | affelement | creation | open | seqfile | assignment
 void Translator::Statement() {
     if (CurChar == '$') {
-        TokenCode = 0;
+        TokenCode = Tok::End;
         return;
     }
     switch (TokenCode) {
-    case 16: case 21: case 24: case 42: case 48: case 11:
+    case Tok::FinTantque: case Tok::Sinon: case Tok::FinSi: case Tok::Fin: case Tok::FinPour: case Tok::Semicolon:
         return; // the empty statement
-    case 15: WhileStatement(); return;
-    case 17: IfStatement(); return;
-    case 47: ForStatement(); return;
-    case 51: CallStatement(); return;
-    case 20: ReadStatement(); return;
-    case 19: WriteStatement(); return;
-    case 26: case 50: case 30: MachineOperation(); return;
-    case 31: ElementAssignment(); return;
-    case 39: CreationStatement(); return;
-    case 56: OpenStatement(); return;
-    case 53: SequentialFileStatement(); return;
+    case Tok::Tantque: WhileStatement(); return;
+    case Tok::Si: IfStatement(); return;
+    case Tok::Pour: ForStatement(); return;
+    case Tok::Appel: CallStatement(); return;
+    case Tok::Lire: ReadStatement(); return;
+    case Tok::Ecrire: WriteStatement(); return;
+    case Tok::OneArgOp: case Tok::TwoArgOp: case Tok::ThreeArgOp: MachineOperation(); return;
+    case Tok::AffElement: ElementAssignment(); return;
+    case Tok::Creation: CreationStatement(); return;
+    case Tok::Ouvrir: OpenStatement(); return;
+    case Tok::SeqFileOp: SequentialFileStatement(); return;
     default: Assignment(); return;
     }
 }
 
+// assignment -> identifier ":=" expression
 void Translator::Assignment() {
-    Accept(1, 0);
+    Accept(Tok::Identifier, Err::None);
     const std::string target = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(target);
     std::string targetType = DescriptorOf(target);
     // Inside a function, its own name stands for its result variable: a
     // structure or an array result is a pointer whose value is copied too.
-    if (StartsWith(targetType, "X(") && EndsWith(targetType, ")"))
-        targetType = Copy(targetType, 3, static_cast<long>(targetType.size()) - 3);
+    if (StartsWith(targetType, "X(")) targetType = descriptor::FunctionResult(targetType);
     if (IsStaticValue(targetType)) OutLine += "^";
-    if (TokenCode != 13) SyntaxError(8);
-    Accept(13, 8);
+    if (TokenCode != Tok::Assign) SyntaxError(Err::AssignExpected);
+    Accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     Expression(type);
     if (IsStaticValue(type)) OutLine += "^";
 }
 
+// while -> TANTQUE expression [ ":" ] statements FTQ
 void Translator::WhileStatement() {
-    Accept(15, 0);
+    Accept(Tok::Tantque, Err::None);
     std::string type;
     Expression(type);
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         if (EndsWith(OutLine, ":")) OutLine.pop_back();
     }
     OutLine += " DO BEGIN";
@@ -200,15 +203,16 @@ void Translator::WhileStatement() {
     }
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(16, 4);
+    Accept(Tok::FinTantque, Err::FtqExpected);
 }
 
+// if -> SI expression [ ":" ] statements [ SINON statements ] FSI
 void Translator::IfStatement() {
-    Accept(17, 0);
+    Accept(Tok::Si, Err::None);
     std::string type;
     Expression(type);
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         // Only the ":" that ends the condition goes, never one inside a
         // string constant of the condition.
         if (EndsWith(OutLine, ":")) OutLine.back() = ' ';
@@ -218,11 +222,11 @@ void Translator::IfStatement() {
     FlushLine();
     const NestingGuard level(*this); // both branches
     StatementList();
-    if (TokenCode == 21) {
+    if (TokenCode == Tok::Sinon) {
         OutLine += " END";
         IndentLevel -= IndentStep;
         FlushLine();
-        Accept(21, 0);
+        Accept(Tok::Sinon, Err::None);
         IndentLevel += IndentStep;
         FlushLine();
         OutLine += " BEGIN";
@@ -232,19 +236,19 @@ void Translator::IfStatement() {
     }
     IndentLevel -= IndentStep;
     FlushLine();
-    Accept(24, 5);
+    Accept(Tok::FinSi, Err::FsiExpected);
 }
 
+// for -> POUR identifier ":=" expression "," expression [ "," expression ] [ ":" ] statements FPOUR
 void Translator::ForStatement() {
-    Accept(47, 0);
+    Accept(Tok::Pour, Err::None);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
-    Accept(1, 7);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string variable = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(variable);
-    Accept(13, 8);
+    Accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     Expression(type);
-    Accept(9, 6);
+    Accept(Tok::Comma, Err::CommaExpected);
     // The "," just accepted ends the start value (a "," inside a call of the
     // start value stays).
     if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
@@ -255,8 +259,8 @@ void Translator::ForStatement() {
     bool stepped = false;
     long p = 0;
     std::string step;
-    if (TokenCode == 9) {
-        Accept(9, 0);
+    if (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
         if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
         OutLine += "BY ";
         size_t byAt = OutLine.size() - 2;
@@ -288,8 +292,8 @@ void Translator::ForStatement() {
         }
     }
     OutLine += " DO BEGIN";
-    if (TokenCode == 10) {
-        Accept(10, 0);
+    if (TokenCode == Tok::Colon) {
+        Accept(Tok::Colon, Err::None);
         if (EndsWith(OutLine, ":")) OutLine.pop_back();
     }
     if (!stepped) ForVariables.push_back(variable);
@@ -317,29 +321,29 @@ void Translator::ForStatement() {
         WriteRes(OutLine);
         OutLine.clear();
     }
-    Accept(48, 10);
+    Accept(Tok::FinPour, Err::FinExpected);
 }
 
+// call -> APPEL identifier [ "(" expression { "," expression } ")" ]
 void Translator::CallStatement() {
-    Accept(51, 0);
+    Accept(Tok::Appel, Err::None);
     Delete(OutLine, 1, 1);
-    Accept(1, 7);
+    Accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string module = PrevTokenText;
-    if (Settings.strictNames) CheckDeclared(module);
     const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
     std::vector<std::string> argTypes(1); // entries 1..n
-    if (TokenCode == 7) {
-        Accept(7, 0);
+    if (TokenCode == Tok::LParen) {
+        Accept(Tok::LParen, Err::None);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
                 SemanticError("Trop d'arguments dans l'appel de " + WSpelling(module) + " (50 au plus)");
             std::string type;
             Expression(type);
             argTypes.push_back(type);
-            if (TokenCode != 9) break;
-            Accept(9, 6);
+            if (TokenCode != Tok::Comma) break;
+            Accept(Tok::Comma, Err::CommaExpected);
         }
-        Accept(8, 3);
+        Accept(Tok::RParen, Err::RParenExpected);
     }
     if (argTypes.size() < 2) return; // no argument list
     const size_t from = ClosingListStart(open);

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "errors.h"
-#include "pascal_names.h"
 #include "text.h"
 
 namespace lw {
@@ -20,13 +19,14 @@ bool LastIsOneOf(const std::string& descriptor, const std::string& chars) {
 
 } // namespace
 
+// identlist -> identifier { "," identifier }
 void Translator::ReadIdentList() {
-    Accept(1, 16);
+    Accept(Tok::Identifier, Err::IdentListError);
     TempIdentCount = 1;
     TempIdents[1] = PrevTokenText;
-    while (TokenCode == 9) {
-        Accept(9, 0);
-        Accept(1, 16);
+    while (TokenCode == Tok::Comma) {
+        Accept(Tok::Comma, Err::None);
+        Accept(Tok::Identifier, Err::IdentListError);
         if (TempIdentCount + 1 > kMaxTempIdents)
             throw TableOverflow{"Table temporaire des Identificateurs saturée"};
         ++TempIdentCount;
@@ -76,11 +76,6 @@ void Translator::StoreDeclaration() {
         stored += "+";
     for (int i = 1; i <= TempIdentCount && i <= kMaxTempIdents; ++i)
         AddSymbol(TempIdents[i], stored);
-}
-
-void Translator::CheckDeclared(const std::string& name) {
-    if (Settings.strictNames && LookupSymbol(name) == 0)
-        SemanticError("Identificateur non déclaré : " + WSpelling(name));
 }
 
 } // namespace lw

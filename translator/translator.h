@@ -9,6 +9,9 @@
 // symbols and the implementation library into the part files, which are
 // joined into Prog_Pascal.txt at the end.
 //
+// Each parse routine starts with its rule of the grammar of W,
+// docs/grammar_w.md, which the front-end's parser (w/parse) follows too.
+//
 // The members keep the names the translation rules use (Scan, OutLine,
 // SymbolTable...). Each source file implements one concern:
 //   run.cpp             start-up, program pass, part files, final assembly
@@ -35,18 +38,20 @@
 #include <string>
 #include <vector>
 
+#include "keywords.h"
 #include "text_files.h"
+#include "w/syntax/messages.h"
 
 namespace lw {
+
+using w::Err;
+using w::LexErr;
 
 // Where a run reads and writes.
 struct RunSettings {
     std::filesystem::path sourcePath;     // the W algorithm
     std::filesystem::path exchangeFolder; // Res.txt, the part files, the outputs
     std::filesystem::path rootFolder;     // the installation root (holds lw_pascal)
-    // Report a name that is used but never declared, instead of translating
-    // it blindly (the checker's mode).
-    bool strictNames = false;
 
     // Derives the folders from the Translator's argument: the exchange folder
     // is the argument's folder, the root the folder above it. '/' and '\' both
@@ -113,7 +118,7 @@ public:
     void NextChar();
     void Classify();
     void Scan();
-    [[noreturn]] void LexicalError(int number);
+    [[noreturn]] void LexicalError(LexErr error);
     void FlushLine();
     // The blanks that start a line indented by blanks, at most kMaxIndentBlanks.
     std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
@@ -136,8 +141,10 @@ public:
     };
 
     // ==== acceptance.cpp =====================================================
-    void Accept(int expectedCode, int errorNumber);
-    [[noreturn]] void SyntaxError(int number);
+    // Reads the next token when the current one is expected, else ends the run
+    // with error (Err::None where the caller has already checked the token).
+    void Accept(Tok expected, Err error);
+    [[noreturn]] void SyntaxError(Err error);
     // A "clear error" of this system's own (undeclared names and the like),
     // reported like a syntax error with the given message.
     [[noreturn]] void SemanticError(const std::string& message);
@@ -156,8 +163,6 @@ public:
     std::string DescriptorOf(const std::string& name) const;
     // Completion and one symbol per name of TempIdents.
     void StoreDeclaration();
-    // In strict mode, an identifier used in a statement must be declared.
-    void CheckDeclared(const std::string& name);
 
     // ==== declarations.cpp ===================================================
     void TranslateModule();
@@ -187,13 +192,8 @@ public:
     [[noreturn]] void BodyLineNotAllowed(const std::string& line);
     // One line to MachinesFile; a line naming Typestring sets NeedTypestring.
     void WriteMachines(const std::string& line);
-    // The type key of a descriptor (L+I gives LI, V(10,20)+C gives V10_20C).
-    static std::string TypeKey(const std::string& descriptor);
     std::string VariableKey(const std::string& name) const;
     std::string ContentKey(const std::string& name) const;
-    // The element part of a file descriptor: after its first "+", up to the
-    // "E" of its header (Y+(I,S)E(I) gives (I,S)); empty without a "+".
-    static std::string FileElement(const std::string& fileDescriptor);
     std::string ElementKey(const std::string& name) const;
     std::string ElementTypeName(const std::string& key); // sets NeedTypestring for S
     std::string ScalarPascalName(char letter);           // I B C S; sets NeedTypestring
@@ -218,9 +218,6 @@ public:
     // callFollows says that the next line opens the call's arguments.
     static void RenameResult(const std::string& f, const std::string& variable, std::string& line,
                              bool callFollows = false);
-    // The result type of a function descriptor: X(type) gives type; "" for
-    // any other descriptor.
-    static std::string FunctionResult(const std::string& descriptor);
     // The Pascal type of the temporary of the NIL argument number index (in
     // NilArguments): the type of the parameter it is passed to. A parameter
     // that is not a pointer, or a module or parameter that does not exist,
@@ -290,11 +287,11 @@ public:
     std::string BufferElementDescriptor(const std::string& bufferDescriptor) const;
 
     // ==== operations.cpp =====================================================
-    void MachineOperation();     // codes 26, 50, 30
-    void ElementAssignment();    // code 31, AFF_ELEMENT
-    void CreationStatement();    // code 39
-    void OpenStatement();        // code 56, OUVRIR
-    void SequentialFileStatement(); // code 53
+    void MachineOperation();     // Tok::OneArgOp, TwoArgOp, ThreeArgOp
+    void ElementAssignment();    // AFF_ELEMENT
+    void CreationStatement();    // CREER_LISTE, INIT_TAB...
+    void OpenStatement();        // OUVRIR
+    void SequentialFileStatement(); // LIRESEQ, ECRIRESEQ, RAJOUTER
 
     // ======================================================================
     // State. Everything is reset by the constructor and OpenPartFiles.
@@ -318,9 +315,9 @@ public:
     long Column = 0;
     long LineNumber = 1;
     char CurChar = ' ';
-    int CurClass = 10;
+    int CurClass = w::kOtherClass;
     std::string TokenText, PrevTokenText;
-    int TokenCode = 0, PrevTokenCode = 0;
+    Tok TokenCode = Tok::End, PrevTokenCode = Tok::End;
     bool EchoDone = false, CommentInLine = false;
     std::string OutLine, CommentLine;
     int IndentLevel = 2, IndentStep = 2, SavedIndent = 2;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "text.h"
 
@@ -28,8 +29,7 @@ StructureParts CutStructure(std::string d) {
         parts.key = "U";
         d.pop_back();
     }
-    if (StartsWith(d, "(")) d.erase(0, 1);
-    if (!d.empty() && d.back() == ')') d.pop_back();
+    d = descriptor::Unbracketed(d);
     if (d.empty()) return parts;
     parts.fields = Translator::CutTypeText(d, ',');
     for (std::string& f : parts.fields) {
@@ -72,24 +72,8 @@ void WriteStoringLine(Translator& t, std::string line, bool copiesValues) {
 } // namespace
 
 std::vector<std::string> Translator::CutTypeText(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::string current;
-    int depth = 0;
-    auto take = [&pieces](const std::string& piece) {
-        if (static_cast<int>(pieces.size()) >= kMaxFields) throw TableOverflow{kTypeTableFull};
-        pieces.push_back(piece);
-    };
-    for (char c : text) {
-        if (c == '(') ++depth;
-        if (c == ')' && depth > 0) --depth;
-        if (c == separator && depth == 0) {
-            take(current);
-            current.clear();
-        } else {
-            current += c;
-        }
-    }
-    take(current);
+    std::vector<std::string> pieces = descriptor::Split(text, separator);
+    if (static_cast<int>(pieces.size()) > kMaxFields) throw TableOverflow{kTypeTableFull};
     return pieces;
 }
 

@@ -15,7 +15,7 @@ std::vector<std::string> DeclaredSymbols(const std::string& section) {
     Workspace ws;
     auto t = ws.Start(section + "\nDEBUT FIN");
     t->TranslateDeclarations();
-    EXPECT_EQ(t->TokenCode, 41) << section; // stopped at DEBUT
+    EXPECT_EQ(t->TokenCode, lw::Tok::Debut) << section;
     std::vector<std::string> symbols;
     for (int i = 1; i <= t->SymbolCount; ++i)
         symbols.push_back(t->SymbolTable[i].name + ":" + t->SymbolTable[i].descriptor);
@@ -224,25 +224,6 @@ TEST(SymbolTable, LookupsTakeTheNewestEntryAndLocalOnesStopAtTheModule) {
     EXPECT_EQ(t.DescriptorOf("N"), "I");
     EXPECT_EQ(t.DescriptorOf("K"), "");
     EXPECT_EQ(t.LookupLocal("N"), 0);
-}
-
-TEST(SymbolTable, StrictModeReportsUndeclaredNamesOnly) {
-    Workspace ws;
-    lwtest::WriteText(ws.SourcePath(), "DEBUT FIN");
-    lw::RunSettings settings = lw::RunSettings::FromArgument(ws.SourcePath().string());
-    lw::Translator normal(settings);
-    EXPECT_NO_THROW(normal.CheckDeclared("Zz"));
-
-    settings.strictNames = true;
-    lw::Translator strict(settings);
-    strict.AddSymbol("N", "I");
-    EXPECT_NO_THROW(strict.CheckDeclared("N"));
-    try {
-        strict.CheckDeclared("Zz");
-        ADD_FAILURE() << "an undeclared name passed in strict mode";
-    } catch (const lw::SemanticFailure& e) {
-        EXPECT_EQ(e.message, "Identificateur non déclaré : Zz");
-    }
 }
 
 TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {

@@ -31,26 +31,23 @@ struct Translated {
 
 // Translates «target := expression» at indentation 2, right after the
 // declarations above, and returns what the expression left behind.
-Translated Assignment(const std::string& expression, const std::string& target = "X",
-                      bool strict = false) {
+Translated Assignment(const std::string& expression, const std::string& target = "X") {
     Workspace ws;
     lwtest::WriteText(ws.SourcePath(),
                       kDeclarations + "\nDEBUT\n" + target + " := " + expression + "\nFIN");
-    lw::RunSettings settings = lw::RunSettings::FromArgument(ws.SourcePath().string());
-    settings.strictNames = strict;
-    lw::Translator t(settings);
+    lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
     t.StartRun();
     t.TranslateDeclarations();
-    t.Accept(41, 12);
+    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
     t.ResFile.Open(ws.Exchange() / "Res.txt"); // keep only the expression's lines
     const int before = t.SymbolCount;
     t.IndentLevel = 2;
     t.OutLine = "  ";
-    t.Accept(1, 7);
-    t.Accept(13, 8);
+    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
+    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
     Translated out;
     t.Expression(out.type);
-    EXPECT_EQ(t.TokenCode, 42) << expression; // the whole expression was read
+    EXPECT_EQ(t.TokenCode, lw::Tok::Fin) << expression; // the whole expression was read
     t.ResFile.Close();
     out.line = t.OutLine;
     out.used = t.UsedRoutines;
@@ -178,10 +175,10 @@ TEST(Expressions, FieldNumberOfTwoDigitsStaysInTheRoutineName) {
     lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
     t.StartRun();
     t.TranslateDeclarations();
-    t.Accept(41, 12);
+    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
     t.OutLine = "  ";
-    t.Accept(1, 7);
-    t.Accept(13, 8);
+    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
+    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
     std::string type;
     t.Expression(type);
     EXPECT_EQ(t.OutLine, "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
@@ -266,21 +263,12 @@ TEST(Expressions, SyntaxErrorsInsideExpressions) {
     for (const Case& c : cases) EXPECT_EQ(ExpressionError(c.expression), c.error) << c.expression;
 }
 
-TEST(Expressions, UndeclaredNamesAreSafeAndReportedInStrictMode) {
+TEST(Expressions, UndeclaredNamesAreSafe) {
     // Nothing is known of Zz: the pending call stays as written.
     const Translated t = Assignment("VALEUR(Zz) + MAX(Zz, 1) + FINFICH(Zz)");
     EXPECT_EQ(t.line, "   X := VALEUR ( Zz ) + MAX ( Zz , 1 ) + FINFICH ( Zz )");
     EXPECT_EQ(t.type, "");
-
-    for (const std::string expression : {"A + Zz", "VALEUR(Zz)", "FINFICH(Zz)", "Fn(Zz)"}) {
-        try {
-            Assignment(expression, "X", true);
-            ADD_FAILURE() << expression << ": no error in strict mode";
-        } catch (const lw::SemanticFailure& e) {
-            EXPECT_EQ(e.message, "Identificateur non déclaré : Zz") << expression;
-        }
-    }
-    EXPECT_EQ(Assignment("STRUCT(S, 2) + A", "X", true).line, "   X := STRUCT2_TIS(S  ) + A");
+    EXPECT_EQ(Assignment("STRUCT(S, 2) + A").line, "   X := STRUCT2_TIS(S  ) + A");
 }
 
 TEST(Expressions, LinesFlushedInTheMiddleOfACallAreLeftAsWritten) {

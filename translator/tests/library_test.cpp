@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "descriptors.h"
 #include "errors.h"
 #include "generator_harness.h"
 #include "text.h"
@@ -50,12 +51,12 @@ TEST(TypeKey, DescriptorsGiveTheirKeys) {
         {"", ""},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(lw::Translator::TypeKey(c.descriptor), c.key) << "descriptor " << c.descriptor;
+        EXPECT_EQ(lw::descriptor::TypeKey(c.descriptor), c.key) << "descriptor " << c.descriptor;
 }
 
 TEST(TypeKey, MalformedDescriptorsGiveSomeKeyWithoutFailing) {
     for (const char* d : {"X", "(", ")", "+", "++", "V(", "V)D", "M(", "/", "//X", "(D", "D"})
-        EXPECT_NO_THROW(lw::Translator::TypeKey(d)) << d;
+        EXPECT_NO_THROW(lw::descriptor::TypeKey(d)) << d;
 }
 
 struct LookupCase {

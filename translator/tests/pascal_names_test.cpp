@@ -174,8 +174,8 @@ TEST(RenamedNames, AProgramNamingEveryWordCompilesAndComputes) {
 
 TEST(RenamedNames, MessagesGiveTheWSpelling) {
     lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate("DEBUT\n  Type := 1\nFIN\n", true);
-    EXPECT_EQ(outcome.message, "Identificateur non déclaré : Type");
+    const lw::RunOutcome outcome = ws.Translate("DEBUT\nFIN\nACTION A(Type)\nDEBUT\nFIN\n");
+    EXPECT_EQ(outcome.message, "Paramètre non déclaré dans le module : Type");
 }
 
 } // namespace

@@ -24,8 +24,8 @@ struct ScanRun {
     }
     Tokens All() {
         Tokens tokens;
-        for (int guard = 0; t->TokenCode != 0 && guard < 100000; ++guard) {
-            tokens.emplace_back(t->TokenCode, t->TokenText);
+        for (int guard = 0; t->TokenCode != lw::Tok::End && guard < 100000; ++guard) {
+            tokens.emplace_back(w::code(t->TokenCode), t->TokenText);
             t->Scan();
         }
         return tokens;

@@ -171,30 +171,6 @@ TEST(AllocStruct, AllocatesTheArrayFieldsAfterTheStatement) {
                      "      NEW(Q^.Champ2);", "      ", "     END"}));
 }
 
-TEST(StrictNames, UndeclaredNamesOfStatementsAreReported) {
-    const struct {
-        const char* statement;
-        const char* name;
-    } cases[] = {
-        {"Inconnu := 1", "Inconnu"},
-        {"POUR K := 1, 3 FPOUR", "K"},
-        {"APPEL Absente", "Absente"},
-        {"LIRE(N, Y)", "Y"},
-        {"ALLOUER(Pl)", "Pl"},
-        {"INIT_TAB(Tt, [1])", "Tt"},
-    };
-    for (const auto& c : cases) {
-        lwtest::Workspace ws;
-        const lw::RunOutcome outcome =
-            ws.Translate(std::string(kDeclarations) + "DEBUT\n" + c.statement + "\nFIN\n", true);
-        EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::SyntaxError) << c.statement;
-        EXPECT_TRUE(lw::Contains(outcome.message, c.name)) << c.statement << ": " << outcome.message;
-    }
-    lwtest::Workspace ws;
-    EXPECT_EQ(ws.Translate(std::string(kDeclarations) + "DEBUT\nX := N; LIRE(S)\nFIN\n", true).kind,
-              lw::RunOutcome::Kind::Success);
-}
-
 // ---- Whole programs through Free Pascal -------------------------------------
 
 // Translates, compiles and runs the algorithm on the input; gives its output.

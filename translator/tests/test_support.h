@@ -103,11 +103,9 @@ public:
         WriteText(root_ / "lw_pascal" / "implementations_pascal.txt", text);
     }
 
-    lw::RunOutcome Translate(const std::string& source, bool strictNames = false) {
+    lw::RunOutcome Translate(const std::string& source) {
         WriteText(SourcePath(), source);
-        lw::RunSettings settings = lw::RunSettings::FromArgument(SourcePath().string());
-        settings.strictNames = strictNames;
-        lw::Translator translator(settings);
+        lw::Translator translator(lw::RunSettings::FromArgument(SourcePath().string()));
         return translator.Run();
     }
 

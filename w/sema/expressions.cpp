@@ -168,9 +168,12 @@ void Sema::arguments(const Module* m, const std::string& name, SourcePos pos, st
             continue;
         }
         // Anything else goes through a temporary of the expression's first
-        // operand's type, which the parameter then shares.
+        // operand's type, which the parameter then shares. NIL's temporary
+        // takes the parameter's type: it goes wherever the parameter could
+        // be given NIL by an assignment.
         if (e.type->kind == TypeKind::Nil) {
-            error(e.pos, formatMessage(Msg::NilArgument, {position, name}));
+            if (p->kind == SymbolKind::File || !assignable(p->type, e))
+                error(e.pos, formatMessage(Msg::NilArgument, {position, name}));
             continue;
         }
         if (p->kind == SymbolKind::Buffer || p->kind == SymbolKind::File || !assignable(p->type, e) ||

@@ -167,9 +167,7 @@ constexpr std::pair<Msg, std::string_view> kMessages[] = {
     {Msg::IntegerArgument, "{0} attend un ENTIER, pas une valeur de type {1}"},
     {Msg::ValueListShape, "{0} : {1}"},
     {Msg::ValueCount, "{0} : il faut {1} valeur(s), la liste en donne {2}"},
-    {Msg::NilArgument,
-     "Argument {0} de {1} : NIL ne peut pas être passé tel quel ; rangez-le d'abord dans une "
-     "variable du type du paramètre"},
+    {Msg::NilArgument, "NIL ne peut pas être passé au paramètre {0} de {1} : passez une variable"},
     {Msg::IntegerTooLarge, "Nombre trop grand : {0} (2147483647 au plus)"},
     {Msg::FileName, "{0} : le premier argument doit être le nom d'un fichier"},
     {Msg::HeaderFieldOutOfRange, "Champ d'en-tête {0} inexistant : l'en-tête a {1} champ(s)"},

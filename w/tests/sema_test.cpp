@@ -27,7 +27,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 TEST(Checks, AcceptEveryCorpusAlgorithm) {
-    for (const char* folder : {"tests/corpus/programs", "tree/Lw_exemples"})
+    for (const char* folder : {"tests/corpus/programs", "tree/Lw_exemples", "translator/tests/programs"})
         for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / folder))
             if (entry.path().extension() == ".Alg") {
                 EXPECT_EQ(Errors(analyse(ReadFile(entry.path()))), std::vector<std::string>{}) << entry.path();
@@ -100,8 +100,7 @@ TEST(Checks, NamesTypesAndOperations) {
         {"APPEL Trier(T)", "Trier attend 2 argument(s), mais l'appel en donne 1"},
         {"APPEL Trier(N, N)", "Argument 1 de Trier : il faut une valeur de type VECTEUR(5) DE ENTIER, pas de type ENTIER"},
         {"N := Carre('a')", "Argument 1 de Carre : il faut une valeur de type ENTIER, pas de type CHAINE"},
-        {"N := Carre(NIL)", "Argument 1 de Carre : NIL ne peut pas être passé tel quel ; rangez-le d'abord dans une "
-                            "variable du type du paramètre"},
+        {"N := Carre(NIL)", "NIL ne peut pas être passé au paramètre 1 de Carre : passez une variable"},
         {"N := Carre", "Carre est un module : il ne peut pas servir de valeur"},
         {"Carre := 3", "On ne peut affecter le résultat de la fonction Carre qu'à l'intérieur de Carre"},
         // operations on the wrong kind, or with values of the wrong type
@@ -145,6 +144,46 @@ TEST(Checks, NamesTypesAndOperations) {
         const std::string expected = c.error[0] ? "10: " + std::string(c.error) : "";
         EXPECT_EQ(FirstError(source), expected) << c.statements;
     }
+}
+
+// NIL goes to a parameter exactly where the assignment parameter := NIL is
+// allowed.
+TEST(Checks, NilArgumentsGoWhereTheParameterTakesNil) {
+    const struct {
+        const char* parameter; // the declaration of Y, the second parameter
+        bool accepted;
+    } cases[] = {
+        {"UNE LISTE", true},
+        {"UNE LISTEBI DE CHAINES", true},
+        {"UNE PILE DE CAR", true},
+        {"UNE FILE DE (ENTIER, CHAINE)", true},
+        {"UN ARB", true},
+        {"UN ARM(3) DE CHAINES", true},
+        {"UNE STRUCTURE (ENTIER, CHAINE) DYNAMIQUE", true},
+        {"UN TABLEAU(2, 3) DYNAMIQUE DE CAR", true},
+        {"UN ENTIER", false},
+        {"UN BOOLEEN", false},
+        {"UN CAR", false},
+        {"UNE CHAINE", false},
+        {"UN VECTEUR(5) DE ENTIERS", false},
+        {"UNE STRUCTURE (ENTIER, CHAINE)", false},
+        {"UN FICHIER DE ENTIER BUFFER Bx", false},
+    };
+    for (const auto& c : cases) {
+        const std::string source = std::string("SOIENT N UN ENTIER; Prendre UNE ACTION; Donner UNE FONCTION(ENTIER);\n") +
+                                   "DEBUT\n  APPEL Prendre(N, NIL);\n  N := Donner(NIL)\nFIN\n"
+                                   "ACTION Prendre(X, Y)\nSOIENT X UN ENTIER; Y " + c.parameter + ";\nDEBUT\nFIN\n"
+                                   "FONCTION Donner(Y) : ENTIER\nSOIT Y " + c.parameter + ";\nDEBUT\n  Donner := 1\nFIN\n";
+        const std::vector<std::string> expected =
+            c.accepted ? std::vector<std::string>{}
+                       : std::vector<std::string>{
+                             "3: NIL ne peut pas être passé au paramètre 2 de Prendre : passez une variable",
+                             "4: NIL ne peut pas être passé au paramètre 1 de Donner : passez une variable"};
+        EXPECT_EQ(Errors(analyse(source)), expected) << c.parameter;
+    }
+    // A module without that parameter: the count of arguments is the fault.
+    EXPECT_EQ(FirstError(std::string(kHeader) + "  APPEL Trier(T, N, NIL)" + kModules),
+              "10: Trier attend 2 argument(s), mais l'appel en donne 3");
 }
 
 TEST(Checks, DeclarationsAndModules) {

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "checker.h"
 
@@ -139,6 +140,39 @@ TEST_F(CheckerTest, ProgramWritesTheReportNextToTheWorkingFile) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_EQ(ReadText(root_ / "lw_tmp" / "f_erreur.txt"), "2 2\nIdentificateur non déclaré : W");
     EXPECT_EQ(Entries(root_ / "lw_tmp"), (std::set<std::string>{"F_A_X", "f_erreur.txt"}));
+}
+
+// Where no report can be written, the program says so in French on stderr,
+// naming what is missing and where, and fails.
+TEST_F(CheckerTest, ProgramNamesTheFolderWhereItCannotReport) {
+    const struct {
+        const char* what;
+        fs::path working;
+        std::vector<std::string> said; // lines expected on stderr
+    } cases[] = {
+        {"a missing folder", root_ / "absent" / "F_A_X",
+         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "absent" / "F_A_X").string() +
+              " n'existe pas",
+          "compiler : impossible d'écrire le compte rendu " + (root_ / "absent" / "f_erreur.txt").string()}},
+        {"a file in place of the folder", root_ / "fichier" / "F_A_X",
+         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "fichier" / "F_A_X").string() +
+              " n'existe pas",
+          "compiler : impossible d'écrire le compte rendu " + (root_ / "fichier" / "f_erreur.txt").string()}},
+        {"a folder in place of the report", root_ / "dossier" / "F_A_X",
+         {"compiler : impossible d'écrire le compte rendu " + (root_ / "dossier" / "f_erreur.txt").string()}},
+    };
+    WriteText(root_ / "fichier", "DEBUT FIN");
+    fs::create_directories(root_ / "dossier" / "f_erreur.txt");
+    WriteText(root_ / "dossier" / "F_A_X", "DEBUT FIN");
+    const fs::path errors = root_ / "stderr.txt";
+    for (const auto& c : cases) {
+        const std::string command = std::string(LW_COMPILER_PROGRAM) + " '" + c.working.string() + "' 2> '" +
+                                    errors.string() + "'";
+        EXPECT_NE(std::system(command.c_str()), 0) << c.what;
+        std::string expected;
+        for (const std::string& line : c.said) expected += line + "\n";
+        EXPECT_EQ(ReadText(errors), expected) << c.what;
+    }
 }
 
 TEST_F(CheckerTest, ProgramWithoutArgumentFails) {

@@ -17,9 +17,9 @@ TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& 
         for (;;) {
             // A name that means something in Pascal is renamed there; its W
             // reading is the same.
-            scan.tokens.push_back({t->TokenCode, t->TokenCode == 1 ? lw::WSpelling(t->TokenText) : t->TokenText,
+            scan.tokens.push_back({w::code(t->TokenCode), t->TokenCode == w::Tok::Identifier ? lw::WSpelling(t->TokenText) : t->TokenText,
                                    t->LineNumber - 1});
-            if (t->TokenCode == 0) break;
+            if (t->TokenCode == w::Tok::End) break;
             t->Scan();
         }
     } catch (const lw::LexicalFailure& e) {

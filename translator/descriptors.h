@@ -1,0 +1,63 @@
+// The descriptor language: how the symbol table writes the type of each
+// name, and the type keys that name its Pascal types and routines. Every
+// reading of a descriptor goes through here.
+//
+// descriptor -> scalar | chain | fields [ "D" ] | file | module | "*" name | "/" descriptor
+// scalar     -> "I" | "B" | "C" | "S"
+// chain      -> component { "+" component }             L+I, M(3)+S, V(10,20)+(I,S)D
+// component  -> letter [ "(" number { "," number } ")" ] [ "D" ] | fields [ "D" ] | scalar
+// fields     -> "(" descriptor { "," descriptor } ")"     the fields of a structure
+// file       -> "Y" "+" element [ "E" fields ]           the record, then the header
+// module     -> "X" [ "(" descriptor ")" ]               an action, or a function and its result
+//
+// "*F" is a buffer of the file F, "/..." a temporary of the Translator's own.
+// Type keys drop the brackets: L+I gives LI, V(10,20)+C gives V10_20C,
+// V(8)D+B gives W8B, (I,S) gives TIS and (I,S)D gives UIS.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lw::descriptor {
+
+// The pieces of text cut at each separator that stands outside brackets:
+// the fields of a structure (","), the components of a chain ("+").
+std::vector<std::string> Split(const std::string& text, char separator);
+
+// The text without the "(" that starts it and the ")" that ends it:
+// "(I,S)" gives I,S.
+std::string Unbracketed(std::string text);
+
+// The field descriptors of a field list "(f1,f2,...)"; none for "".
+std::vector<std::string> Fields(const std::string& fieldList);
+
+// The result of a function descriptor: X(type) gives type; "" for any other.
+std::string FunctionResult(const std::string& descriptor);
+
+// The type a name gives in an expression: a function its result, an action
+// nothing, anything else its own descriptor.
+std::string ValueType(const std::string& descriptor);
+
+// The element of a file descriptor: after its first "+", up to the "E" of
+// its header (Y+(I,S)E(I) gives (I,S)); "" without a "+".
+std::string FileElement(const std::string& fileDescriptor);
+
+// The header of a file descriptor: what follows its "E" (Y+IE(I,S) gives
+// (I,S)); "" without a header.
+std::string FileHeader(const std::string& fileDescriptor);
+
+// The key of one chain component: M(3) gives M3, V(10,20) gives V10_20,
+// V(5)D gives W5, a structure its structure key.
+std::string ComponentKey(std::string component);
+
+// The key of a structure descriptor "(fields)" (T...) or "(fields)D" (U...).
+std::string StructureKey(std::string descriptor);
+
+// The type key of a descriptor; the key of a module is that of its result.
+std::string TypeKey(const std::string& descriptor);
+
+// The key of a file descriptor: the descriptor after its "Y" without
+// brackets, commas and "+" (Y+IE(I,S) gives IEIS), a leading T read as V.
+std::string FileKey(const std::string& fileDescriptor);
+
+} // namespace lw::descriptor
