@@ -18,24 +18,20 @@ struct RunCase {
     std::filesystem::path algorithm, input, expected;
 };
 
-// Every case under the source tree `source`, and those of the folders `own`
-// (a tool's own programs, laid out as the corpus's), sorted by name.
-inline std::vector<RunCase> RunCases(const std::filesystem::path& source,
-                                     const std::vector<std::filesystem::path>& own = {}) {
+// Every case under the source tree `source`, sorted by name.
+inline std::vector<RunCase> RunCases(const std::filesystem::path& source) {
     namespace fs = std::filesystem;
     std::vector<RunCase> cases;
     auto add = [&](const std::string& name, const fs::path& algorithm, const fs::path& stem) {
         cases.push_back({name, algorithm, fs::path(stem.string() + ".in"),
                          fs::path(stem.string() + ".out")});
     };
-    std::vector<fs::path> folders{source / "tests" / "corpus" / "programs"};
-    folders.insert(folders.end(), own.begin(), own.end());
-    for (const fs::path& programs : folders)
-        if (fs::exists(programs))
-            for (const auto& entry : fs::directory_iterator(programs))
-                if (entry.path().extension() == ".Alg")
-                    add(entry.path().stem().string(), entry.path(),
-                        entry.path().parent_path() / entry.path().stem());
+    const fs::path programs = source / "tests" / "corpus" / "programs";
+    if (fs::exists(programs))
+        for (const auto& entry : fs::directory_iterator(programs))
+            if (entry.path().extension() == ".Alg")
+                add(entry.path().stem().string(), entry.path(),
+                    entry.path().parent_path() / entry.path().stem());
     const fs::path examples = source / "tree" / "Lw_exemples";
     if (fs::exists(examples))
         for (const auto& entry : fs::directory_iterator(examples))

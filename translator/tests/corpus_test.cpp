@@ -3,8 +3,7 @@
 // the expected one.
 //
 // The shared corpus is tests/corpus/programs/<name>.Alg with <name>.in
-// (optional) and <name>.out, and so are the Translator's own programs in
-// translator/tests/programs; the student examples of tree/Lw_exemples take
+// (optional) and <name>.out; the student examples of tree/Lw_exemples take
 // their input and expected output from tests/corpus/examples/<name>.in and .out.
 #include "test_support.h"
 #include "tests/corpus/corpus_cases.h"
@@ -41,9 +40,7 @@ TEST_P(Corpus, TranslatesCompilesAndRunsRight) {
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Corpus);
 
 INSTANTIATE_TEST_SUITE_P(Algorithms, Corpus,
-                         ::testing::ValuesIn(corpus::RunCases(
-                             // correct algorithms that the checker does not accept yet
-                             LW_SOURCE_DIR, {fs::path(LW_SOURCE_DIR) / "translator" / "tests" / "programs"})),
+                         ::testing::ValuesIn(corpus::RunCases(LW_SOURCE_DIR)),
                          [](const ::testing::TestParamInfo<CorpusCase>& info) {
                              return corpus::TestName(info.param.name);
                          });

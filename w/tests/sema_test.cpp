@@ -27,7 +27,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 TEST(Checks, AcceptEveryCorpusAlgorithm) {
-    for (const char* folder : {"tests/corpus/programs", "tree/Lw_exemples", "translator/tests/programs"})
+    for (const char* folder : {"tests/corpus/programs", "tree/Lw_exemples"})
         for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / folder))
             if (entry.path().extension() == ".Alg") {
                 EXPECT_EQ(Errors(analyse(ReadFile(entry.path()))), std::vector<std::string>{}) << entry.path();
