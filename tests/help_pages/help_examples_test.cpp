@@ -5,7 +5,10 @@
 //   the checker, translates, and its Pascal compiles with fpc -Mobjfpc;
 // - what a "resultat" block shows is what that program prints, given the
 //   input of data-entree;
-// - a faulty example ("w erreur") is refused by the checker;
+// - a faulty example ("w erreur") is refused by the checker, with the message
+//   of its data-message when it has one;
+// - what a "trace" block shows is the trace that executer writes when it
+//   simulates that algorithm, given the input of data-entree;
 // - every Pascal fragment ("pascal") is found, as written, in the translation
 //   of the algorithm that data-de names (an example of the page, "#id", or a
 //   file such as an example of Lw_exemples).
@@ -69,7 +72,7 @@ protected:
         ASSERT_TRUE(tools_.ready()) << tools_.error().toStdString();
     }
 
-    WToolchain tools_{ToolPaths{HELP_CHECKER, HELP_TRANSLATOR, HELP_PASCAL_LIBRARY}};
+    WToolchain tools_{ToolPaths{HELP_CHECKER, HELP_TRANSLATOR, HELP_PASCAL_LIBRARY, HELP_INTERPRETER}};
 };
 
 std::string explain(const ToolReport& r) {
@@ -107,6 +110,10 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
         EXPECT_TRUE(checked.ran && checked.outcome == 2)
             << "exemple d'erreur accepté par le vérificateur : " << explain(checked) << "\n"
             << algorithm.toStdString();
+        const QString message = e.attribute("data-message");
+        if (!message.isEmpty())
+            EXPECT_EQ(checked.message.trimmed().toStdString(), message.toStdString())
+                << "le message cité n'est pas celui du vérificateur";
         return;
     }
     ASSERT_EQ(checked.outcome, 1) << "refusé par le vérificateur : " << explain(checked) << "\n"
@@ -121,6 +128,13 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
 
     const QString id = e.attribute("id");
     if (id.isEmpty()) return;
+    for (const PageExample& shown : c.pageExamples) {
+        if (!shown.hasClass("trace") || shown.attribute("data-de") != id) continue;
+        const Simulation s = tools_.simulate(algorithm, shown.attribute("data-entree"));
+        ASSERT_EQ(s.report.outcome, 1) << "simulation : " << explain(s.report);
+        EXPECT_EQ(withoutFinalLineEnds(s.trace).toStdString(), withoutFinalLineEnds(shown.text).toStdString())
+            << "la trace montrée ligne " << shown.line << " n'est pas celle qu'écrit executer";
+    }
     for (const PageExample& shown : c.pageExamples) {
         if (!shown.hasClass("resultat") || shown.attribute("data-de") != id) continue;
         const ProgramRun run = tools_.run(build, shown.attribute("data-entree"));

@@ -141,11 +141,12 @@ TEST(HelpTree, StylesheetLoadsNothingFromOutside) {
 }
 
 TEST(HelpTree, ResultsBelongToAnAlgorithmOfTheirPage) {
-    // A "resultat" block shows what an example of the same page prints.
+    // A "resultat" block shows what an example of the same page prints, a
+    // "trace" block what its simulation writes.
     for (const QString& rel : allPages()) {
         const Page& page = cachedPage(exposeRoot() + "/" + rel);
         for (const PageExample& e : page.examples) {
-            if (!e.hasClass("resultat")) continue;
+            if (!e.hasClass("resultat") && !e.hasClass("trace")) continue;
             SCOPED_TRACE(rel.toStdString() + ":" + std::to_string(e.line));
             const QString of = e.attribute("data-de");
             const bool found = std::any_of(page.examples.begin(), page.examples.end(),

@@ -15,7 +15,7 @@ struct OpenText {
 
 bool isExampleClass(const QStringList& classes) {
     return classes.contains("w") || classes.contains("pascal") || classes.contains("c") ||
-           classes.contains("resultat");
+           classes.contains("resultat") || classes.contains("trace");
 }
 
 void noteStart(QXmlStreamReader& xml, Page& page, QVector<OpenText>& open) {

@@ -137,6 +137,30 @@ PascalBuild WToolchain::compile(const QString& pascal) {
     return build;
 }
 
+Simulation WToolchain::simulate(const QString& algorithm, const QString& input) {
+    Simulation s;
+    const QString working = writeWorkingFile(algorithm);
+    const QString trace = QDir(root_.path()).filePath("Lw_Tmp/simulation.orw");
+    QFile::remove(trace);
+    QProcess process;
+    if (!runProcess(process, paths_.interpreter, {"--console", working, "V", "V"}, root_.path(),
+                    kToolMilliseconds, input, &s.report.failure))
+        return s;
+    s.report.ran = true;
+    const auto status = orvane::readStatusFile(
+        QDir(root_.path()).filePath("Lw_Tmp/f_erreur.txt").toStdString());
+    if (!status) {
+        s.report.failure = paths_.interpreter + " n'a pas laissé de f_erreur.txt lisible ; sortie d'erreur : " +
+                           QString::fromUtf8(process.readAllStandardError());
+        return s;
+    }
+    s.report.outcome = int(status->status);
+    s.report.line = status->number;
+    s.report.message = QString::fromStdString(status->message);
+    s.trace = readFile(trace);
+    return s;
+}
+
 ProgramRun WToolchain::run(const PascalBuild& build, const QString& input) {
     ProgramRun result;
     QProcess process;

@@ -13,6 +13,7 @@ struct ToolPaths {
     QString checker;        // .../lw_Compiler/compiler
     QString translator;     // .../lw_pascal/lw_vers_pascal
     QString pascalLibrary;  // .../lw_pascal/implementations_pascal.txt
+    QString interpreter;    // .../Lw_executer/executer (for traces; may stay empty)
 };
 
 // What a tool left in the status file, or why there is nothing to read.
@@ -35,6 +36,12 @@ struct PascalBuild {
     QString program; // path of the executable
 };
 
+// What a simulation wrote in simulation.orw, every round of every loop traced.
+struct Simulation {
+    ToolReport report;
+    QString trace;
+};
+
 struct ProgramRun {
     bool ok = false;  // ended by itself within the time allowed, exit code 0
     QString output;
@@ -52,6 +59,7 @@ public:
     Translation translate(const QString& algorithm);
     PascalBuild compile(const QString& pascal);
     ProgramRun run(const PascalBuild& build, const QString& input);
+    Simulation simulate(const QString& algorithm, const QString& input);
 
     static bool haveFpc();
 
