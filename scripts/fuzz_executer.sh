@@ -18,7 +18,13 @@ for w in SOIT SOIENT DEBUT FIN ACTION FONCTION SI SINON FSI TANTQUE FTQ POUR FPO
   FINFICH ALLOC_BLOC MOD MAX EXP LONGCHAINE CARACT NIL VRAI FAUX ET OU NON; do
   printf '"%s"\n' "$w" >> $BUILD/interpret.dict
 done
+# The target's scratch folders go under TMPDIR: a child killed on a timeout
+# leaves its folder there, and the whole of it goes when the run ends.
+TMPDIR="$PWD/$BUILD/interpret-tmp"
+export TMPDIR
+mkdir -p "$TMPDIR"
+trap 'rm -rf "$TMPDIR"' EXIT
 # -fork with -ignore_timeouts: a hang goes to a timeout-* file and the run goes on.
-exec $BUILD/executer/interpret_fuzz -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
+$BUILD/executer/interpret_fuzz -max_total_time="$SECONDS_TO_RUN" -timeout=10 -rss_limit_mb=2048 \
   -fork=1 -ignore_timeouts=1 -artifact_prefix=$BUILD/ \
   -dict=$BUILD/interpret.dict -max_len=4096 -print_final_stats=1 $BUILD/interpret-corpus

@@ -45,8 +45,11 @@ private:
 
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        char pattern[] = "/tmp/executer_fuzz_XXXXXX";
-        const fs::path made = mkdtemp(pattern);
+        // Under TMPDIR, which the fuzz script points into its build folder and
+        // empties at the end: a child killed on a timeout never runs atexit.
+        std::string pattern = (fs::temp_directory_path() / "executer_fuzz_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        const fs::path made = pattern;
         std::atexit([] {
             std::error_code ec;
             fs::remove_all(Folder(), ec);
