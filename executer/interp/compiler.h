@@ -1,6 +1,8 @@
 // Turns an analysed syntax tree into executable code (code.h).
 #pragma once
 
+#include "w/ast/source_text.h"
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -63,6 +65,6 @@ private:
 };
 
 // How the algorithm writes an expression, for traces and messages.
-std::string sourceText(const w::Expr& e);
+using w::sourceText;
 
 } // namespace executer

@@ -62,35 +62,6 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, last - first + 1);
 }
 
-int precedence(const w::Expr& e) {
-    if (e.kind != w::ExprKind::Binary) return 4;
-    const w::BinaryOp op = e.as<w::BinaryExpr>().op;
-    if (w::isComparison(op)) return 1;
-    if (op == w::BinaryOp::Add || op == w::BinaryOp::Sub || op == w::BinaryOp::Or) return 2;
-    return 3;
-}
-
-std::string operand(const w::Expr& e, int above, bool right) {
-    const int p = precedence(e);
-    const std::string s = wText(e);
-    return p < above || (right && p == above && p < 4) ? "(" + s + ")" : s;
-}
-
-std::string quoted(const std::string& s) {
-    std::string out = "'";
-    for (const char c : s) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
-std::string arguments(const std::vector<w::ExprPtr>& args) {
-    std::string s;
-    for (size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + wText(*args[i]);
-    return s;
-}
-
 } // namespace
 
 std::string cStringLiteral(const std::string& bytes) { return "\"" + escaped(bytes, '"') + "\""; }
@@ -134,55 +105,5 @@ std::string cName(const std::string& wName) {
     return wName;
 }
 
-std::string wText(const w::Expr& e) {
-    switch (e.kind) {
-    case w::ExprKind::Integer: return std::to_string(e.as<w::IntegerLit>().value);
-    case w::ExprKind::String: return quoted(e.as<w::StringLit>().value);
-    case w::ExprKind::Boolean: return e.as<w::BooleanLit>().value ? "VRAI" : "FAUX";
-    case w::ExprKind::Nil: return "NIL";
-    case w::ExprKind::Name: {
-        const auto& n = e.as<w::NameExpr>();
-        return n.spelling.empty() ? n.name : n.spelling;
-    }
-    case w::ExprKind::Unary: {
-        const auto& u = e.as<w::UnaryExpr>();
-        const std::string o = operand(*u.operand, 4, false);
-        switch (u.op) {
-        case w::UnaryOp::Not: return "NON " + o;
-        case w::UnaryOp::Minus: return "-" + o;
-        case w::UnaryOp::Plus: return "+" + o;
-        }
-        return o;
-    }
-    case w::ExprKind::Binary: {
-        const auto& b = e.as<w::BinaryExpr>();
-        const int p = precedence(e);
-        return operand(*b.left, p, false) + " " + w::binaryOpText(b.op) + " " + operand(*b.right, p, true);
-    }
-    case w::ExprKind::Call: {
-        const auto& c = e.as<w::CallExpr>();
-        std::string s = c.callee + "(";
-        for (size_t i = 0; i < c.args.size(); ++i) s += (i ? ", " : "") + wText(*c.args[i].value);
-        return s + ")";
-    }
-    case w::ExprKind::Builtin: {
-        const auto& b = e.as<w::BuiltinExpr>();
-        return std::string(w::builtinName(b.fn)) + "(" + arguments(b.args) + ")";
-    }
-    case w::ExprKind::Element: {
-        const auto& el = e.as<w::ElementExpr>();
-        return "ELEMENT(" + wText(*el.base) + "[" + arguments(el.indices) + "])";
-    }
-    case w::ExprKind::Field: {
-        const auto& f = e.as<w::FieldExpr>();
-        return "STRUCT(" + wText(*f.base) + ", " + std::to_string(f.field) + ")";
-    }
-    case w::ExprKind::Header: {
-        const auto& h = e.as<w::HeaderExpr>();
-        return "ENTETE(" + wText(*h.file) + ", " + std::to_string(h.field) + ")";
-    }
-    }
-    return "?";
-}
 
 } // namespace lwc

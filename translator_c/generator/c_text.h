@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "w/ast/ast.h"
+#include "w/ast/source_text.h"
 
 namespace lwc {
 
@@ -30,9 +31,5 @@ std::vector<std::string> cComment(const std::string& wComment);
 // gets "_w" after it.
 std::string cName(const std::string& wName);
 
-// The W text of an expression, as the interpreter's messages quote it: the
-// names as written, the operators with blanks, the parentheses that the
-// precedence needs ("VALEUR(SUIVANT(P))", "ELEMENT(T[I + 1])").
-std::string wText(const w::Expr& e);
 
 } // namespace lwc

@@ -35,7 +35,7 @@ const char* comparisonText(w::BinaryOp op) {
 
 } // namespace
 
-std::string CGenerator::text(const w::Expr& e) { return cStringLiteral(wText(e)); }
+std::string CGenerator::text(const w::Expr& e) { return cStringLiteral(w::sourceText(e)); }
 
 namespace {
 
@@ -95,9 +95,9 @@ std::string CGenerator::variable(const w::NameExpr& n) {
 
 std::string CGenerator::address(const w::Expr& e, int line) {
     if (e.kind != w::ExprKind::Name)
-        throw TranslationError(line, "Une variable est attendue à la place de " + wText(e));
+        throw TranslationError(line, "Une variable est attendue à la place de " + w::sourceText(e));
     const w::Symbol* s = e.as<w::NameExpr>().symbol;
-    if (!s) throw TranslationError(line, "Nom non résolu : " + wText(e));
+    if (!s) throw TranslationError(line, "Nom non résolu : " + w::sourceText(e));
     if (s->kind == w::SymbolKind::Result) return "&w_resultat";
     if (s->isParameter) return cName(s->name);
     return "&" + cName(s->name);
@@ -219,7 +219,7 @@ CExpr CGenerator::comparison(const w::BinaryExpr& b, const CExpr& left, const CE
                          (is(rt, w::TypeKind::Char) || is(rt, w::TypeKind::String));
     const bool ordered = b.op != w::BinaryOp::Eq && b.op != w::BinaryOp::Ne;
     if (!textual && ordered && (isPointer(lt) || isPointer(rt)))
-        throw TranslationError(b.pos.line, "Comparaison d'ordre entre des pointeurs : " + wText(b));
+        throw TranslationError(b.pos.line, "Comparaison d'ordre entre des pointeurs : " + w::sourceText(b));
     std::vector<Operand> o;
     if (textual) {
         const w::Type* s = program_.types.string();

@@ -76,7 +76,7 @@ void CGenerator::callInOrder(const std::string& routine, std::vector<Operand> op
 
 std::string CGenerator::operationText(const w::OperationStmt& s) const {
     std::string t = std::string(w::operationName(s.op)) + "(";
-    for (size_t i = 0; i < s.args.size(); ++i) t += (i ? ", " : "") + wText(*s.args[i]);
+    for (size_t i = 0; i < s.args.size(); ++i) t += (i ? ", " : "") + w::sourceText(*s.args[i]);
     return cStringLiteral(t + ")");
 }
 
@@ -97,7 +97,7 @@ void CGenerator::operation(const w::OperationStmt& s) {
         const w::Type* element = el.base->type->element;
         o.push_back({expressionAs(*s.args.at(1), element).text, s.args.at(1).get(), cTypeOf(element)});
         callInOrder(routine(el.base->type, "AFF_ELEMENT"), std::move(o),
-                    cStringLiteral("AFF_ELEMENT(" + wText(*el.base) + "[...])"));
+                    cStringLiteral("AFF_ELEMENT(" + w::sourceText(*el.base) + "[...])"));
         return;
     }
     if (s.op == w::Operation::AffStruct) {

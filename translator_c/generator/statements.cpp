@@ -116,7 +116,7 @@ void CGenerator::callStatement(const w::CallStmt& s) {
 void CGenerator::readStatement(const w::ReadStmt& s) {
     for (const auto& target : s.targets) {
         const w::Type* t = target->type ? target->type : target->symbol->type;
-        const std::string name = cStringLiteral(wText(*target));
+        const std::string name = cStringLiteral(w::sourceText(*target));
         if (t && t->isScalar()) {
             const char* block = t->kind == w::TypeKind::Integer   ? "ENTIER"
                                 : t->kind == w::TypeKind::Boolean ? "BOOLEEN"
@@ -126,9 +126,9 @@ void CGenerator::readStatement(const w::ReadStmt& s) {
             continue;
         }
         if (!t || (t->kind != w::TypeKind::Array && t->kind != w::TypeKind::Struct))
-            throw TranslationError(s.pos.line, "LIRE ne sait pas lire " + wText(*target));
+            throw TranslationError(s.pos.line, "LIRE ne sait pas lire " + w::sourceText(*target));
         if (t->element && t->element->isMachine())
-            throw TranslationError(s.pos.line, "LIRE ne sait pas lire " + wText(*target));
+            throw TranslationError(s.pos.line, "LIRE ne sait pas lire " + w::sourceText(*target));
         line(routine(t, "LIRE") + "(" + variable(*target) + ", " + name + ");");
     }
 }
@@ -147,7 +147,7 @@ void CGenerator::writeStatement(const w::WriteStmt& s) {
         }
         if (!t || (t->kind != w::TypeKind::Array && t->kind != w::TypeKind::Struct) ||
             (t->element && t->element->isMachine()))
-            throw TranslationError(s.pos.line, "ECRIRE ne sait pas écrire " + wText(*item));
+            throw TranslationError(s.pos.line, "ECRIRE ne sait pas écrire " + w::sourceText(*item));
         line(routine(t, "ECRIRE") + "(" + expression(*item).text + ", " + text(*item) + ");");
     }
 }
