@@ -4,7 +4,7 @@
 // its input: it must run clean and print the expected output (tests/corpus,
 // which is the Pascal's). clang, when installed, must accept it with the
 // same warnings as errors.
-#include "corpus_cases.h"
+#include "tests/corpus/corpus_cases.h"
 #include "translation_support.h"
 
 namespace {
@@ -13,7 +13,7 @@ using lwctest::CProgram;
 using lwctest::RunResult;
 namespace fs = std::filesystem;
 
-using lwctest::CorpusCase;
+using CorpusCase = corpus::RunCase;
 
 class CorpusInC : public ::testing::TestWithParam<CorpusCase> {};
 
@@ -46,9 +46,9 @@ TEST_P(CorpusInC, TranslatesCompilesAndPrintsTheExpectedOutput) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(lwctest::CorpusCases()),
+INSTANTIATE_TEST_SUITE_P(Algorithms, CorpusInC, ::testing::ValuesIn(corpus::RunCases(LWC_SOURCE_DIR)),
                          [](const ::testing::TestParamInfo<CorpusCase>& info) {
-                             return lwctest::CaseName(info.param.name);
+                             return corpus::TestName(info.param.name);
                          });
 
 } // namespace

@@ -2,7 +2,7 @@
 // translated to C and compiled with gcc, and interpreted by executer
 // --console, on the same input, print the same; an algorithm that meets a
 // run-time fault stops both ways with the same message.
-#include "corpus_cases.h"
+#include "tests/corpus/corpus_cases.h"
 #include "fault_cases.h"
 #include "translation_support.h"
 
@@ -41,10 +41,10 @@ RunResult RunInC(const std::string& algorithm, const std::string& input, std::st
     return c.run(input);
 }
 
-class BothWays : public ::testing::TestWithParam<lwctest::CorpusCase> {};
+class BothWays : public ::testing::TestWithParam<corpus::RunCase> {};
 
 TEST_P(BothWays, PrintTheSame) {
-    const lwctest::CorpusCase& c = GetParam();
+    const corpus::RunCase& c = GetParam();
     const std::string algorithm = lwctest::ReadText(c.algorithm);
     const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
     std::string program;
@@ -55,9 +55,9 @@ TEST_P(BothWays, PrintTheSame) {
     EXPECT_EQ(compiled.out, interpreted.out) << "--- Prog_c.txt:\n" << program;
 }
 
-INSTANTIATE_TEST_SUITE_P(Algorithms, BothWays, ::testing::ValuesIn(lwctest::CorpusCases()),
-                         [](const ::testing::TestParamInfo<lwctest::CorpusCase>& info) {
-                             return lwctest::CaseName(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Algorithms, BothWays, ::testing::ValuesIn(corpus::RunCases(LWC_SOURCE_DIR)),
+                         [](const ::testing::TestParamInfo<corpus::RunCase>& info) {
+                             return corpus::TestName(info.param.name);
                          });
 
 TEST(BothWaysFaults, StopWithTheSameMessage) {
