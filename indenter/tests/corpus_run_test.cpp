@@ -4,6 +4,7 @@
 // the same, which is the expected output. (When both translations are the
 // same Pascal text, that program is compiled and run once.)
 #include "arrange.h"
+#include "exchange_files.h"
 #include "test_support.h"
 #include "tests/corpus/corpus_cases.h"
 
@@ -14,17 +15,17 @@ namespace fs = std::filesystem;
 using corpus::RunCase;
 
 // The Pascal translation of an algorithm.
-std::string Pascal(const std::string& algorithm) {
+std::string pascalOf(const std::string& algorithm) {
     lwtest::Workspace ws;
     const lw::RunOutcome outcome = ws.Translate(algorithm);
     EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << algorithm;
-    return ws.Read("Prog_Pascal.txt");
+    return ws.Read(orvane::exchange::kPascalProgram);
 }
 
 // What a Pascal program prints when compiled and run on the input.
-std::string Output(const std::string& pascal, const fs::path& input) {
+std::string outputOf(const std::string& pascal, const fs::path& input) {
     lwtest::Workspace ws;
-    lwtest::WriteText(ws.Exchange() / "Prog_Pascal.txt", pascal);
+    lwtest::WriteText(ws.Exchange() / orvane::exchange::kPascalProgram, pascal);
     const lwtest::FpcProgram program(ws);
     EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
     const std::string in = fs::exists(input) ? input.string() : "/dev/null";
@@ -39,18 +40,18 @@ TEST_P(ArrangedCorpus, PrintsWhatTheOriginalPrints) {
     const RunCase& c = GetParam();
     ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
     const std::string original = lwtest::ReadText(c.algorithm);
-    const windent::Arrangement arranged = windent::Arrange(original, {3, false});
+    const indenter::Arrangement arranged = indenter::arrange(original, {3, false});
     ASSERT_TRUE(arranged.ok) << arranged.line << " : " << arranged.message;
     ASSERT_NE(arranged.text, original);
-    const std::string pascalBefore = Pascal(original);
-    const std::string pascalAfter = Pascal(arranged.text);
+    const std::string pascalBefore = pascalOf(original);
+    const std::string pascalAfter = pascalOf(arranged.text);
     ASSERT_FALSE(pascalBefore.empty());
     ASSERT_FALSE(pascalAfter.empty());
-    const std::string after = Output(pascalAfter, c.input);
+    const std::string after = outputOf(pascalAfter, c.input);
     EXPECT_EQ(after, lwtest::ReadText(c.expected)) << arranged.text;
     // The same Pascal prints the same: only a different program is run again.
     if (pascalAfter != pascalBefore) {
-        EXPECT_EQ(after, Output(pascalBefore, c.input)) << arranged.text;
+        EXPECT_EQ(after, outputOf(pascalBefore, c.input)) << arranged.text;
     }
 }
 
