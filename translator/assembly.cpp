@@ -10,6 +10,7 @@
 
 #include "descriptors.h"
 #include "errors.h"
+#include "exchange_files.h"
 #include "text.h"
 
 namespace lw {
@@ -40,10 +41,10 @@ std::string ScalarVariableType(char letter) {
 } // namespace
 
 void Translator::AssembleDeclarations() {
-    const TextLines resFile(Exchange("Res.txt"));
+    const TextLines resFile(Exchange(orvane::exchange::kStatementsPart));
     const std::vector<std::string_view>& res = resFile.Lines();
     size_t next = 0; // index of the next Res.txt line
-    VarFile.Open(Exchange("Var.txt"));
+    VarFile.Open(Exchange(orvane::exchange::kVariablesPart));
     ExcludedNames.clear();
     ModuleHeader.clear();
 
@@ -175,7 +176,7 @@ void Translator::AssembleDeclarations() {
 
     // The variable section.
     const std::string prefix = IsMainProgram ? "" : " ";
-    const std::vector<std::string> variables = ReadLines(Exchange("Var.txt"));
+    const std::vector<std::string> variables = ReadLines(Exchange(orvane::exchange::kVariablesPart));
     if (!variables.empty() || ControlVarNeeded) {
         PascalFile.Line(prefix + "  {Partie déclaration de variables }");
         PascalFile.Line(prefix + "  VAR");
@@ -214,7 +215,7 @@ void Translator::AssembleDeclarations() {
     }
 
     // The comments that follow the unit go ahead of the next one.
-    CommentFile.Open(Exchange("Comment.txt"));
+    CommentFile.Open(Exchange(orvane::exchange::kCommentsPart));
     if (finMet)
         while (next < res.size()) CommentFile.Line(res[next++]);
     CommentFile.Close();

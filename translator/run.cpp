@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "errors.h"
+#include "exchange_files.h"
 #include "install_paths.h"
 #include "status_file.h"
 #include "text.h"
@@ -16,8 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 // The files a run writes in the exchange folder and erases once the program
 // is assembled.
-constexpr const char* kPartFiles[] = {"Pascal.txt", "Principal.txt", "Prototypes.txt", "Standard.txt",
-                                      "Oper.txt",   "Machines.txt",  "Var.txt",        "Comment.txt"};
+constexpr const char* kPartFiles[] = {
+    orvane::exchange::kDeclarationsPart, orvane::exchange::kMainBodyPart,  orvane::exchange::kPrototypesPart,
+    orvane::exchange::kStandardPart,     orvane::exchange::kOperationsPart, orvane::exchange::kMachinesPart,
+    orvane::exchange::kVariablesPart,    orvane::exchange::kCommentsPart};
+const std::string kPartialProgram =
+    std::string(orvane::exchange::kPascalProgram) + orvane::exchange::kPartialSuffix;
 } // namespace
 
 RunSettings RunSettings::FromArgument(const std::string& argument) {
@@ -56,24 +61,23 @@ fs::path Translator::Exchange(const std::string& fileName) const { return Exchan
 
 RunOutcome Translator::Run() {
     RunOutcome outcome;
-    auto writeStatus = [&](unsigned status, long number, const std::string& message) {
-        if (!orvane::writeStatusFile(Exchange("f_erreur.txt"), {status, number, message})) {
+    auto writeStatus = [&](orvane::Outcome code, long number, const std::string& message) {
+        if (!orvane::writeStatusFile(Exchange(orvane::exchange::kStatusFile), {code, number, message})) {
             // No report at all rather than an earlier run's.
-            EraseFile(Exchange("f_erreur.txt"));
+            EraseFile(Exchange(orvane::exchange::kStatusFile));
             outcome.kind = RunOutcome::Kind::IoError;
             outcome.dialogText =
-                "Impossible d'écrire le fichier : " + Exchange("f_erreur.txt").string();
+                "Impossible d'écrire le fichier : " + Exchange(orvane::exchange::kStatusFile).string();
         }
     };
     // A run that cannot read or write its files must not leave an earlier
     // success report behind, nor its half-written files: they go first, so
-    // that a full disk has room for the report (status 3: the translation
-    // failed).
+    // that a full disk has room for the report.
     auto ioFailure = [&](const std::string& text) {
         DiscardPartFiles();
         outcome.kind = RunOutcome::Kind::IoError;
         outcome.message = text;
-        writeStatus(3, 0, text);
+        writeStatus(orvane::Outcome::ToolFailure, 0, text);
         outcome.dialogText = text; // the cause, even when the report failed too
     };
     auto syntaxOutcome = [&](const std::string& message, long line) {
@@ -85,24 +89,24 @@ RunOutcome Translator::Run() {
         // The memo copy: the main window's memo is empty at this point.
         try {
             OutFile memo;
-            memo.Open(Exchange("fcompil.orw"));
+            memo.Open(Exchange(orvane::exchange::kTranslatorMemo));
             memo.Close();
         } catch (const IoFailure&) {
         }
-        writeStatus(2, line, message);
+        writeStatus(orvane::Outcome::AlgorithmError, line, message);
     };
     try {
         StartRun();
         TranslateProgram();
         ResFile.Close();
-        outcome.message = "Pas d'erreur";
-        writeStatus(1, 0, outcome.message);
+        outcome.message = orvane::kNoErrorMessage;
+        writeStatus(orvane::Outcome::Success, 0, outcome.message);
     } catch (const LexicalFailure& e) {
         outcome.kind = RunOutcome::Kind::LexicalError;
         outcome.message = LexicalMessage(e.number);
         outcome.line = LineNumber - 1;
         outcome.dialogText = "Erreur syntaxique";
-        writeStatus(2, outcome.line, outcome.message);
+        writeStatus(orvane::Outcome::AlgorithmError, outcome.line, outcome.message);
     } catch (const SyntaxFailure& e) {
         syntaxOutcome(SyntaxMessage(e.number), e.line);
     } catch (const SemanticFailure& e) {
@@ -124,8 +128,8 @@ void Translator::DiscardPartFiles() {
                           &OperFile, &MachinesFile, &VarFile, &CommentFile, &ProgPascalFile})
         file->Discard();
     for (const char* name : kPartFiles) EraseFile(Exchange(name));
-    EraseFile(Exchange("Res.txt"));
-    EraseFile(Exchange("Prog_Pascal.txt.part"));
+    EraseFile(Exchange(orvane::exchange::kStatementsPart));
+    EraseFile(Exchange(kPartialProgram));
 }
 
 void Translator::StartRun() {
@@ -138,7 +142,7 @@ void Translator::StartRun() {
     if (!fs::is_regular_file(Settings.sourcePath))
         throw IoFailure{"Algorithme introuvable : " + Settings.sourcePath.string()};
     SourceLines = ReadLines(Settings.sourcePath);
-    ResFile.Open(Exchange("Res.txt"));
+    ResFile.Open(Exchange(orvane::exchange::kStatementsPart));
     TokenText.clear();
     IndentLevel = 2;
     OutLine = "  ";
@@ -174,10 +178,10 @@ void Translator::TranslateMainProgram() {
 }
 
 void Translator::StartNextResFile() {
-    ResFile.Open(Exchange("Res.txt"));
+    ResFile.Open(Exchange(orvane::exchange::kStatementsPart));
     CommentFile.Close();
-    if (fs::exists(Exchange("Comment.txt")))
-        for (const std::string& line : ReadLines(Exchange("Comment.txt")))
+    if (fs::exists(Exchange(orvane::exchange::kCommentsPart)))
+        for (const std::string& line : ReadLines(Exchange(orvane::exchange::kCommentsPart)))
             if (!line.empty()) WriteRes(line);
     OutLine.clear();
 }
@@ -225,12 +229,12 @@ void Translator::OpenPartFiles() {
     LibraryPos = 0;
     ParameterTypes.clear();
     NilArguments.clear();
-    PascalFile.Open(Exchange("Pascal.txt"));
-    PrincipalFile.Open(Exchange("Principal.txt"));
-    PrototypesFile.Open(Exchange("Prototypes.txt"));
-    StandardFile.Open(Exchange("Standard.txt"));
-    OperFile.Open(Exchange("Oper.txt"));
-    MachinesFile.Open(Exchange("Machines.txt"));
+    PascalFile.Open(Exchange(orvane::exchange::kDeclarationsPart));
+    PrincipalFile.Open(Exchange(orvane::exchange::kMainBodyPart));
+    PrototypesFile.Open(Exchange(orvane::exchange::kPrototypesPart));
+    StandardFile.Open(Exchange(orvane::exchange::kStandardPart));
+    OperFile.Open(Exchange(orvane::exchange::kOperationsPart));
+    MachinesFile.Open(Exchange(orvane::exchange::kMachinesPart));
     EmittedTypes.clear();
     EmittedRoutines.clear();
     EmittedInits.clear();
@@ -245,7 +249,7 @@ void Translator::OpenPartFiles() {
 
 void Translator::AppendPrincipal() {
     PrincipalFile.Close();
-    for (const std::string& line : ReadLines(Exchange("Principal.txt"))) PascalFile.Line(line);
+    for (const std::string& line : ReadLines(Exchange(orvane::exchange::kMainBodyPart))) PascalFile.Line(line);
 }
 
 void Translator::ClosePartFiles() {
@@ -271,9 +275,11 @@ std::string BannerLine(const std::string& text) {
 } // namespace
 
 void Translator::AssembleProgram() {
-    const TextLines pascalFile(Exchange("Pascal.txt")), machinesFile(Exchange("Machines.txt")),
-        standardFile(Exchange("Standard.txt")), operFile(Exchange("Oper.txt")),
-        prototypesFile(Exchange("Prototypes.txt"));
+    const TextLines pascalFile(Exchange(orvane::exchange::kDeclarationsPart)),
+        machinesFile(Exchange(orvane::exchange::kMachinesPart)),
+        standardFile(Exchange(orvane::exchange::kStandardPart)),
+        operFile(Exchange(orvane::exchange::kOperationsPart)),
+        prototypesFile(Exchange(orvane::exchange::kPrototypesPart));
     const std::vector<std::string_view>& pascal = pascalFile.Lines();
     const std::vector<std::string_view>& machines = machinesFile.Lines();
     const std::vector<std::string_view>& standard = standardFile.Lines();
@@ -282,8 +288,8 @@ void Translator::AssembleProgram() {
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
-    const fs::path finalPath = Exchange("Prog_Pascal.txt");
-    const fs::path partialPath = Exchange("Prog_Pascal.txt.part");
+    const fs::path finalPath = Exchange(orvane::exchange::kPascalProgram);
+    const fs::path partialPath = Exchange(kPartialProgram);
     ProgPascalFile.Open(partialPath);
     OutFile& out = ProgPascalFile;
     out.Line("  {**--------------------------------------------------------**/");
