@@ -13,6 +13,7 @@
 #include <string>
 
 #include "agreement_rules.h"
+#include "exchange_files.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ const fs::path& Source() {
         if (!::mkdtemp(pattern.data())) std::abort();
         Root() = pattern;
         std::atexit(RemoveRoot);
-        fs::create_directories(Root() / "Lw_Tmp");
+        fs::create_directories(Root() / orvane::exchange::kFolder);
         fs::create_directories(Root() / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
                       Root() / "lw_pascal" / "implementations_pascal.txt");
-        return Root() / "Lw_Tmp" / "F_A_X";
+        return Root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
     }();
     return source;
 }
