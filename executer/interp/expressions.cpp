@@ -241,10 +241,10 @@ public:
             const Value p = args_[0]->value(c);
             return storedValue(follow(p, site()), slot::Value, site());
         }
-        case B::Suivant: return Link(c, slot::Next);
-        case B::Precedent: return Link(c, slot::Previous);
-        case B::Fg: return Link(c, slot::Left);
-        case B::Fd: return Link(c, slot::Right);
+        case B::Suivant: return linkedValue(c, slot::Next);
+        case B::Precedent: return linkedValue(c, slot::Previous);
+        case B::Fg: return linkedValue(c, slot::Left);
+        case B::Fd: return linkedValue(c, slot::Right);
         case B::Pere: {
             const Value a = args_[0]->value(c);
             const Object& node = follow(a, site());
@@ -306,7 +306,7 @@ public:
 
 private:
     Site site() const { return {text, args_[0]->text}; }
-    Value Link(RunContext& c, std::uint32_t slotNumber) const {
+    Value linkedValue(RunContext& c, std::uint32_t slotNumber) const {
         const Value p = args_[0]->value(c);
         return follow(p, site()).at(slotNumber);
     }
@@ -436,8 +436,8 @@ private:
     std::vector<ExecutableArgument> args_;
 };
 
-bool IsText(const Type* t) { return t && (t->kind == TypeKind::Str || t->kind == TypeKind::Char); }
-bool IsInteger(const Type* t) { return t && t->kind == TypeKind::Int; }
+bool isText(const Type* t) { return t && (t->kind == TypeKind::Str || t->kind == TypeKind::Char); }
+bool isInteger(const Type* t) { return t && t->kind == TypeKind::Int; }
 
 } // namespace
 
@@ -472,7 +472,7 @@ EvalPtr TreeBuilder::expression(const w::Expr& e) {
         case w::UnaryOp::Plus: return a;
         case w::UnaryOp::Minus: return std::make_unique<Negation>(t, text, std::move(a));
         case w::UnaryOp::Not:
-            if (IsInteger(a->type)) return std::make_unique<BitNot>(t, text, std::move(a));
+            if (isInteger(a->type)) return std::make_unique<BitNot>(t, text, std::move(a));
             return std::make_unique<Not>(t, text, std::move(a));
         }
         break;
@@ -480,11 +480,11 @@ EvalPtr TreeBuilder::expression(const w::Expr& e) {
     case w::ExprKind::Binary: {
         const auto& b = e.as<w::BinaryExpr>();
         EvalPtr l = expression(*b.left), r = expression(*b.right);
-        const bool integers = IsInteger(l->type) && IsInteger(r->type);
+        const bool integers = isInteger(l->type) && isInteger(r->type);
         using Op = w::BinaryOp;
         switch (b.op) {
         case Op::Add:
-            if (IsText(l->type) || IsText(r->type))
+            if (isText(l->type) || isText(r->type))
                 return std::make_unique<Concatenation>(t, text, std::move(l), std::move(r));
             return std::make_unique<Arithmetic<checkedAdd>>(t, text, std::move(l), std::move(r));
         case Op::Sub: return std::make_unique<Arithmetic<checkedSub>>(t, text, std::move(l), std::move(r));

@@ -141,7 +141,7 @@ Code TreeBuilder::block(const w::Block& b) {
 
 namespace {
 
-bool Tracing(const RunContext& c) { return c.tracer && c.tracer->shown(); }
+bool tracing(const RunContext& c) { return c.tracer && c.tracer->shown(); }
 
 // X := e. A static structure or array receives a copy of the value.
 class Assign final : public Exec {
@@ -161,7 +161,7 @@ public:
         } else {
             target_.set(c, fitTo(value_->value(c), target_.type));
         }
-        if (Tracing(c)) c.tracer->line(line, "  " + target_.name + " := " + showValue(target_.ref(c)));
+        if (tracing(c)) c.tracer->line(line, "  " + target_.name + " := " + showValue(target_.ref(c)));
     }
 
 private:
@@ -178,7 +178,7 @@ public:
     void run(RunContext& c) const override {
         c.line = line;
         const bool holds = cond_->boolean(c);
-        if (Tracing(c)) c.tracer->line(line, "  SI " + cond_->text + " : " + (holds ? "VRAI" : "FAUX"));
+        if (tracing(c)) c.tracer->line(line, "  SI " + cond_->text + " : " + (holds ? "VRAI" : "FAUX"));
         runCode(c, holds ? then_ : otherwise_);
     }
 
@@ -243,11 +243,11 @@ private:
             const bool holds = cond_->boolean(c);
             if (!holds) break;
             rounds.round();
-            if (Tracing(c)) c.tracer->line(line, "  TANTQUE " + cond_->text + " : VRAI");
+            if (tracing(c)) c.tracer->line(line, "  TANTQUE " + cond_->text + " : VRAI");
             runCode(c, body_);
         }
         rounds.end(line, "TANTQUE");
-        if (Tracing(c)) {
+        if (tracing(c)) {
             c.tracer->line(line, "  TANTQUE " + cond_->text + " : FAUX");
             c.tracer->line(endLine_, std::string("  ") + kWhileExitMarker);
         }
@@ -274,7 +274,7 @@ public:
             const std::int64_t from = start_->integer(c), to = limit_->integer(c);
             const std::int64_t step = form_ == w::ForForm::Up ? 1 : -1;
             if ((step > 0 && from > to) || (step < 0 && from < to)) {
-                if (Tracing(c))
+                if (tracing(c))
                     c.tracer->line(line, "  POUR " + var_.name + " de " + std::to_string(from) + " à " +
                                              std::to_string(to) + " : aucun tour");
             }
@@ -284,7 +284,7 @@ public:
                 var_.setInt(c, static_cast<std::int32_t>(k));
                 if (c.tracer) {
                     rounds.round();
-                    if (Tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(k));
+                    if (tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(k));
                 }
                 runCode(c, body_);
             }
@@ -301,7 +301,7 @@ public:
                 if (up ? v > to : v < to) break;
                 if (c.tracer) {
                     rounds.round();
-                    if (Tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(v));
+                    if (tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(v));
                 }
                 runCode(c, body_);
                 c.line = line;
@@ -311,7 +311,7 @@ public:
         }
         if (c.tracer) {
             rounds.end(line, "POUR");
-            if (Tracing(c)) c.tracer->line(endLine_, std::string("  ") + kForExitMarker);
+            if (tracing(c)) c.tracer->line(endLine_, std::string("  ") + kForExitMarker);
         }
     }
 

@@ -26,7 +26,7 @@ struct Types {
     const Type* s = t.scalar(TypeKind::Str);
     const Type* chars3 = t.add({TypeKind::Array, false, {3}, 0, c, {}, 0, ""});
     const Type* ints2 = t.add({TypeKind::Array, false, {2}, 0, i, {}, 0, ""});
-    Type Record(std::vector<const Type*> fields) {
+    Type recordType(std::vector<const Type*> fields) {
         return {TypeKind::Struct, false, {}, 0, nullptr, std::move(fields), 0, ""};
     }
 };
@@ -45,7 +45,7 @@ TEST(FileLayout, RecordsHaveTheSizesFreePascalGivesThem) {
         {{t.i}, 4},
     };
     for (const auto& c : cases) {
-        const Type* record = t.t.add(t.Record(c.fields));
+        const Type* record = t.t.add(t.recordType(c.fields));
         EXPECT_EQ(layoutOf(*record).size, c.size) << record->text;
     }
     EXPECT_EQ(layoutOf(*t.s).size, 256u);
@@ -54,7 +54,7 @@ TEST(FileLayout, RecordsHaveTheSizesFreePascalGivesThem) {
 TEST(FileLayout, AStructureSurvivesEncodingAndDecodingInPlace) {
     Types t;
     Heap heap;
-    const Type* record = t.t.add(t.Record({t.i, t.s, t.b, t.ints2}));
+    const Type* record = t.t.add(t.recordType({t.i, t.s, t.b, t.ints2}));
     Value a = Value::fromRef(allocateValue(heap, *record));
     a.asObject()->at(0) = Value::fromInt(-5);
     a.asObject()->at(1) = Value::fromString("nom, prénom");

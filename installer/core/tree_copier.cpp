@@ -36,14 +36,14 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
 }
 
 // One installation: the destination, what happened so far, who is told.
-class Run {
+class InstallationRun {
 public:
-    Run(const fs::path& destination, CopyObserver& observer)
+    InstallationRun(const fs::path& destination, CopyObserver& observer)
         : destination_(destination), observer_(observer) {}
 
-    // EnsureFolders: creates every missing folder of `folder`, from the root
+    // ensureFolders: creates every missing folder of `folder`, from the root
     // down. Reports and returns false when one cannot be created.
-    bool EnsureFolders(const fs::path& folder) {
+    bool ensureFolders(const fs::path& folder) {
         fs::path built;
         for (const fs::path& part : folder) {
             built /= part;
@@ -51,24 +51,24 @@ public:
             struct stat info {};
             if (::stat(built.c_str(), &info) == 0) {
                 if (S_ISDIR(info.st_mode)) continue;
-                return Stop(built, EEXIST);
+                return stop(built, EEXIST);
             }
-            if (::mkdir(built.c_str(), 0777) != 0 && errno != EEXIST) return Stop(built, errno);
+            if (::mkdir(built.c_str(), 0777) != 0 && errno != EEXIST) return stop(built, errno);
         }
         return true;
     }
 
-    // CopyTree: copies `source` (a folder) into `target`, its contents first
+    // copyTree: copies `source` (a folder) into `target`, its contents first
     // by name. Returns false when the installation must stop.
-    bool CopyTree(const fs::path& source, const fs::path& target, int depth) {
+    bool copyTree(const fs::path& source, const fs::path& target, int depth) {
         observer_.folderStarted(source);
-        if (!EnsureFolders(target)) return false;
+        if (!ensureFolders(target)) return false;
         std::vector<fs::directory_entry> entries;
         std::error_code ec;
         for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec))
             entries.push_back(*it);
         if (ec) {
-            Fail(source, orvane::reasonInFrench(ec.value()));
+            fail(source, orvane::reasonInFrench(ec.value()));
             return true;
         }
         std::sort(entries.begin(), entries.end(),
@@ -78,24 +78,24 @@ public:
             std::error_code kind;
             if (entry.is_directory(kind) && !entry.is_symlink(kind)) {
                 if (depth + 1 >= kMaxDepth) {
-                    Fail(entry.path(), "dossiers imbriqués trop profondément");
+                    fail(entry.path(), "dossiers imbriqués trop profondément");
                     continue;
                 }
                 // An existing folder of the destination is reused whatever
                 // its letter case.
                 const fs::path child = orvane::resolveUnderRoot(target, name.string());
-                if (!CopyTree(entry.path(), child, depth + 1)) return false;
+                if (!copyTree(entry.path(), child, depth + 1)) return false;
             } else if (entry.is_directory(kind)) {
-                Fail(entry.path(), "lien symbolique vers un dossier, non copié");
+                fail(entry.path(), "lien symbolique vers un dossier, non copié");
             } else {
-                CopyFile(entry.path(), target / name);
+                copyFile(entry.path(), target / name);
             }
         }
         return true;
     }
 
     // Writes the root file into the copied tree's editor folder.
-    bool WriteRootFile() {
+    bool writeRootFile() {
         const fs::path file = orvane::resolveUnderRoot(destination_, texts::kRootFile);
         std::error_code ec;
         if (!fs::is_directory(file.parent_path(), ec)) {
@@ -116,25 +116,25 @@ public:
     InstallOutcome outcome() const { return outcome_; }
 
 private:
-    void CopyFile(const fs::path& source, const fs::path& target) {
+    void copyFile(const fs::path& source, const fs::path& target) {
         // A file of the destination that its owner protected is not
         // replaced, as a locked file could not be.
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             ::access(target.c_str(), W_OK) != 0) {
-            Fail(source, "le fichier " + target.string() + " est protégé en écriture");
+            fail(source, "le fichier " + target.string() + " est protégé en écriture");
             return;
         }
         std::string error;
-        if (!orvane::copyFileAtomically(source, target, &error)) Fail(source, error);
+        if (!orvane::copyFileAtomically(source, target, &error)) fail(source, error);
     }
 
-    void Fail(const fs::path& source, const std::string& reason) {
+    void fail(const fs::path& source, const std::string& reason) {
         ++outcome_.failedFiles;
         observer_.fileFailed(source, reason);
     }
 
-    bool Stop(const fs::path& folder, int code) {
+    bool stop(const fs::path& folder, int code) {
         outcome_.stopped = true;
         observer_.stopped("Impossible de créer le dossier " + folder.string() + " : " +
                           orvane::reasonInFrench(code));
@@ -177,7 +177,7 @@ bool TreeCopier::accepts(const fs::path& destination) const {
 }
 
 InstallOutcome TreeCopier::install(const fs::path& destination, CopyObserver& observer) const {
-    Run run(destination, observer);
+    InstallationRun run(destination, observer);
     std::error_code ec;
     if (!fs::is_directory(sourceTree_, ec)) {
         InstallOutcome outcome;
@@ -185,7 +185,7 @@ InstallOutcome TreeCopier::install(const fs::path& destination, CopyObserver& ob
         observer.stopped("Le dossier à copier " + sourceTree_.string() + " est introuvable");
         return outcome;
     }
-    if (run.CopyTree(sourceTree_, destination, 0)) run.WriteRootFile();
+    if (run.copyTree(sourceTree_, destination, 0)) run.writeRootFile();
     return run.outcome();
 }
 
