@@ -15,6 +15,8 @@
 
 #include "installer_texts.h"
 
+namespace installer {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -28,8 +30,8 @@ QString fromPath(const fs::path& path) { return QString::fromStdString(path.stri
 
 } // namespace
 
-InstallerWindow::InstallerWindow(installer::InstallerDialogs& dialogs, const fs::path& installerFolder,
-               const installer::MenuEntryPlace& menu, QWidget* parent)
+InstallerWindow::InstallerWindow(InstallerDialogs& dialogs, const fs::path& installerFolder,
+               const MenuEntryPlace& menu, QWidget* parent)
     : QDialog(parent),
       dialogs_(dialogs),
       copier_(installerFolder / texts::kSourceTreeName, installerFolder),
@@ -124,7 +126,7 @@ void InstallerWindow::onChooseFolder() {
     const QString chosen = dialogs_.folderName(this, texts::kChooseHint, QDir::homePath());
     if (chosen.isEmpty()) return;
     chosenFolderEdit->setText(chosen);
-    destination = installer::destinationFromChoice(chosen.toStdString(), fs::current_path());
+    destination = destinationFromChoice(chosen.toStdString(), fs::current_path());
     destinationLabel->setText(texts::kInstallsInto + fromPath(destination));
 }
 
@@ -144,7 +146,7 @@ void InstallerWindow::onInstall() {
         control->setEnabled(false);
     showStatus(texts::kCopying, kPanelColour);
 
-    const installer::InstallOutcome outcome = copier_.install(destination, *this);
+    const InstallOutcome outcome = copier_.install(destination, *this);
 
     // Clicks made during the copy reach the disabled buttons and are dropped.
     QCoreApplication::processEvents();
@@ -163,7 +165,7 @@ void InstallerWindow::onInstall() {
 
     if (outcome.ok() && menuEntryBox->isChecked()) {
         std::string error;
-        if (!installer::writeMenuEntry(destination, menu_, &error))
+        if (!writeMenuEntry(destination, menu_, &error))
             dialogs_.error(this, QString::fromStdString(error));
     }
 }
@@ -196,3 +198,5 @@ void InstallerWindow::showStatus(const QString& text, const QColor& background) 
     statusPanel->setText(text);
     statusPanel->repaint();
 }
+
+} // namespace installer

@@ -15,13 +15,15 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class InstallerWindow : public QDialog, private installer::CopyObserver {
+namespace installer {
+
+class InstallerWindow : public QDialog, private CopyObserver {
     Q_OBJECT
 public:
     // `installerFolder` holds the Installer and the tree it copies; the menu
     // entry, when asked for, goes to `menu`.
-    InstallerWindow(installer::InstallerDialogs& dialogs, const std::filesystem::path& installerFolder,
-           const installer::MenuEntryPlace& menu, QWidget* parent = nullptr);
+    InstallerWindow(InstallerDialogs& dialogs, const std::filesystem::path& installerFolder,
+           const MenuEntryPlace& menu, QWidget* parent = nullptr);
 
     // The folder the tree goes into (blanks removed); empty until chosen.
     std::filesystem::path destination;
@@ -52,8 +54,10 @@ private:
 
     void showStatus(const QString& text, const QColor& background);
 
-    installer::InstallerDialogs& dialogs_;
-    installer::TreeCopier copier_;
-    installer::MenuEntryPlace menu_;
+    InstallerDialogs& dialogs_;
+    TreeCopier copier_;
+    MenuEntryPlace menu_;
     bool copying_ = false;
 };
+
+} // namespace installer

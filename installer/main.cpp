@@ -45,7 +45,7 @@ int run(int argc, char** argv) {
     QApplication::setApplicationName("installer");
     orvane::installFrenchTranslations(app);
     installer::QtInstallerDialogs dialogs;
-    InstallerWindow window(dialogs, installer::runningProgramFolder(), menu);
+    installer::InstallerWindow window(dialogs, installer::runningProgramFolder(), menu);
     window.show();
     return app.exec();
 }

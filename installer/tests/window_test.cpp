@@ -47,7 +47,7 @@ class InstallerWindowTest : public QObject {
         fs::path source = makeSourceTree(medium);
         installer::MenuEntryPlace menu = installer::menuEntryPlace((box.root() / "data").c_str(), nullptr);
         FakeDialogs dialogs;
-        InstallerWindow window{dialogs, medium, menu};
+        installer::InstallerWindow window{dialogs, medium, menu};
         Setup() {
             dialogs.status = [this] { return window.statusPanel->text(); };
             window.show();
