@@ -77,8 +77,8 @@ protected:
 
 std::string explain(const ToolReport& r) {
     if (!r.failure.isEmpty()) return r.failure.toStdString();
-    return "code " + std::to_string(static_cast<unsigned>(r.outcome)) + ", ligne " + std::to_string(r.line) + " : " +
-           r.message.toStdString();
+    return "code " + std::to_string(static_cast<unsigned>(r.outcome)) + ", ligne " +
+           std::to_string(r.line) + " : " + r.message.toStdString();
 }
 
 TEST_P(PageExamples, GoThroughTheRealPrograms) {
@@ -111,13 +111,14 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
             << "exemple d'erreur accepté par le vérificateur : " << explain(checked) << "\n"
             << algorithm.toStdString();
         const QString message = e.attribute("data-message");
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             EXPECT_EQ(checked.message.trimmed().toStdString(), message.toStdString())
                 << "le message cité n'est pas celui du vérificateur";
+        }
         return;
     }
-    ASSERT_EQ(checked.outcome, orvane::Outcome::Success) << "refusé par le vérificateur : " << explain(checked) << "\n"
-                                  << algorithm.toStdString();
+    ASSERT_EQ(checked.outcome, orvane::Outcome::Success)
+        << "refusé par le vérificateur : " << explain(checked) << "\n" << algorithm.toStdString();
 
     const Translation t = tools_.translate(algorithm);
     ASSERT_EQ(t.report.outcome, orvane::Outcome::Success) << "traduction refusée : " << explain(t.report);
