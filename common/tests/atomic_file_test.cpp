@@ -49,8 +49,12 @@ TEST(AtomicFile, FailureKeepsTheOldFileAndSaysWhyInFrench) {
     fs::permissions(t.dir, fs::perms::owner_read | fs::perms::owner_exec);
     const bool written = orvane::writeFileAtomically(file, "perdu", &error);
     fs::permissions(t.dir, fs::perms::owner_all);
-    if (::geteuid() != 0) EXPECT_FALSE(written);  // root ignores the folder's permissions
-    if (!written) EXPECT_EQ(readAll(file), "garde");
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(written); // root ignores the folder's permissions
+    }
+    if (!written) {
+        EXPECT_EQ(readAll(file), "garde");
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(t.dir), fs::directory_iterator()), 1);
 }
 
