@@ -7,15 +7,15 @@
 #include "w/syntax/limits.h"
 #include "w/syntax/messages.h"
 
-namespace lw {
+namespace translator {
 
-std::string Translator::SyntaxMessage(int number) { return std::string(w::syntaxMessage(number)); }
+std::string Translator::syntaxMessage(int number) { return std::string(w::syntaxMessage(number)); }
 
-std::string Translator::LexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
+std::string Translator::lexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
 
-void Translator::Accept(Tok expected, Err error) {
-    if (TokenCode != expected) SyntaxError(error);
-    Scan();
+void Translator::accept(Tok expected, Err error) {
+    if (TokenCode != expected) syntaxError(error);
+    scan();
     if (!Declaring || PrevTokenText.empty()) return;
     // While a declaration is parsed, each accepted token adds its part of
     // the type descriptor.
@@ -24,7 +24,7 @@ void Translator::Accept(Tok expected, Err error) {
         TypeDescriptor.assign(1, 'X');
     else if (t == "FICHIER" || t == "FICHIERS") {
         // The result type of a function stays inside its brackets: X(Y+I).
-        if (!StartsWith(TypeDescriptor, "X(")) TypeDescriptor.clear();
+        if (!startsWith(TypeDescriptor, "X(")) TypeDescriptor.clear();
         TypeDescriptor.push_back('Y');
     }
     else if (t == "DE")
@@ -50,10 +50,10 @@ Translator::NestingGuard::NestingGuard(Translator& t) : t_(t) {
     ++t_.Nesting;
 }
 
-void Translator::SyntaxError(Err error) { throw SyntaxFailure{static_cast<int>(error), LineNumber - 1}; }
+void Translator::syntaxError(Err error) { throw SyntaxFailure{static_cast<int>(error), LineNumber - 1}; }
 
-void Translator::SemanticError(const std::string& message) {
+void Translator::semanticError(const std::string& message) {
     throw SemanticFailure{message, LineNumber - 1};
 }
 
-} // namespace lw
+} // namespace translator

@@ -7,100 +7,100 @@
 #include "keywords.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // structure -> [ STRUCTURE ] "(" field { "," field } ")" [ DYNAMIQUE ]
 // without its DYNAMIQUE (read by the caller); a missing "(" is the syntax
 // error openError.
-void ParseFieldList(Translator& t, Err openError) {
-    if (t.TokenCode == Tok::Structure) t.Accept(Tok::Structure, Err::None);
-    t.Accept(Tok::LParen, openError);
-    t.ParseField();
+void parseFieldList(Translator& t, Err openError) {
+    if (t.TokenCode == Tok::Structure) t.accept(Tok::Structure, Err::None);
+    t.accept(Tok::LParen, openError);
+    t.parseField();
     while (t.TokenCode == Tok::Comma) {
-        t.Accept(Tok::Comma, Err::None);
-        t.ParseField();
+        t.accept(Tok::Comma, Err::None);
+        t.parseField();
     }
-    t.Accept(Tok::RParen, Err::RParenExpected);
+    t.accept(Tok::RParen, Err::RParenExpected);
 }
 
 } // namespace
 
 // module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
-void Translator::TranslateModule() {
+void Translator::translateModule() {
     ModuleLine = LineNumber - 1;
-    Accept(TokenCode, Err::None);
+    accept(TokenCode, Err::None);
     IsAction = PrevTokenCode == Tok::Action;
-    Accept(Tok::Identifier, Err::IdentifierExpected);
+    accept(Tok::Identifier, Err::IdentifierExpected);
 
     if (!IsAction || TokenCode == Tok::LParen) {
-        Accept(Tok::LParen, Err::LParenExpected);
-        ReadIdentList();
+        accept(Tok::LParen, Err::LParenExpected);
+        readIdentList();
         // Each parameter stands between two commas, where the module header
         // generator puts its Pascal declaration.
-        const size_t open = Pos("(", OutLine);
-        if (open != 0) Insert(" ,", OutLine, static_cast<long>(open) + 1);
+        const size_t open = pos("(", OutLine);
+        if (open != 0) insertAt(" ,", OutLine, static_cast<long>(open) + 1);
         OutLine += " ,";
-        Accept(Tok::RParen, Err::RParenExpected);
+        accept(Tok::RParen, Err::RParenExpected);
         if (!IsAction) {
-            Accept(Tok::Colon, Err::ColonExpected);
-            ParseType();
+            accept(Tok::Colon, Err::ColonExpected);
+            parseType();
             // A result type never starts a file declaration of its own.
             FileDeclared = false;
         }
     }
 
-    if (TokenCode == Tok::Semicolon) Accept(Tok::Semicolon, Err::None);
-    FlushLine();
-    if (TokenCode == Tok::Soit) TranslateDeclarations();
+    if (TokenCode == Tok::Semicolon) accept(Tok::Semicolon, Err::None);
+    flushLine();
+    if (TokenCode == Tok::Soit) translateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
+    flushLine();
 
-    Accept(Tok::Debut, Err::DeclarationError);
+    accept(Tok::Debut, Err::DeclarationError);
     IndentLevel += IndentStep;
-    FlushLine();
-    StatementList();
+    flushLine();
+    statementList();
     if (IndentLevel >= IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
+    flushLine();
 
     if (!IsAction) {
         std::string placeholder = PrevTokenText == ";" ? "$retour" : ";$retour";
-        OutLine = Indent(IndentLevel + IndentStep + 1) + placeholder;
-        WriteRes(OutLine);
+        OutLine = indent(IndentLevel + IndentStep + 1) + placeholder;
+        writeRes(OutLine);
     }
-    OutLine = Indent(IndentLevel);
-    Accept(Tok::Fin, Err::FinExpected);
-    WriteRes(OutLine);
+    OutLine = indent(IndentLevel);
+    accept(Tok::Fin, Err::FinExpected);
+    writeRes(OutLine);
 }
 
 // declarations -> SOIT declaration ";" { [ SOIT ] declaration ";" }
-void Translator::TranslateDeclarations() {
-    if (TokenCode != Tok::Soit) SyntaxError(Err::DeclarationError);
-    FlushLine();
-    Accept(Tok::Soit, Err::DeclarationError);
+void Translator::translateDeclarations() {
+    if (TokenCode != Tok::Soit) syntaxError(Err::DeclarationError);
+    flushLine();
+    accept(Tok::Soit, Err::DeclarationError);
     IndentLevel += IndentStep;
-    FlushLine();
+    flushLine();
 
     auto oneDeclaration = [this] {
         SavedIndent = IndentLevel;
-        TranslateDeclaration();
-        Accept(Tok::Semicolon, Err::SemicolonExpected);
-        FlushLine();
+        translateDeclaration();
+        accept(Tok::Semicolon, Err::SemicolonExpected);
+        flushLine();
     };
     oneDeclaration();
     while (TokenCode == Tok::Soit || TokenCode == Tok::Identifier) {
-        if (TokenCode == Tok::Soit) Accept(Tok::Soit, Err::None);
+        if (TokenCode == Tok::Soit) accept(Tok::Soit, Err::None);
         oneDeclaration();
     }
 }
 
 // declaration -> identlist ( ":" | UN | UNE | DES ) ( ACTION | FONCTION "(" type ")" | type [ filerest ] )
 // filerest -> [ ENTETE "(" typeword { "," typeword } ")" ] BUFFER identlist
-void Translator::TranslateDeclaration() {
-    ReadIdentList();
-    if (TokenCode != Tok::Colon && TokenCode != Tok::Article) SyntaxError(Err::ColonExpected);
-    Accept(TokenCode, Err::ColonExpected);
+void Translator::translateDeclaration() {
+    readIdentList();
+    if (TokenCode != Tok::Colon && TokenCode != Tok::Article) syntaxError(Err::ColonExpected);
+    accept(TokenCode, Err::ColonExpected);
 
     Declaring = true;
     LastHeadArray = false;
@@ -108,69 +108,69 @@ void Translator::TranslateDeclaration() {
     TypeDescriptor.clear();
 
     if (TokenCode == Tok::Action) {
-        Accept(Tok::Action, Err::None);
+        accept(Tok::Action, Err::None);
     } else if (TokenCode == Tok::Fonction) {
-        Accept(Tok::Fonction, Err::None);
-        Accept(Tok::LParen, Err::LParenExpected);
-        ParseType();
+        accept(Tok::Fonction, Err::None);
+        accept(Tok::LParen, Err::LParenExpected);
+        parseType();
         // The result type of a function is no file variable: no header or
         // BUFFER follows it.
         FileDeclared = false;
-        Accept(Tok::RParen, Err::RParenExpected);
+        accept(Tok::RParen, Err::RParenExpected);
     } else {
-        ParseType();
+        parseType();
         if (FileDeclared) {
             if (TokenCode == Tok::TwoArgFunc) {
-                Accept(Tok::TwoArgFunc, Err::None);
-                Accept(Tok::LParen, Err::DeclarationError);
-                Accept(Tok::TypeWord, Err::TypeExpected);
+                accept(Tok::TwoArgFunc, Err::None);
+                accept(Tok::LParen, Err::DeclarationError);
+                accept(Tok::TypeWord, Err::TypeExpected);
                 while (TokenCode == Tok::Comma) {
-                    Accept(Tok::Comma, Err::None);
-                    Accept(Tok::TypeWord, Err::TypeExpected);
+                    accept(Tok::Comma, Err::None);
+                    accept(Tok::TypeWord, Err::TypeExpected);
                 }
-                Accept(Tok::RParen, Err::RParenExpected);
+                accept(Tok::RParen, Err::RParenExpected);
             }
             FileDeclared = false;
             // The files are stored now; the buffers follow with their own
             // descriptor.
-            for (int i = 1; i <= TempIdentCount; ++i) AddSymbol(TempIdents[i], TypeDescriptor);
+            for (int i = 1; i <= TempIdentCount; ++i) addSymbol(TempIdents[i], TypeDescriptor);
             const std::string firstFile = TempIdents[1];
-            Accept(Tok::Buffer, Err::BufferExpected);
-            ReadIdentList();
+            accept(Tok::Buffer, Err::BufferExpected);
+            readIdentList();
             TypeDescriptor = "*" + firstFile;
         }
     }
 
     Declaring = false;
-    StoreDeclaration();
+    storeDeclaration();
 }
 
 // type -> typeword | FICHIER DE filetail | structure | chain
 // filetail -> typeword | arrayfield | [ STRUCTURE ] "(" field { "," field } ")"
 // chain -> [ POINTEUR VERS [ UN | UNE | DES ] ] head { DE head } [ DE tail ]
 // tail -> typeword | [ STRUCTURE ] "(" typeword { "," typeword } ")" [ DYNAMIQUE ]
-void Translator::ParseType() {
+void Translator::parseType() {
     switch (TokenCode) {
     case Tok::TypeWord:
-        Accept(Tok::TypeWord, Err::None);
+        accept(Tok::TypeWord, Err::None);
         return;
 
     case Tok::Fichier:
         FileDeclared = true;
-        Accept(Tok::Fichier, Err::None);
-        Accept(Tok::De, Err::DeExpected);
+        accept(Tok::Fichier, Err::None);
+        accept(Tok::De, Err::DeExpected);
         if (TokenCode == Tok::TypeWord)
-            Accept(Tok::TypeWord, Err::None);
+            accept(Tok::TypeWord, Err::None);
         else if (TokenCode == Tok::Array)
-            ParseField();
+            parseField();
         else
-            ParseFieldList(*this, Err::DeclarationError);
+            parseFieldList(*this, Err::DeclarationError);
         return;
 
     case Tok::LParen:
     case Tok::Structure:
-        ParseFieldList(*this, Err::LParenExpected);
-        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+        parseFieldList(*this, Err::LParenExpected);
+        if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
 
     case Tok::Arm:
@@ -178,18 +178,18 @@ void Translator::ParseType() {
     case Tok::Machine:
     case Tok::Pointeur: {
         if (TokenCode == Tok::Pointeur) {
-            Accept(Tok::Pointeur, Err::None);
-            Accept(Tok::Vers, Err::VersExpected);
-            if (TokenCode == Tok::Article) Accept(Tok::Article, Err::None);
+            accept(Tok::Pointeur, Err::None);
+            accept(Tok::Vers, Err::VersExpected);
+            if (TokenCode == Tok::Article) accept(Tok::Article, Err::None);
         }
-        ParseHead();
+        parseHead();
         bool elementToCome = false;
         while (TokenCode == Tok::De) {
             LastHeadArray = false;
             LastHeadArm = false;
-            Accept(Tok::De, Err::None);
+            accept(Tok::De, Err::None);
             if (TokenCode == Tok::Arm || TokenCode == Tok::Array || TokenCode == Tok::Machine) {
-                ParseHead();
+                parseHead();
             } else {
                 elementToCome = true;
                 break;
@@ -198,82 +198,82 @@ void Translator::ParseType() {
         if (!elementToCome) {
             if (TokenCode != Tok::Semicolon && TokenCode != Tok::RParen && TokenCode != Tok::Debut &&
                 TokenCode != Tok::Soit)
-                SyntaxError(Err::DeExpected);
+                syntaxError(Err::DeExpected);
             TypeDescriptor += "+I";
             return;
         }
         if (TokenCode == Tok::TypeWord) {
-            Accept(Tok::TypeWord, Err::None);
+            accept(Tok::TypeWord, Err::None);
         } else if (TokenCode == Tok::LParen || TokenCode == Tok::Structure) {
-            if (TokenCode == Tok::Structure) Accept(Tok::Structure, Err::None);
-            Accept(Tok::LParen, Err::LParenExpected);
-            Accept(Tok::TypeWord, Err::TypeExpected);
+            if (TokenCode == Tok::Structure) accept(Tok::Structure, Err::None);
+            accept(Tok::LParen, Err::LParenExpected);
+            accept(Tok::TypeWord, Err::TypeExpected);
             while (TokenCode == Tok::Comma) {
-                Accept(Tok::Comma, Err::None);
-                Accept(Tok::TypeWord, Err::TypeExpected);
+                accept(Tok::Comma, Err::None);
+                accept(Tok::TypeWord, Err::TypeExpected);
             }
-            Accept(Tok::RParen, Err::RParenExpected);
-            if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+            accept(Tok::RParen, Err::RParenExpected);
+            if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         } else {
-            SyntaxError(Err::TypeExpected);
+            syntaxError(Err::TypeExpected);
         }
         return;
     }
 
     default:
-        SyntaxError(Err::DeclarationError);
+        syntaxError(Err::DeclarationError);
     }
 }
 
 // head -> LISTE | LISTEBI | FILE | PILE | ARB | ARM "(" number ")" | ( TABLEAU | VECTEUR ) "(" number { "," number } ")" [ DYNAMIQUE ]
-void Translator::ParseHead() {
+void Translator::parseHead() {
     switch (TokenCode) {
     case Tok::Machine:
-        Accept(Tok::Machine, Err::None);
+        accept(Tok::Machine, Err::None);
         return;
     case Tok::Arm:
-        Accept(Tok::Arm, Err::None);
+        accept(Tok::Arm, Err::None);
         LastHeadArm = true;
-        if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
-        Accept(Tok::LParen, Err::LParenExpected);
-        Accept(Tok::Number, Err::NumberExpected);
-        if (TokenCode != Tok::RParen) SyntaxError(Err::RParenExpected);
-        Accept(Tok::RParen, Err::RParenExpected);
+        if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+        accept(Tok::LParen, Err::LParenExpected);
+        accept(Tok::Number, Err::NumberExpected);
+        if (TokenCode != Tok::RParen) syntaxError(Err::RParenExpected);
+        accept(Tok::RParen, Err::RParenExpected);
         return;
     case Tok::Array:
-        Accept(Tok::Array, Err::None);
+        accept(Tok::Array, Err::None);
         LastHeadArray = true;
-        Accept(Tok::LParen, Err::LParenExpected);
-        Accept(Tok::Number, Err::NumberExpected);
+        accept(Tok::LParen, Err::LParenExpected);
+        accept(Tok::Number, Err::NumberExpected);
         while (TokenCode == Tok::Comma) {
-            Accept(Tok::Comma, Err::None);
-            Accept(Tok::Number, Err::NumberExpected);
+            accept(Tok::Comma, Err::None);
+            accept(Tok::Number, Err::NumberExpected);
         }
-        Accept(Tok::RParen, Err::RParenExpected);
-        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+        accept(Tok::RParen, Err::RParenExpected);
+        if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
     default:
-        SyntaxError(Err::TypeExpected);
+        syntaxError(Err::TypeExpected);
     }
 }
 
 // field -> typeword | arrayfield
 // arrayfield -> ( TABLEAU | VECTEUR ) "(" number ")" [ DE typeword ]
-void Translator::ParseField() {
+void Translator::parseField() {
     if (TokenCode != Tok::Array) {
-        Accept(Tok::TypeWord, Err::TypeExpected);
+        accept(Tok::TypeWord, Err::TypeExpected);
         return;
     }
-    Accept(Tok::Array, Err::DeclarationError);
-    Accept(Tok::LParen, Err::LParenExpected);
-    Accept(Tok::Number, Err::NumberExpected);
-    Accept(Tok::RParen, Err::RParenExpected);
+    accept(Tok::Array, Err::DeclarationError);
+    accept(Tok::LParen, Err::LParenExpected);
+    accept(Tok::Number, Err::NumberExpected);
+    accept(Tok::RParen, Err::RParenExpected);
     if (TokenCode == Tok::De) {
-        Accept(Tok::De, Err::None);
-        Accept(Tok::TypeWord, Err::TypeExpected);
+        accept(Tok::De, Err::None);
+        accept(Tok::TypeWord, Err::TypeExpected);
     } else {
         TypeDescriptor += "+I";
     }
 }
 
-} // namespace lw
+} // namespace translator

@@ -18,46 +18,46 @@
 #include <string>
 #include <vector>
 
-namespace lw::descriptor {
+namespace translator::descriptor {
 
 // The pieces of text cut at each separator that stands outside brackets:
 // the fields of a structure (","), the components of a chain ("+").
-std::vector<std::string> Split(const std::string& text, char separator);
+std::vector<std::string> split(const std::string& text, char separator);
 
 // The text without the "(" that starts it and the ")" that ends it:
 // "(I,S)" gives I,S.
-std::string Unbracketed(std::string text);
+std::string unbracketed(std::string text);
 
 // The field descriptors of a field list "(f1,f2,...)"; none for "".
-std::vector<std::string> Fields(const std::string& fieldList);
+std::vector<std::string> fields(const std::string& fieldList);
 
 // The result of a function descriptor: X(type) gives type; "" for any other.
-std::string FunctionResult(const std::string& descriptor);
+std::string functionResult(const std::string& descriptor);
 
 // The type a name gives in an expression: a function its result, an action
 // nothing, anything else its own descriptor.
-std::string ValueType(const std::string& descriptor);
+std::string valueType(const std::string& descriptor);
 
 // The element of a file descriptor: after its first "+", up to the "E" of
 // its header (Y+(I,S)E(I) gives (I,S)); "" without a "+".
-std::string FileElement(const std::string& fileDescriptor);
+std::string fileElement(const std::string& fileDescriptor);
 
 // The header of a file descriptor: what follows its "E" (Y+IE(I,S) gives
 // (I,S)); "" without a header.
-std::string FileHeader(const std::string& fileDescriptor);
+std::string fileHeader(const std::string& fileDescriptor);
 
 // The key of one chain component: M(3) gives M3, V(10,20) gives V10_20,
 // V(5)D gives W5, a structure its structure key.
-std::string ComponentKey(std::string component);
+std::string componentKey(std::string component);
 
 // The key of a structure descriptor "(fields)" (T...) or "(fields)D" (U...).
-std::string StructureKey(std::string descriptor);
+std::string structureKey(std::string descriptor);
 
 // The type key of a descriptor; the key of a module is that of its result.
-std::string TypeKey(const std::string& descriptor);
+std::string typeKey(const std::string& descriptor);
 
 // The key of a file descriptor: the descriptor after its "Y" without
 // brackets, commas and "+" (Y+IE(I,S) gives IEIS), a leading T read as V.
-std::string FileKey(const std::string& fileDescriptor);
+std::string fileKey(const std::string& fileDescriptor);
 
-} // namespace lw::descriptor
+} // namespace translator::descriptor

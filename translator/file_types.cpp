@@ -10,19 +10,19 @@
 #include "errors.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // A bracketed list "(a,b,...)" cut at its commas, without its brackets.
-std::vector<std::string> CutFields(const std::string& text) {
-    const std::string inner = descriptor::Unbracketed(text);
+std::vector<std::string> cutFields(const std::string& text) {
+    const std::string inner = descriptor::unbracketed(text);
     if (inner.empty()) return {};
-    return Translator::CutTypeText(inner, ',');
+    return Translator::cutTypeText(inner, ',');
 }
 
 // Every text from a "%" to the next "%", both included, becomes key.
-std::string FillPercents(const std::string& line, const std::string& key) {
+std::string fillPercents(const std::string& line, const std::string& key) {
     std::string out;
     size_t from = 0;
     for (;;) {
@@ -34,7 +34,7 @@ std::string FillPercents(const std::string& line, const std::string& key) {
     }
 }
 
-std::string Text(size_t i) { return std::to_string(i); }
+std::string text(size_t i) { return std::to_string(i); }
 
 // The generated bodies that replace the library's bodies of the reading and
 // writing routines for a file of scalars.
@@ -44,7 +44,7 @@ struct ScalarBody {
     int skipped;
 };
 
-const std::vector<ScalarBody>& ScalarBodies() {
+const std::vector<ScalarBody>& scalarBodies() {
     static const std::vector<ScalarBody> bodies = {
         {"Liredir",
          {"    BEGIN", "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
@@ -66,185 +66,185 @@ const std::vector<ScalarBody>& ScalarBodies() {
 
 } // namespace
 
-void Translator::EmitFileType(const std::string& name, const std::string& block,
+void Translator::emitFileType(const std::string& name, const std::string& block,
                               const std::string& header) {
     NeedSysutils = true;
     if (!OpenFilesEmitted) {
         OpenFilesEmitted = true;
-        FindSectionContaining("*** Traitement des fichiers ouverts");
-        WriteMachines("  { Traitement des fichiers ouverts }");
+        findSectionContaining("*** Traitement des fichiers ouverts");
+        writeMachines("  { Traitement des fichiers ouverts }");
         std::string line;
-        while (!StartsWith(line = ReadLibraryLine(), "*")) WriteMachines(line);
+        while (!startsWith(line = readLibraryLine(), "*")) writeMachines(line);
     }
 
-    const std::string tf = VariableKey(name);
-    const bool excluded = InList(ExcludedNames, name);
-    if (InList(EmittedTypes, "Y" + tf)) {
-        if (!excluded) VarFile.Line(name + " : " + "Thandle;");
+    const std::string tf = variableKey(name);
+    const bool excluded = inList(ExcludedNames, name);
+    if (inList(EmittedTypes, "Y" + tf)) {
+        if (!excluded) VarFile.line(name + " : " + "Thandle;");
         return;
     }
-    AddToList(EmittedTypes, "Y" + tf);
+    addToList(EmittedTypes, "Y" + tf);
 
     // Block fields and keys.
-    const bool structures = StartsWith(block, "(");
+    const bool structures = startsWith(block, "(");
     std::vector<std::string> bf =
-        structures ? CutFields(block) : std::vector<std::string>{block};
+        structures ? cutFields(block) : std::vector<std::string>{block};
     std::string bk = structures ? "T" : "";
     for (std::string& field : bf) {
-        if (StartsWith(field, "V") || StartsWith(field, "T")) {
+        if (startsWith(field, "V") || startsWith(field, "T")) {
             field[0] = 'V';
-            ReplaceFirst(field, "+", "");
-            ReplaceFirst(field, "(", "");
-            ReplaceFirst(field, ")", "");
+            replaceFirst(field, "+", "");
+            replaceFirst(field, "(", "");
+            replaceFirst(field, ")", "");
         }
         bk += field;
     }
     std::string ts, tl;
-    if (structures && !InList(EmittedTypes, bk)) {
+    if (structures && !inList(EmittedTypes, bk)) {
         ts = "Typestr_" + bk + " = Typestruct_" + tf + ";";
         tl = "Type_" + bk + " = Typestruct_" + tf + "_;    { Utilisation probable } ";
     }
     std::vector<std::string> hf;
     std::string hk;
     if (!header.empty()) {
-        hf = CutFields(header);
+        hf = cutFields(header);
         for (const std::string& field : hf) hk += field;
     }
-    auto isArray = [](const std::string& field) { return StartsWith(field, "V"); };
+    auto isArray = [](const std::string& field) { return startsWith(field, "V"); };
     auto scalarName = [this](const std::string& field) {
-        return field.empty() ? std::string() : ScalarPascalName(field[0]);
+        return field.empty() ? std::string() : scalarPascalName(field[0]);
     };
 
     for (const std::string& field : bf) {
-        if (!isArray(field) || InList(EmittedTypes, field)) continue;
-        AddToList(EmittedTypes, field);
-        EmitArrayType(field, Copy(field, 1, static_cast<long>(field.size()) - 1),
-                      ScalarPascalName(field.back()));
+        if (!isArray(field) || inList(EmittedTypes, field)) continue;
+        addToList(EmittedTypes, field);
+        emitArrayType(field, copyFrom(field, 1, static_cast<long>(field.size()) - 1),
+                      scalarPascalName(field.back()));
     }
 
     const bool withHeader = !header.empty();
-    FindSectionContaining(withHeader ? "*** Y " : "*** Q ");
-    const bool scalarBlock = !bk.empty() && Contains("SCBI", std::string(1, bk[0]));
+    findSectionContaining(withHeader ? "*** Y " : "*** Q ");
+    const bool scalarBlock = !bk.empty() && contains("SCBI", std::string(1, bk[0]));
 
     // A routine group: the directive line holds the header template, then a
     // skipped line, the body template and two skipped lines.
     auto readGroup = [this](std::string& body) {
-        ReadFollowingLine();
-        body = ReadFollowingLine();
-        ReadFollowingLine();
-        ReadFollowingLine();
+        readFollowingLine();
+        body = readFollowingLine();
+        readFollowingLine();
+        readFollowingLine();
     };
     auto writeRoutine = [this](const std::string& head, const std::string& body) {
-        WriteMachines(head);
-        WriteMachines("    BEGIN");
-        WriteMachines(body);
-        WriteMachines("    END;");
-        WriteMachines("");
+        writeMachines(head);
+        writeMachines("    BEGIN");
+        writeMachines(body);
+        writeMachines("    END;");
+        writeMachines("");
     };
     auto structureGroup = [&](const std::string& head, const std::string& body, bool records,
                               const char* commentBefore, const char* commentAfterRecord) {
-        if (!structures || InList(EmittedTypes, bk)) return;
+        if (!structures || inList(EmittedTypes, bk)) return;
         if (records) {
-            AddToList(EmittedTypes, bk);
-            if (commentAfterRecord) WriteMachines(commentAfterRecord);
+            addToList(EmittedTypes, bk);
+            if (commentAfterRecord) writeMachines(commentAfterRecord);
         }
-        if (commentBefore) WriteMachines(commentBefore);
+        if (commentBefore) writeMachines(commentBefore);
         for (size_t i = 1; i <= bf.size(); ++i) {
             std::string h = head, b = body;
-            ReplaceAll(h, "%I%", Text(i));
-            ReplaceAll(h, "%Type_fichier%", tf);
-            ReplaceAll(h, "%Types%", bk);
-            ReplaceAll(b, "%I%", Text(i));
-            ReplaceAll(b, "%Types%", bk);
+            replaceAll(h, "%I%", text(i));
+            replaceAll(h, "%Type_fichier%", tf);
+            replaceAll(h, "%Types%", bk);
+            replaceAll(b, "%I%", text(i));
+            replaceAll(b, "%Types%", bk);
             writeRoutine(h, b);
         }
     };
 
     std::string line;
-    while (!StartsWith(line = ReadLibraryLine(), "*")) {
+    while (!startsWith(line = readLibraryLine(), "*")) {
         if (line.empty()) {
-            WriteMachines("");
+            writeMachines("");
             continue;
         }
         const char directive = line[0];
         const std::string rest = line.substr(1);
         if (directive == ' ') {
-            std::string out = FillPercents(line, tf);
-            if (scalarBlock && Contains(out, "DIV Sizeof")) ReplaceFirst(out, "_Buf", "");
-            WriteMachines(out);
+            std::string out = fillPercents(line, tf);
+            if (scalarBlock && contains(out, "DIV Sizeof")) replaceFirst(out, "_Buf", "");
+            writeMachines(out);
             if (!scalarBlock) continue;
-            for (const ScalarBody& generated : ScalarBodies()) {
-                if (!Contains(out, generated.word)) continue;
-                for (const char* bodyLine : generated.lines) WriteMachines(bodyLine);
-                for (int s = 0; s < generated.skipped; ++s) ReadFollowingLine();
+            for (const ScalarBody& generated : scalarBodies()) {
+                if (!contains(out, generated.word)) continue;
+                for (const char* bodyLine : generated.lines) writeMachines(bodyLine);
+                for (int s = 0; s < generated.skipped; ++s) readFollowingLine();
             }
             continue;
         }
         const bool allowed =
-            Contains(withHeader ? "$0123456789EL" : "$013459EL", std::string(1, directive));
-        if (!allowed) BodyLineNotAllowed(line);
+            contains(withHeader ? "$0123456789EL" : "$013459EL", std::string(1, directive));
+        if (!allowed) bodyLineNotAllowed(line);
 
         switch (directive) {
         case '$': {
             std::string out = rest;
             if (withHeader)
-                ReplaceAll(out, "%Type_fichier%", tf);
+                replaceAll(out, "%Type_fichier%", tf);
             else
-                ReplaceFirst(out, "%Type_fichier%", tf);
-            WriteMachines(out);
+                replaceFirst(out, "%Type_fichier%", tf);
+            writeMachines(out);
             break;
         }
         case '0':
             for (size_t i = 1; i <= bf.size(); ++i) {
                 std::string out = rest;
-                ReplaceFirst(out, "%Type_fichier%", isArray(bf[i - 1]) ? tf + "_Buf" : tf);
-                ReplaceAll(out, "%I%", Text(i));
-                WriteMachines(out);
+                replaceFirst(out, "%Type_fichier%", isArray(bf[i - 1]) ? tf + "_Buf" : tf);
+                replaceAll(out, "%I%", text(i));
+                writeMachines(out);
             }
             break;
         case '1':
             if (!structures) {
                 const std::string lead = "    Typestruct_" + tf;
                 switch (bk.empty() ? ' ' : bk[0]) {
-                case 'S': WriteMachines(lead + " = Typestring ;"); break;
-                case 'C': WriteMachines(lead + " = CHAR ;"); break;
-                case 'I': WriteMachines(lead + " = INTEGER ;"); break;
-                case 'B': WriteMachines(lead + " = BOOLEAN ;"); break;
+                case 'S': writeMachines(lead + " = Typestring ;"); break;
+                case 'C': writeMachines(lead + " = CHAR ;"); break;
+                case 'I': writeMachines(lead + " = INTEGER ;"); break;
+                case 'B': writeMachines(lead + " = BOOLEAN ;"); break;
                 case 'V':
-                    WriteMachines(lead + " = Typevect_" + bk + ";");
-                    WriteMachines(lead + "_Buf = Typetab_" + bk + ";");
+                    writeMachines(lead + " = Typevect_" + bk + ";");
+                    writeMachines(lead + "_Buf = Typetab_" + bk + ";");
                     break;
                 default: break;
                 }
-                for (int s = 0; s < 11; ++s) ReadFollowingLine();
+                for (int s = 0; s < 11; ++s) readFollowingLine();
                 break;
             }
-            WriteMachines("    { Types des champs du bloc}");
+            writeMachines("    { Types des champs du bloc}");
             for (size_t i = 1; i <= bf.size(); ++i) {
                 const std::string& field = bf[i - 1];
                 std::string out = rest;
-                ReplaceAll(out, "%Type_fichier%", tf);
-                ReplaceAll(out, "%I%", Text(i));
-                ReplaceFirst(out, "%Type_champI%",
+                replaceAll(out, "%Type_fichier%", tf);
+                replaceAll(out, "%I%", text(i));
+                replaceFirst(out, "%Type_champI%",
                              isArray(field) ? "Typevect_" + field : scalarName(field));
-                WriteMachines("  " + out);
-                if (Contains(out, "Typevect_")) {
-                    ReplaceFirst(out, "Typevect_", "Typetab_");
-                    ReplaceFirst(out, " =", "_Buf =");
-                    WriteMachines("  " + out);
+                writeMachines("  " + out);
+                if (contains(out, "Typevect_")) {
+                    replaceFirst(out, "Typevect_", "Typetab_");
+                    replaceFirst(out, " =", "_Buf =");
+                    writeMachines("  " + out);
                 }
             }
             break;
         case '2':
-            WriteMachines("");
-            WriteMachines("    { Types des champs de l'en-tête}");
+            writeMachines("");
+            writeMachines("    { Types des champs de l'en-tête}");
             for (size_t j = 1; j <= hf.size(); ++j) {
                 std::string out = rest;
-                ReplaceAll(out, "%Type_fichier%", tf);
-                ReplaceAll(out, "%Types%", hk);
-                ReplaceAll(out, "%I%", Text(j));
-                ReplaceAll(out, "%Type_enteteI%", scalarName(hf[j - 1]));
-                WriteMachines("  " + out);
+                replaceAll(out, "%Type_fichier%", tf);
+                replaceAll(out, "%Types%", hk);
+                replaceAll(out, "%I%", text(j));
+                replaceAll(out, "%Type_enteteI%", scalarName(hf[j - 1]));
+                writeMachines("  " + out);
             }
             break;
         case '3':
@@ -253,9 +253,9 @@ void Translator::EmitFileType(const std::string& name, const std::string& block,
                 const size_t count = directive == '3' ? bf.size() : hf.size();
                 for (size_t i = 1; i <= count; ++i) {
                     std::string out = rest;
-                    ReplaceFirst(out, "%Type_fichier%", tf);
-                    ReplaceAll(out, "%I%", Text(i));
-                    WriteMachines(out);
+                    replaceFirst(out, "%Type_fichier%", tf);
+                    replaceAll(out, "%I%", text(i));
+                    writeMachines(out);
                 }
                 break;
             }
@@ -276,10 +276,10 @@ void Translator::EmitFileType(const std::string& name, const std::string& block,
             } else if (directive == '5' || directive == '6') {
                 for (size_t j = 1; j <= hf.size(); ++j) {
                     std::string h = rest, b = body;
-                    ReplaceAll(h, "%I%", Text(j));
-                    ReplaceAll(h, "%Type_fichier%", tf);
-                    ReplaceAll(b, "%I%", Text(j));
-                    ReplaceAll(b, "%Type_fichier%", tf);
+                    replaceAll(h, "%I%", text(j));
+                    replaceAll(h, "%Type_fichier%", tf);
+                    replaceAll(b, "%I%", text(j));
+                    replaceAll(b, "%Type_fichier%", tf);
                     writeRoutine(h, b);
                 }
             } else if (directive == '7') {
@@ -293,39 +293,39 @@ void Translator::EmitFileType(const std::string& name, const std::string& block,
         case '9':
             if (!ts.empty()) {
                 std::string out = rest;
-                ReplaceFirst(out, "LIGNE_TYPEDEF", ts);
-                WriteMachines(out);
-                WriteMachines("    " + tl);
-                WriteMachines("");
+                replaceFirst(out, "LIGNE_TYPEDEF", ts);
+                writeMachines(out);
+                writeMachines("    " + tl);
+                writeMachines("");
             }
             break;
         case 'E':
         case 'L':
-            if (StartsWith(bk, "V")) {
-                WriteMachines(directive == 'E' ? "      Buffer := Buf^;" : "      Buf^ := Buffer;");
+            if (startsWith(bk, "V")) {
+                writeMachines(directive == 'E' ? "      Buffer := Buf^;" : "      Buf^ := Buffer;");
                 break;
             }
             for (size_t i = 1; i <= bf.size(); ++i) {
                 const std::string& field = bf[i - 1];
-                const std::string c = "Champ" + Text(i);
+                const std::string c = "Champ" + text(i);
                 if (isArray(field)) {
-                    const std::string n = Copy(field, 2, static_cast<long>(field.size()) - 2);
-                    WriteMachines("      FOR I:=1 TO " + n + " DO ");
-                    WriteMachines(directive == 'E'
+                    const std::string n = copyFrom(field, 2, static_cast<long>(field.size()) - 2);
+                    writeMachines("      FOR I:=1 TO " + n + " DO ");
+                    writeMachines(directive == 'E'
                                       ? "        Buffer." + c + "[I]:= Buf^." + c + "^[I];"
                                       : "        Buf^." + c + "^[I]:= Buffer." + c + "[I];");
                 } else {
-                    WriteMachines(directive == 'E' ? "      Buffer." + c + ":= Buf^." + c + ";"
+                    writeMachines(directive == 'E' ? "      Buffer." + c + ":= Buf^." + c + ";"
                                                    : "      Buf^." + c + ":= Buffer." + c + ";");
                 }
             }
             break;
         default:
-            BodyLineNotAllowed(line);
+            bodyLineNotAllowed(line);
         }
     }
 
-    if (!excluded) VarFile.Line(name + " : " + " Thandle;");
+    if (!excluded) VarFile.line(name + " : " + " Thandle;");
 }
 
-} // namespace lw
+} // namespace translator

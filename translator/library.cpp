@@ -9,7 +9,7 @@
 #include "errors.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
@@ -19,7 +19,7 @@ const char* const kLibraryName = "lw_pascal/implementations_pascal.txt";
 
 // ---- The library ------------------------------------------------------------
 
-void Translator::FindSection(const std::function<bool(const std::string&)>& rule,
+void Translator::findSection(const std::function<bool(const std::string&)>& rule,
                              const std::string& description) {
     LibrarySection = description;
     for (size_t i = 0; i < LibraryLines.size(); ++i) {
@@ -29,46 +29,46 @@ void Translator::FindSection(const std::function<bool(const std::string&)>& rule
         }
     }
     LibraryPos = LibraryLines.size();
-    LibraryMalformed("section « " + description + " » introuvable");
+    libraryMalformed("section « " + description + " » introuvable");
 }
 
-void Translator::FindSectionContaining(const std::string& marker) {
-    FindSection([&marker](const std::string& line) { return Contains(line, marker); }, marker);
+void Translator::findSectionContaining(const std::string& marker) {
+    findSection([&marker](const std::string& line) { return contains(line, marker); }, marker);
 }
 
-void Translator::FindMachineSection(char letter) {
+void Translator::findMachineSection(char letter) {
     const std::string marker = std::string("*** ") + letter;
-    FindSection([&marker](const std::string& line) { return StartsWith(line, marker); }, marker);
+    findSection([&marker](const std::string& line) { return startsWith(line, marker); }, marker);
 }
 
-std::string Translator::ReadLibraryLine() {
+std::string Translator::readLibraryLine() {
     // Every body ends with a line that starts with "*": a library cut short
     // ends inside a section.
     if (LibraryPos >= LibraryLines.size())
-        LibraryMalformed("section « " + LibrarySection +
+        libraryMalformed("section « " + LibrarySection +
                          " » tronquée (la bibliothèque finit avant la fin de la section)");
     return LibraryLines[LibraryPos++];
 }
 
-void Translator::LibraryMalformed(const std::string& detail) {
+void Translator::libraryMalformed(const std::string& detail) {
     throw IoFailure{std::string("Bibliothèque ") + kLibraryName + " : " + detail};
 }
 
-std::string Translator::ReadFollowingLine() {
-    const std::string line = ReadLibraryLine();
-    if (StartsWith(line, "*"))
-        LibraryMalformed("section « " + LibrarySection +
+std::string Translator::readFollowingLine() {
+    const std::string line = readLibraryLine();
+    if (startsWith(line, "*"))
+        libraryMalformed("section « " + LibrarySection +
                          " » : fin de section au milieu d'une directive");
     return line;
 }
 
-void Translator::BodyLineNotAllowed(const std::string& line) {
-    LibraryMalformed("section « " + LibrarySection + " » : ligne non permise « " + line + " »");
+void Translator::bodyLineNotAllowed(const std::string& line) {
+    libraryMalformed("section « " + LibrarySection + " » : ligne non permise « " + line + " »");
 }
 
-void Translator::WriteMachines(const std::string& line) {
-    if (Contains(line, "Typestring")) NeedTypestring = true;
-    MachinesFile.Line(line);
+void Translator::writeMachines(const std::string& line) {
+    if (contains(line, "Typestring")) NeedTypestring = true;
+    MachinesFile.line(line);
 }
 
 // ---- Type keys --------------------------------------------------------------
@@ -77,7 +77,7 @@ namespace {
 
 // The descriptor of a name, by the lookup rule of the symbol table (newest
 // entry first); an undeclared name reads as the empty descriptor.
-std::string DescriptorFor(const Translator& t, const std::string& name) {
+std::string descriptorFor(const Translator& t, const std::string& name) {
     const int top = std::min(t.SymbolCount, Translator::kMaxSymbols);
     for (int i = top; i >= 1; --i)
         if (t.SymbolTable[static_cast<size_t>(i)].name == name)
@@ -88,37 +88,37 @@ std::string DescriptorFor(const Translator& t, const std::string& name) {
 // The descriptor of a name with file buffers followed to their file ("*F"
 // reads as the descriptor of F). A buffer of a buffer is followed at most
 // as many times as there are symbols, so a cycle cannot hang the run.
-std::string FollowBuffers(const Translator& t, const std::string& name) {
-    std::string d = DescriptorFor(t, name);
-    for (int hops = 0; StartsWith(d, "*"); ++hops) {
+std::string followBuffers(const Translator& t, const std::string& name) {
+    std::string d = descriptorFor(t, name);
+    for (int hops = 0; startsWith(d, "*"); ++hops) {
         if (hops > Translator::kMaxSymbols) return {};
-        d = DescriptorFor(t, d.substr(1));
+        d = descriptorFor(t, d.substr(1));
     }
     return d;
 }
 
 } // namespace
 
-std::string Translator::VariableKey(const std::string& name) const {
-    const std::string d = FollowBuffers(*this, name);
-    return StartsWith(d, "Y") ? descriptor::FileKey(d) : descriptor::TypeKey(d);
+std::string Translator::variableKey(const std::string& name) const {
+    const std::string d = followBuffers(*this, name);
+    return startsWith(d, "Y") ? descriptor::fileKey(d) : descriptor::typeKey(d);
 }
 
-std::string Translator::ContentKey(const std::string& name) const {
-    const std::string d = FollowBuffers(*this, name);
-    return descriptor::TypeKey(StartsWith(d, "Y") ? descriptor::FileElement(d) : d);
+std::string Translator::contentKey(const std::string& name) const {
+    const std::string d = followBuffers(*this, name);
+    return descriptor::typeKey(startsWith(d, "Y") ? descriptor::fileElement(d) : d);
 }
 
-std::string Translator::ElementKey(const std::string& name) const {
-    std::string d = DescriptorFor(*this, name);
-    if (StartsWith(d, "(")) return descriptor::StructureKey(d);
-    Delete(d, 1, static_cast<long>(Pos("+", d)));
-    return descriptor::TypeKey(d);
+std::string Translator::elementKey(const std::string& name) const {
+    std::string d = descriptorFor(*this, name);
+    if (startsWith(d, "(")) return descriptor::structureKey(d);
+    deleteFrom(d, 1, static_cast<long>(pos("+", d)));
+    return descriptor::typeKey(d);
 }
 
 // ---- Pascal names -----------------------------------------------------------
 
-std::string Translator::ScalarPascalName(char letter) {
+std::string Translator::scalarPascalName(char letter) {
     switch (letter) {
     case 'I': return "INTEGER";
     case 'B': return "BOOLEAN";
@@ -128,34 +128,34 @@ std::string Translator::ScalarPascalName(char letter) {
     }
 }
 
-std::string Translator::ElementTypeName(const std::string& key) {
-    if (key.size() == 1 && Contains("IBCS", key)) return ScalarPascalName(key[0]);
-    if (StartsWith(key, "T")) return "Typestr_" + key;
-    if (StartsWith(key, "V")) return "Typevect_" + key;
+std::string Translator::elementTypeName(const std::string& key) {
+    if (key.size() == 1 && contains("IBCS", key)) return scalarPascalName(key[0]);
+    if (startsWith(key, "T")) return "Typestr_" + key;
+    if (startsWith(key, "V")) return "Typevect_" + key;
     return "Pointeur_" + key;
 }
 
 // ---- Standard routines ------------------------------------------------------
 
-void Translator::EmitStandardRoutines() {
+void Translator::emitStandardRoutines() {
     while (!UsedRoutines.empty()) {
-        const size_t close = Pos("]", UsedRoutines);
-        const std::string item = close > 0 ? Copy(UsedRoutines, 1, static_cast<long>(close))
+        const size_t close = pos("]", UsedRoutines);
+        const std::string item = close > 0 ? copyFrom(UsedRoutines, 1, static_cast<long>(close))
                                            : UsedRoutines;
         std::string name = item;
-        ReplaceFirst(name, "[", "");
-        ReplaceFirst(name, "]", "");
-        if (!name.empty() && !InList(EmittedRoutines, name)) {
-            AddToList(EmittedRoutines, name);
-            FindSectionContaining(name);
+        replaceFirst(name, "[", "");
+        replaceFirst(name, "]", "");
+        if (!name.empty() && !inList(EmittedRoutines, name)) {
+            addToList(EmittedRoutines, name);
+            findSectionContaining(name);
             std::string line;
-            while (!StartsWith(line = ReadLibraryLine(), "*")) {
-                if (Contains(line, "Typestring")) NeedTypestring = true;
-                StandardFile.Line(line);
+            while (!startsWith(line = readLibraryLine(), "*")) {
+                if (contains(line, "Typestring")) NeedTypestring = true;
+                StandardFile.line(line);
             }
         }
-        Delete(UsedRoutines, 1, static_cast<long>(item.size()));
+        deleteFrom(UsedRoutines, 1, static_cast<long>(item.size()));
     }
 }
 
-} // namespace lw
+} // namespace translator

@@ -9,7 +9,7 @@
 #include "status_file.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace fs = std::filesystem;
 
@@ -20,7 +20,7 @@ constexpr const char* kPartFiles[] = {"Pascal.txt", "Principal.txt", "Prototypes
                                       "Oper.txt",   "Machines.txt",  "Var.txt",        "Comment.txt"};
 } // namespace
 
-RunSettings RunSettings::FromArgument(const std::string& argument) {
+RunSettings RunSettings::fromArgument(const std::string& argument) {
     std::string text = argument;
     for (char& c : text)
         if (c == '\\') c = '/';
@@ -52,17 +52,17 @@ Translator::Translator(RunSettings settings)
     : Settings(std::move(settings)), ExchangeFolder(Settings.exchangeFolder),
       RootFolder(Settings.rootFolder) {}
 
-fs::path Translator::Exchange(const std::string& fileName) const { return ExchangeFolder / fileName; }
+fs::path Translator::exchange(const std::string& fileName) const { return ExchangeFolder / fileName; }
 
-RunOutcome Translator::Run() {
+RunOutcome Translator::run() {
     RunOutcome outcome;
     auto writeStatus = [&](unsigned status, long number, const std::string& message) {
-        if (!orvane::writeStatusFile(Exchange("f_erreur.txt"), {status, number, message})) {
+        if (!orvane::writeStatusFile(exchange("f_erreur.txt"), {status, number, message})) {
             // No report at all rather than an earlier run's.
-            EraseFile(Exchange("f_erreur.txt"));
+            eraseFile(exchange("f_erreur.txt"));
             outcome.kind = RunOutcome::Kind::IoError;
             outcome.dialogText =
-                "Impossible d'écrire le fichier : " + Exchange("f_erreur.txt").string();
+                "Impossible d'écrire le fichier : " + exchange("f_erreur.txt").string();
         }
     };
     // A run that cannot read or write its files must not leave an earlier
@@ -70,7 +70,7 @@ RunOutcome Translator::Run() {
     // that a full disk has room for the report (status 3: the translation
     // failed).
     auto ioFailure = [&](const std::string& text) {
-        DiscardPartFiles();
+        discardPartFiles();
         outcome.kind = RunOutcome::Kind::IoError;
         outcome.message = text;
         writeStatus(3, 0, text);
@@ -85,26 +85,26 @@ RunOutcome Translator::Run() {
         // The memo copy: the main window's memo is empty at this point.
         try {
             OutFile memo;
-            memo.Open(Exchange("fcompil.orw"));
-            memo.Close();
+            memo.open(exchange("fcompil.orw"));
+            memo.close();
         } catch (const IoFailure&) {
         }
         writeStatus(2, line, message);
     };
     try {
-        StartRun();
-        TranslateProgram();
-        ResFile.Close();
+        startRun();
+        translateProgram();
+        ResFile.close();
         outcome.message = "Pas d'erreur";
         writeStatus(1, 0, outcome.message);
     } catch (const LexicalFailure& e) {
         outcome.kind = RunOutcome::Kind::LexicalError;
-        outcome.message = LexicalMessage(e.number);
+        outcome.message = lexicalMessage(e.number);
         outcome.line = LineNumber - 1;
         outcome.dialogText = "Erreur syntaxique";
         writeStatus(2, outcome.line, outcome.message);
     } catch (const SyntaxFailure& e) {
-        syntaxOutcome(SyntaxMessage(e.number), e.line);
+        syntaxOutcome(syntaxMessage(e.number), e.line);
     } catch (const SemanticFailure& e) {
         syntaxOutcome(e.message, e.line);
     } catch (const TableOverflow& e) {
@@ -119,16 +119,16 @@ RunOutcome Translator::Run() {
     return outcome;
 }
 
-void Translator::DiscardPartFiles() {
+void Translator::discardPartFiles() {
     for (OutFile* file : {&ResFile, &PascalFile, &PrincipalFile, &PrototypesFile, &StandardFile,
                           &OperFile, &MachinesFile, &VarFile, &CommentFile, &ProgPascalFile})
-        file->Discard();
-    for (const char* name : kPartFiles) EraseFile(Exchange(name));
-    EraseFile(Exchange("Res.txt"));
-    EraseFile(Exchange("Prog_Pascal.txt.part"));
+        file->discard();
+    for (const char* name : kPartFiles) eraseFile(exchange(name));
+    eraseFile(exchange("Res.txt"));
+    eraseFile(exchange("Prog_Pascal.txt.part"));
 }
 
-void Translator::StartRun() {
+void Translator::startRun() {
     SourceLine.clear();
     SourceLineLength = 0;
     Column = 0;
@@ -137,17 +137,17 @@ void Translator::StartRun() {
     SourceIndex = 0;
     if (!fs::is_regular_file(Settings.sourcePath))
         throw IoFailure{"Algorithme introuvable : " + Settings.sourcePath.string()};
-    SourceLines = ReadLines(Settings.sourcePath);
-    ResFile.Open(Exchange("Res.txt"));
+    SourceLines = readLines(Settings.sourcePath);
+    ResFile.open(exchange("Res.txt"));
     TokenText.clear();
     IndentLevel = 2;
     OutLine = "  ";
     IndentStep = 2;
     SavedIndent = IndentLevel;
-    Scan();
+    scan();
 }
 
-void Translator::ResetModuleState() {
+void Translator::resetModuleState() {
     UsedRoutines.clear();
     InitRequests.clear();
     ResultName.clear();
@@ -158,79 +158,79 @@ void Translator::ResetModuleState() {
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 // up to the main program's FIN.
-void Translator::TranslateMainProgram() {
-    if (TokenCode == Tok::Soit) TranslateDeclarations();
+void Translator::translateMainProgram() {
+    if (TokenCode == Tok::Soit) translateDeclarations();
     if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::Debut, Err::DeclarationError);
+    flushLine();
+    accept(Tok::Debut, Err::DeclarationError);
     IndentLevel += IndentStep;
-    FlushLine();
-    StatementList();
+    flushLine();
+    statementList();
     IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::Fin, Err::FinExpected);
-    WriteRes(OutLine);
-    ResFile.Close();
+    flushLine();
+    accept(Tok::Fin, Err::FinExpected);
+    writeRes(OutLine);
+    ResFile.close();
 }
 
-void Translator::StartNextResFile() {
-    ResFile.Open(Exchange("Res.txt"));
-    CommentFile.Close();
-    if (fs::exists(Exchange("Comment.txt")))
-        for (const std::string& line : ReadLines(Exchange("Comment.txt")))
-            if (!line.empty()) WriteRes(line);
+void Translator::startNextResFile() {
+    ResFile.open(exchange("Res.txt"));
+    CommentFile.close();
+    if (fs::exists(exchange("Comment.txt")))
+        for (const std::string& line : readLines(exchange("Comment.txt")))
+            if (!line.empty()) writeRes(line);
     OutLine.clear();
 }
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
-void Translator::TranslateProgram() {
-    OpenPartFiles();
+void Translator::translateProgram() {
+    openPartFiles();
     SymbolCount = 0;
     FirstLocal = 1;
-    ResetModuleState();
-    TranslateMainProgram();
+    resetModuleState();
+    translateMainProgram();
     TempCounter = 0;
     LoopVarCount = 0;
-    AssembleDeclarations();
-    StartNextResFile();
+    assembleDeclarations();
+    startNextResFile();
     FirstLocal = SymbolCount + 1;
     if (TokenCode == Tok::Semicolon) {
         // The ";" after the main program's FIN has no place in the Pascal
         // program: it is never echoed, even when a comment follows it.
         TokenText.clear();
-        Accept(Tok::Semicolon, Err::None);
+        accept(Tok::Semicolon, Err::None);
     }
     while (TokenCode == Tok::Action || TokenCode == Tok::Fonction) {
         IndentLevel = 2;
         SymbolCount = FirstLocal - 1;
-        ResetModuleState();
+        resetModuleState();
         OutLine.clear();
-        TranslateModule();
-        ResFile.Close();
+        translateModule();
+        ResFile.close();
         TempCounter = 0;
         LoopVarCount = 0;
-        AssembleDeclarations();
-        StartNextResFile();
+        assembleDeclarations();
+        startNextResFile();
     }
-    if (TokenCode != Tok::End) SyntaxError(Err::ModuleExpected);
-    AppendPrincipal();
-    ClosePartFiles();
+    if (TokenCode != Tok::End) syntaxError(Err::ModuleExpected);
+    appendPrincipal();
+    closePartFiles();
 }
 
-void Translator::OpenPartFiles() {
+void Translator::openPartFiles() {
     LibraryPath = orvane::resolveUnderRoot(RootFolder, "lw_pascal/implementations_pascal.txt");
     if (!fs::is_regular_file(LibraryPath))
         throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
-    LibraryLines = ReadLines(LibraryPath);
+    LibraryLines = readLines(LibraryPath);
     LibraryPos = 0;
     ParameterTypes.clear();
     NilArguments.clear();
-    PascalFile.Open(Exchange("Pascal.txt"));
-    PrincipalFile.Open(Exchange("Principal.txt"));
-    PrototypesFile.Open(Exchange("Prototypes.txt"));
-    StandardFile.Open(Exchange("Standard.txt"));
-    OperFile.Open(Exchange("Oper.txt"));
-    MachinesFile.Open(Exchange("Machines.txt"));
+    PascalFile.open(exchange("Pascal.txt"));
+    PrincipalFile.open(exchange("Principal.txt"));
+    PrototypesFile.open(exchange("Prototypes.txt"));
+    StandardFile.open(exchange("Standard.txt"));
+    OperFile.open(exchange("Oper.txt"));
+    MachinesFile.open(exchange("Machines.txt"));
     EmittedTypes.clear();
     EmittedRoutines.clear();
     EmittedInits.clear();
@@ -243,108 +243,108 @@ void Translator::OpenPartFiles() {
     HeaderComment = false;
 }
 
-void Translator::AppendPrincipal() {
-    PrincipalFile.Close();
-    for (const std::string& line : ReadLines(Exchange("Principal.txt"))) PascalFile.Line(line);
+void Translator::appendPrincipal() {
+    PrincipalFile.close();
+    for (const std::string& line : readLines(exchange("Principal.txt"))) PascalFile.line(line);
 }
 
-void Translator::ClosePartFiles() {
-    PascalFile.Close();
-    PrincipalFile.Close();
-    PrototypesFile.Close();
-    StandardFile.Close();
-    OperFile.Close();
-    MachinesFile.Close();
-    AssembleProgram();
-    for (const char* name : kPartFiles) EraseFile(Exchange(name));
+void Translator::closePartFiles() {
+    PascalFile.close();
+    PrincipalFile.close();
+    PrototypesFile.close();
+    StandardFile.close();
+    OperFile.close();
+    MachinesFile.close();
+    assembleProgram();
+    for (const char* name : kPartFiles) eraseFile(exchange(name));
 }
 
 namespace {
 
 // One line of the banner's frame: the text padded to 43 characters.
-std::string BannerLine(const std::string& text) {
+std::string bannerLine(const std::string& text) {
     std::string padded = text;
     padded.resize(43, ' ');
-    return "  /**" + Blanks(13) + padded + "**/";
+    return "  /**" + blanks(13) + padded + "**/";
 }
 
 } // namespace
 
-void Translator::AssembleProgram() {
-    const TextLines pascalFile(Exchange("Pascal.txt")), machinesFile(Exchange("Machines.txt")),
-        standardFile(Exchange("Standard.txt")), operFile(Exchange("Oper.txt")),
-        prototypesFile(Exchange("Prototypes.txt"));
-    const std::vector<std::string_view>& pascal = pascalFile.Lines();
-    const std::vector<std::string_view>& machines = machinesFile.Lines();
-    const std::vector<std::string_view>& standard = standardFile.Lines();
-    const std::vector<std::string_view>& oper = operFile.Lines();
-    const std::vector<std::string_view>& prototypes = prototypesFile.Lines();
+void Translator::assembleProgram() {
+    const TextLines pascalFile(exchange("Pascal.txt")), machinesFile(exchange("Machines.txt")),
+        standardFile(exchange("Standard.txt")), operFile(exchange("Oper.txt")),
+        prototypesFile(exchange("Prototypes.txt"));
+    const std::vector<std::string_view>& pascal = pascalFile.lines();
+    const std::vector<std::string_view>& machines = machinesFile.lines();
+    const std::vector<std::string_view>& standard = standardFile.lines();
+    const std::vector<std::string_view>& oper = operFile.lines();
+    const std::vector<std::string_view>& prototypes = prototypesFile.lines();
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
-    const fs::path finalPath = Exchange("Prog_Pascal.txt");
-    const fs::path partialPath = Exchange("Prog_Pascal.txt.part");
-    ProgPascalFile.Open(partialPath);
+    const fs::path finalPath = exchange("Prog_Pascal.txt");
+    const fs::path partialPath = exchange("Prog_Pascal.txt.part");
+    ProgPascalFile.open(partialPath);
     OutFile& out = ProgPascalFile;
-    out.Line("  {**--------------------------------------------------------**/");
-    out.Line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
-    out.Line(BannerLine("Equipe Orvane II+ pour Linux"));
-    out.Line(BannerLine("Enseignement de l'algorithmique en W"));
-    out.Line(BannerLine("(c) 2026 - Tous droits reserves"));
-    out.Line("  /**--------------------------------------------------------**}");
-    out.Line("");
+    out.line("  {**--------------------------------------------------------**/");
+    out.line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
+    out.line(bannerLine("Equipe Orvane II+ pour Linux"));
+    out.line(bannerLine("Enseignement de l'algorithmique en W"));
+    out.line(bannerLine("(c) 2026 - Tous droits reserves"));
+    out.line("  /**--------------------------------------------------------**}");
+    out.line("");
 
     size_t next = 0;
     if (HeaderComment) {
         while (next < pascal.size()) {
             const std::string_view line = pascal[next++];
-            if (Contains(line, "$$$")) break;
-            out.Line(line);
+            if (contains(line, "$$$")) break;
+            out.line(line);
         }
     }
-    out.Line("  PROGRAM Mon_programme;");
-    if (NeedSysutils) out.Line("  Uses Sysutils;");
-    if (NeedTypestring) out.Line("  TYPE Typestring = STRING[255];");
-    for (const std::string_view line : machines) out.Line(line);
+    out.line("  PROGRAM Mon_programme;");
+    if (NeedSysutils) out.line("  Uses Sysutils;");
+    if (NeedTypestring) out.line("  TYPE Typestring = STRING[255];");
+    for (const std::string_view line : machines) out.line(line);
 
     auto section = [&out](const std::vector<std::string_view>& lines, const std::string& title) {
         if (lines.empty()) return;
-        out.Line("");
-        out.Line(title);
-        out.Line("");
-        for (const std::string_view line : lines) out.Line(line);
+        out.line("");
+        out.line(title);
+        out.line("");
+        for (const std::string_view line : lines) out.line(line);
     };
     for (; next < pascal.size(); ++next) {
         const std::string_view line = pascal[next];
         if (line == "$$$") continue;
-        if (Contains(line, "$Fin Var")) {
+        if (contains(line, "$Fin Var")) {
             section(standard, "  { Fonctions standards }");
             section(oper, "  { Macro opérations }");
             if (!prototypes.empty()) {
-                out.Line("");
-                out.Line("  { Prototypes des procédures et/ou fonctions }");
-                out.Line("");
+                out.line("");
+                out.line("  { Prototypes des procédures et/ou fonctions }");
+                out.line("");
                 for (const std::string_view prototype : prototypes)
-                    out.Line("  " + std::string(prototype));
+                    out.line("  " + std::string(prototype));
             }
-            if (prototypes.size() != 1) out.Line("");
+            if (prototypes.size() != 1) out.line("");
             continue;
         }
-        if (Contains(line, "END.")) out.Line("     ;READLN;");
-        if (Contains(line, "$Nil:")) {
+        if (contains(line, "END.")) out.line("     ;READLN;");
+        if (contains(line, "$Nil:")) {
             // A NIL argument's temporary takes its parameter's type.
             std::string filled(line);
             for (size_t index = 0; index < NilArguments.size(); ++index)
-                ReplaceAll(filled, NilArgumentPlaceholder(index), NilArgumentType(index));
-            out.Line(filled);
+                replaceAll(filled, nilArgumentPlaceholder(index), nilArgumentType(index));
+            out.line(filled);
             continue;
         }
-        out.Line(line);
+        out.line(line);
     }
-    out.Close();
+    out.close();
     std::error_code ec;
     fs::rename(partialPath, finalPath, ec);
     if (ec) throw IoFailure{"Impossible d'écrire le fichier : " + finalPath.string()};
 }
 
-} // namespace lw
+} // namespace translator

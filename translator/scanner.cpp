@@ -7,27 +7,27 @@
 #include "pascal_names.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
-void Translator::WriteRes(const std::string& line) { ResFile.Line(line); }
+void Translator::writeRes(const std::string& line) { ResFile.line(line); }
 
-void Translator::FlushLine() {
-    if (!OutLine.empty()) WriteRes(OutLine);
-    OutLine = Indent(IndentLevel);
+void Translator::flushLine() {
+    if (!OutLine.empty()) writeRes(OutLine);
+    OutLine = indent(IndentLevel);
 }
 
-void Translator::LexicalError(LexErr error) { throw LexicalFailure{static_cast<int>(error)}; }
+void Translator::lexicalError(LexErr error) { throw LexicalFailure{static_cast<int>(error)}; }
 
-void Translator::Classify() { CurClass = CharClass(CurChar); }
+void Translator::classify() { CurClass = CharClass(CurChar); }
 
 namespace {
 
 // NextChar past the end of the source line: the next line is read.
-void NextSourceLine(Translator& t) {
+void nextSourceLine(Translator& t) {
     // A comment being copied, or just copied, ends its output line here.
     if (t.EchoDone) {
         std::string& buffer = t.CommentInLine ? t.OutLine : t.CommentLine;
-        t.WriteRes(buffer);
+        t.writeRes(buffer);
         buffer.clear();
     }
     constexpr size_t limit = Translator::kSourceLineLimit;
@@ -46,34 +46,34 @@ void NextSourceLine(Translator& t) {
         ++t.LineNumber;
         t.Column = 1;
         t.CurChar = line[0];
-        t.Classify();
+        t.classify();
     }
     t.SourceLineLength = static_cast<long>(line.size());
 }
 
 } // namespace
 
-void Translator::NextChar() {
+void Translator::nextChar() {
     ++Column;
-    if (Column > SourceLineLength) return NextSourceLine(*this);
+    if (Column > SourceLineLength) return nextSourceLine(*this);
     CurChar = SourceLine[static_cast<size_t>(Column - 1)];
-    Classify();
+    classify();
 }
 
 namespace {
 
 // Letters, digits and "_" in upper case.
-char UpperWordChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperWordChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Identifiers keep an upper-case first letter and lower-case others.
-void NormaliseIdentifier(std::string& upper) {
+void normaliseIdentifier(std::string& upper) {
     for (size_t i = 1; i < upper.size(); ++i)
         if (upper[i] >= 'A' && upper[i] <= 'Z') upper[i] = static_cast<char>(upper[i] - 'A' + 'a');
 }
 
 } // namespace
 
-void Translator::Scan() {
+void Translator::scan() {
     PrevTokenText = TokenText;
     PrevTokenCode = TokenCode;
     EchoDone = false;
@@ -83,8 +83,8 @@ void Translator::Scan() {
     auto echoPrevious = [this] {
         if (OutLine.size() + 1 + PrevTokenText.size() > kOutLineLimit) {
             IndentLevel = SavedIndent;
-            if (!OutLine.empty()) WriteRes(OutLine);
-            OutLine = Indent(IndentLevel);
+            if (!OutLine.empty()) writeRes(OutLine);
+            OutLine = indent(IndentLevel);
         }
         OutLine += ' ';
         OutLine += PrevTokenText;
@@ -99,33 +99,33 @@ void Translator::Scan() {
         EchoDone = true;
         if (PrevTokenText == "END" || PrevTokenText == ";" || PrevTokenText == "$FIN") {
             CommentInLine = true;
-            WriteRes(OutLine);
-            OutLine = Indent(IndentLevel);
+            writeRes(OutLine);
+            OutLine = indent(IndentLevel);
         } else {
             CommentInLine = false;
-            CommentLine = Indent(IndentLevel);
+            CommentLine = indent(IndentLevel);
         }
         // NextChar may write and empty the buffer at each line end, so the
         // member is named afresh at each use.
         auto buffer = [this]() -> std::string& { return CommentInLine ? OutLine : CommentLine; };
         buffer() += "{";
-        NextChar(); // past "{" or past the "*" of "/*"
+        nextChar(); // past "{" or past the "*" of "/*"
         if (braces) {
             while (CurChar != '}') {
-                if (CurChar == '$') LexicalError(LexErr::EofInComment);
+                if (CurChar == '$') lexicalError(LexErr::EofInComment);
                 buffer() += CurChar == '{' ? ' ' : CurChar;
-                NextChar();
+                nextChar();
             }
             buffer() += "}";
-            NextChar();
+            nextChar();
         } else {
             for (;;) {
-                if (CurChar == '$') LexicalError(LexErr::EofInComment);
+                if (CurChar == '$') lexicalError(LexErr::EofInComment);
                 if (CurChar == '*') {
-                    NextChar();
+                    nextChar();
                     if (CurChar == '/') {
                         buffer() += "}";
-                        NextChar();
+                        nextChar();
                         break;
                     }
                     buffer() += '*';
@@ -133,18 +133,18 @@ void Translator::Scan() {
                 }
                 // A brace would end or open the Pascal comment early.
                 buffer() += CurChar == '{' || CurChar == '}' ? ' ' : CurChar;
-                NextChar();
+                nextChar();
             }
         }
         if (!CommentInLine) {
-            WriteRes(CommentLine);
+            writeRes(CommentLine);
             CommentLine.clear();
         }
     };
 
     for (;;) {
         std::string text;
-        while (CurChar == ' ') NextChar();
+        while (CurChar == ' ') nextChar();
         switch (CurClass) {
         case w::kDigitClass: { // number
             char digits[10];
@@ -152,9 +152,9 @@ void Translator::Scan() {
             int count = 0;
             while (CurClass == w::kDigitClass) {
                 if (++count <= 10) digits[size++] = CurChar;
-                NextChar();
+                nextChar();
             }
-            if (count > 10) LexicalError(LexErr::NumberTooLong);
+            if (count > 10) lexicalError(LexErr::NumberTooLong);
             size_t first = 0; // leading zeros dropped
             while (size - first > 1 && digits[first] == '0') ++first;
             TokenCode = Tok::Number;
@@ -166,10 +166,10 @@ void Translator::Scan() {
             size_t size = 0;
             int count = 0;
             while (CurClass == w::kDigitClass || CurClass == w::kLetterClass) {
-                if (++count <= 19) word[size++] = UpperWordChar(CurChar);
-                NextChar();
+                if (++count <= 19) word[size++] = upperWordChar(CurChar);
+                nextChar();
             }
-            if (count >= 20) LexicalError(LexErr::IdentifierTooLong);
+            if (count >= 20) lexicalError(LexErr::IdentifierTooLong);
             const std::string_view upper(word, size);
             if (const Keyword* keyword = LookupKeyword(upper)) {
                 TokenCode = keyword->code;
@@ -177,8 +177,8 @@ void Translator::Scan() {
             } else {
                 TokenCode = Tok::Identifier;
                 TokenText = upper;
-                NormaliseIdentifier(TokenText);
-                TokenText = PascalIdentifier(std::move(TokenText));
+                normaliseIdentifier(TokenText);
+                TokenText = pascalIdentifier(std::move(TokenText));
             }
             break;
         }
@@ -186,7 +186,7 @@ void Translator::Scan() {
             const SymbolToken symbol = OneCharSymbol(CurChar);
             TokenCode = symbol.code;
             TokenText = symbol.pascal;
-            NextChar();
+            nextChar();
             break;
         }
         case w::kSlashOrBraceClass: // comment, or "/" for DIV
@@ -194,7 +194,7 @@ void Translator::Scan() {
                 copyComment(true);
                 continue;
             }
-            NextChar();
+            nextChar();
             if (CurChar == '*') {
                 copyComment(false);
                 continue;
@@ -204,28 +204,28 @@ void Translator::Scan() {
             break;
         case w::kLessClass: // "<", "<=", "<>"
             text = "<";
-            NextChar();
+            nextChar();
             if (CurChar == '=' || CurChar == '>') {
                 text += CurChar;
-                NextChar();
+                nextChar();
             }
             TokenCode = Tok::Comparison;
             TokenText = text;
             break;
         case w::kGreaterClass: // ">", ">="
             text = ">";
-            NextChar();
+            nextChar();
             if (CurChar == '=') {
                 text += CurChar;
-                NextChar();
+                nextChar();
             }
             TokenCode = Tok::Comparison;
             TokenText = text;
             break;
         case w::kColonClass: // ":" or ":="
-            NextChar();
+            nextChar();
             if (CurChar == '=') {
-                NextChar();
+                nextChar();
                 TokenCode = Tok::Assign;
                 TokenText = ":=";
             } else {
@@ -236,12 +236,12 @@ void Translator::Scan() {
         case w::kQuoteClass: { // string constant; a doubled quote stands for one quote
             int count = 0;
             for (;;) {
-                NextChar();
-                if (CurChar == '$') LexicalError(LexErr::EofInString);
+                nextChar();
+                if (CurChar == '$') lexicalError(LexErr::EofInString);
                 char c = CurChar;
                 if (c == '\'') {
-                    NextChar();
-                    if (CurChar == '$') LexicalError(LexErr::EofInString);
+                    nextChar();
+                    if (CurChar == '$') lexicalError(LexErr::EofInString);
                     if (CurChar != '\'') break;
                 }
                 if (++count <= 255) {
@@ -249,15 +249,15 @@ void Translator::Scan() {
                     if (c == '\'') text += '\'';
                 }
             }
-            if (count >= 256) LexicalError(LexErr::StringTooLong);
+            if (count >= 256) lexicalError(LexErr::StringTooLong);
             TokenCode = Tok::String;
             TokenText = "'" + text + "'";
             break;
         }
         case w::kCaretClass: // "^" is NOT, "^=" is "different" (Pascal "<>")
-            NextChar();
+            nextChar();
             if (CurChar == '=') {
-                NextChar();
+                nextChar();
                 TokenCode = Tok::Comparison;
                 TokenText = "<>";
             } else {
@@ -266,7 +266,7 @@ void Translator::Scan() {
             }
             break;
         default: // end of input, or a character W does not know
-            if (CurChar != '$') LexicalError(LexErr::InvalidCharacter);
+            if (CurChar != '$') lexicalError(LexErr::InvalidCharacter);
             TokenCode = Tok::End;
             TokenText.clear();
             if (!EchoDone) {
@@ -284,4 +284,4 @@ void Translator::Scan() {
     echoPrevious();
 }
 
-} // namespace lw
+} // namespace translator

@@ -16,33 +16,33 @@
 #include "pascal_names.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // A pointer to a value that an assignment must copy: a static structure or a
 // static array.
-bool IsStaticValue(const std::string& d) {
-    if (StartsWith(d, "(")) return !EndsWith(d, "D");
-    if (StartsWith(d, "V")) {
-        const size_t close = Pos(")", d);
-        return Copy(d, static_cast<long>(close) + 1, 1) != "D";
+bool isStaticValue(const std::string& d) {
+    if (startsWith(d, "(")) return !endsWith(d, "D");
+    if (startsWith(d, "V")) {
+        const size_t close = pos(")", d);
+        return copyFrom(d, static_cast<long>(close) + 1, 1) != "D";
     }
     return false;
 }
 
-bool IsWordChar(char c) {
+bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
 // The statement starts by allocating a structure (its array fields follow).
-bool StartsAllocStruct(Tok code, const std::string& text) {
+bool startsAllocStruct(Tok code, const std::string& text) {
     return code == Tok::OneArgOp && text == "ALLOC_STRUCT";
 }
 
 } // namespace
 
-std::vector<std::pair<size_t, size_t>> Translator::SplitTopLevel(const std::string& text) {
+std::vector<std::pair<size_t, size_t>> Translator::splitTopLevel(const std::string& text) {
     std::vector<std::pair<size_t, size_t>> pieces;
     int depth = 0;
     bool inString = false;
@@ -66,7 +66,7 @@ std::vector<std::pair<size_t, size_t>> Translator::SplitTopLevel(const std::stri
     return pieces;
 }
 
-std::string Translator::CompactBlanks(const std::string& text) {
+std::string Translator::compactBlanks(const std::string& text) {
     std::string out;
     bool inString = false;
     bool pendingBlank = false;
@@ -80,7 +80,7 @@ std::string Translator::CompactBlanks(const std::string& text) {
             pendingBlank = true;
             continue;
         }
-        if (pendingBlank && !out.empty() && IsWordChar(out.back()) && IsWordChar(c)) out += ' ';
+        if (pendingBlank && !out.empty() && isWordChar(out.back()) && isWordChar(c)) out += ' ';
         pendingBlank = false;
         out += c;
         if (c == '\'') inString = true;
@@ -88,39 +88,39 @@ std::string Translator::CompactBlanks(const std::string& text) {
     return out;
 }
 
-size_t Translator::ClosingListStart(size_t expected) const {
+size_t Translator::closingListStart(size_t expected) const {
     size_t from;
     if (expected < OutLine.size() && OutLine[expected] == '(')
         from = expected;
-    else if (const size_t at = Pos("(", OutLine); at > 0)
+    else if (const size_t at = pos("(", OutLine); at > 0)
         from = at - 1;
     else
         return std::string::npos;
     return OutLine.size() < from + 2 ? std::string::npos : from;
 }
 
-bool Translator::IsForVariable(const std::string& name) const {
+bool Translator::isForVariable(const std::string& name) const {
     for (const std::string& v : ForVariables)
         if (v == name) return true;
     return false;
 }
 
 // statements -> statement { ";" statement }
-void Translator::StatementList() {
+void Translator::statementList() {
     for (;;) {
         SavedIndent = IndentLevel;
         TypeDescriptor.clear();
         PendingCalls.clear();
-        const bool allocates = StartsAllocStruct(TokenCode, TokenText);
-        Statement();
+        const bool allocates = startsAllocStruct(TokenCode, TokenText);
+        statement();
         // The line of an ALLOC_STRUCT statement, as AllocateFields reads it
         // (a comment in front of the statement left out).
         std::string allocation;
         if (allocates) {
-            const size_t at = LastPos("ALLOC_STRUCT", OutLine);
+            const size_t at = lastPos("ALLOC_STRUCT", OutLine);
             if (at > 0)
-                allocation = Indent(IndentLevel) + " " +
-                             Copy(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
+                allocation = indent(IndentLevel) + " " +
+                             copyFrom(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
                              " ;";
         }
         if (TokenCode != Tok::Semicolon) {
@@ -128,25 +128,25 @@ void Translator::StatementList() {
                 // The last statement of a block: end it here so that the
                 // allocations of its array fields can follow it.
                 OutLine += " ;";
-                WriteRes(OutLine);
+                writeRes(OutLine);
                 OutLine = allocation;
-                AllocateFields();
-                OutLine = Indent(IndentLevel);
+                allocateFields();
+                OutLine = indent(IndentLevel);
             }
             return;
         }
-        Accept(Tok::Semicolon, Err::None);
-        if (!OutLine.empty()) WriteRes(OutLine);
+        accept(Tok::Semicolon, Err::None);
+        if (!OutLine.empty()) writeRes(OutLine);
         if (!allocation.empty()) {
             OutLine = allocation;
-            AllocateFields();
+            allocateFields();
         }
-        OutLine = Indent(IndentLevel);
+        OutLine = indent(IndentLevel);
     }
 }
 
 // statement -> empty | while | if | for | call | read | write | operation | affelement | creation | open | seqfile | assignment
-void Translator::Statement() {
+void Translator::statement() {
     if (CurChar == '$') {
         TokenCode = Tok::End;
         return;
@@ -154,216 +154,216 @@ void Translator::Statement() {
     switch (TokenCode) {
     case Tok::FinTantque: case Tok::Sinon: case Tok::FinSi: case Tok::Fin: case Tok::FinPour: case Tok::Semicolon:
         return; // the empty statement
-    case Tok::Tantque: WhileStatement(); return;
-    case Tok::Si: IfStatement(); return;
-    case Tok::Pour: ForStatement(); return;
-    case Tok::Appel: CallStatement(); return;
-    case Tok::Lire: ReadStatement(); return;
-    case Tok::Ecrire: WriteStatement(); return;
-    case Tok::OneArgOp: case Tok::TwoArgOp: case Tok::ThreeArgOp: MachineOperation(); return;
-    case Tok::AffElement: ElementAssignment(); return;
-    case Tok::Creation: CreationStatement(); return;
-    case Tok::Ouvrir: OpenStatement(); return;
-    case Tok::SeqFileOp: SequentialFileStatement(); return;
-    default: Assignment(); return;
+    case Tok::Tantque: whileStatement(); return;
+    case Tok::Si: ifStatement(); return;
+    case Tok::Pour: forStatement(); return;
+    case Tok::Appel: callStatement(); return;
+    case Tok::Lire: readStatement(); return;
+    case Tok::Ecrire: writeStatement(); return;
+    case Tok::OneArgOp: case Tok::TwoArgOp: case Tok::ThreeArgOp: machineOperation(); return;
+    case Tok::AffElement: elementAssignment(); return;
+    case Tok::Creation: creationStatement(); return;
+    case Tok::Ouvrir: openStatement(); return;
+    case Tok::SeqFileOp: sequentialFileStatement(); return;
+    default: assignment(); return;
     }
 }
 
 // assignment -> identifier ":=" expression
-void Translator::Assignment() {
-    Accept(Tok::Identifier, Err::None);
+void Translator::assignment() {
+    accept(Tok::Identifier, Err::None);
     const std::string target = PrevTokenText;
-    std::string targetType = DescriptorOf(target);
+    std::string targetType = descriptorOf(target);
     // Inside a function, its own name stands for its result variable: a
     // structure or an array result is a pointer whose value is copied too.
-    if (StartsWith(targetType, "X(")) targetType = descriptor::FunctionResult(targetType);
-    if (IsStaticValue(targetType)) OutLine += "^";
-    if (TokenCode != Tok::Assign) SyntaxError(Err::AssignExpected);
-    Accept(Tok::Assign, Err::AssignExpected);
+    if (startsWith(targetType, "X(")) targetType = descriptor::functionResult(targetType);
+    if (isStaticValue(targetType)) OutLine += "^";
+    if (TokenCode != Tok::Assign) syntaxError(Err::AssignExpected);
+    accept(Tok::Assign, Err::AssignExpected);
     std::string type;
-    Expression(type);
-    if (IsStaticValue(type)) OutLine += "^";
+    expression(type);
+    if (isStaticValue(type)) OutLine += "^";
 }
 
 // while -> TANTQUE expression [ ":" ] statements FTQ
-void Translator::WhileStatement() {
-    Accept(Tok::Tantque, Err::None);
+void Translator::whileStatement() {
+    accept(Tok::Tantque, Err::None);
     std::string type;
-    Expression(type);
+    expression(type);
     if (TokenCode == Tok::Colon) {
-        Accept(Tok::Colon, Err::None);
-        if (EndsWith(OutLine, ":")) OutLine.pop_back();
+        accept(Tok::Colon, Err::None);
+        if (endsWith(OutLine, ":")) OutLine.pop_back();
     }
     OutLine += " DO BEGIN";
     IndentLevel += IndentStep;
-    FlushLine();
+    flushLine();
     {
         const NestingGuard level(*this);
-        StatementList();
+        statementList();
     }
     IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::FinTantque, Err::FtqExpected);
+    flushLine();
+    accept(Tok::FinTantque, Err::FtqExpected);
 }
 
 // if -> SI expression [ ":" ] statements [ SINON statements ] FSI
-void Translator::IfStatement() {
-    Accept(Tok::Si, Err::None);
+void Translator::ifStatement() {
+    accept(Tok::Si, Err::None);
     std::string type;
-    Expression(type);
+    expression(type);
     if (TokenCode == Tok::Colon) {
-        Accept(Tok::Colon, Err::None);
+        accept(Tok::Colon, Err::None);
         // Only the ":" that ends the condition goes, never one inside a
         // string constant of the condition.
-        if (EndsWith(OutLine, ":")) OutLine.back() = ' ';
+        if (endsWith(OutLine, ":")) OutLine.back() = ' ';
     }
     OutLine += " THEN BEGIN";
     IndentLevel += IndentStep;
-    FlushLine();
+    flushLine();
     const NestingGuard level(*this); // both branches
-    StatementList();
+    statementList();
     if (TokenCode == Tok::Sinon) {
         OutLine += " END";
         IndentLevel -= IndentStep;
-        FlushLine();
-        Accept(Tok::Sinon, Err::None);
+        flushLine();
+        accept(Tok::Sinon, Err::None);
         IndentLevel += IndentStep;
-        FlushLine();
+        flushLine();
         OutLine += " BEGIN";
-        WriteRes(OutLine);
-        OutLine = Indent(IndentLevel);
-        StatementList();
+        writeRes(OutLine);
+        OutLine = indent(IndentLevel);
+        statementList();
     }
     IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::FinSi, Err::FsiExpected);
+    flushLine();
+    accept(Tok::FinSi, Err::FsiExpected);
 }
 
 // for -> POUR identifier ":=" expression "," expression [ "," expression ] [ ":" ] statements FPOUR
-void Translator::ForStatement() {
-    Accept(Tok::Pour, Err::None);
+void Translator::forStatement() {
+    accept(Tok::Pour, Err::None);
     size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
-    Accept(Tok::Identifier, Err::IdentifierExpected);
+    accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string variable = PrevTokenText;
-    Accept(Tok::Assign, Err::AssignExpected);
+    accept(Tok::Assign, Err::AssignExpected);
     std::string type;
-    Expression(type);
-    Accept(Tok::Comma, Err::CommaExpected);
+    expression(type);
+    accept(Tok::Comma, Err::CommaExpected);
     // The "," just accepted ends the start value (a "," inside a call of the
     // start value stays).
-    if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
+    if (endsWith(OutLine, ",")) OutLine.back() = ' ';
     OutLine += "TO ";
     size_t toAt = OutLine.size() - 2;
-    Expression(type);
+    expression(type);
 
     bool stepped = false;
     long p = 0;
     std::string step;
     if (TokenCode == Tok::Comma) {
-        Accept(Tok::Comma, Err::None);
-        if (EndsWith(OutLine, ",")) OutLine.back() = ' ';
+        accept(Tok::Comma, Err::None);
+        if (endsWith(OutLine, ",")) OutLine.back() = ' ';
         OutLine += "BY ";
         size_t byAt = OutLine.size() - 2;
-        Expression(type);
+        expression(type);
         // The recorded places hold FOR, TO and BY unless the line was
         // rewritten or flushed meanwhile; then search for them.
-        if (Copy(OutLine, static_cast<long>(forAt), 3) != "FOR") forAt = Pos("FOR", OutLine);
-        if (Copy(OutLine, static_cast<long>(toAt), 2) != "TO") toAt = Pos("TO", OutLine);
-        if (Copy(OutLine, static_cast<long>(byAt), 2) != "BY") byAt = Pos("BY", OutLine);
+        if (copyFrom(OutLine, static_cast<long>(forAt), 3) != "FOR") forAt = pos("FOR", OutLine);
+        if (copyFrom(OutLine, static_cast<long>(toAt), 2) != "TO") toAt = pos("TO", OutLine);
+        if (copyFrom(OutLine, static_cast<long>(byAt), 2) != "BY") byAt = pos("BY", OutLine);
         if (forAt > 0 && toAt > forAt && byAt > toAt) {
             p = static_cast<long>(forAt);
             const long q = static_cast<long>(toAt), r = static_cast<long>(byAt);
-            const std::string head = Copy(OutLine, p + 4, q - p - 5);
-            const std::string limit = Copy(OutLine, q + 3, r - q - 4);
-            step = RemoveChars(Copy(OutLine, r + 3, static_cast<long>(OutLine.size()) - r - 2), " ");
+            const std::string head = copyFrom(OutLine, p + 4, q - p - 5);
+            const std::string limit = copyFrom(OutLine, q + 3, r - q - 4);
+            step = removeChars(copyFrom(OutLine, r + 3, static_cast<long>(OutLine.size()) - r - 2), " ");
             // What stands before FOR: blanks, or a comment that came after a ";".
-            const std::string lead = Copy(OutLine, 1, p - 1) + " ";
+            const std::string lead = copyFrom(OutLine, 1, p - 1) + " ";
             if (step == "-1") {
                 OutLine = lead + "FOR " + head + " DOWNTO " + limit;
             } else if (step == "+1" || step == "1") {
                 OutLine = lead + "FOR " + head + " TO " + limit;
             } else {
-                WriteRes(lead + head + " ;");
+                writeRes(lead + head + " ;");
                 // A step is decreasing when it starts with a minus sign.
-                OutLine = Blanks(p) + "WHILE" + " " + variable +
-                          (StartsWith(step, "-") ? " >= " : " <= ") + limit;
+                OutLine = blanks(p) + "WHILE" + " " + variable +
+                          (startsWith(step, "-") ? " >= " : " <= ") + limit;
                 stepped = true;
             }
         }
     }
     OutLine += " DO BEGIN";
     if (TokenCode == Tok::Colon) {
-        Accept(Tok::Colon, Err::None);
-        if (EndsWith(OutLine, ":")) OutLine.pop_back();
+        accept(Tok::Colon, Err::None);
+        if (endsWith(OutLine, ":")) OutLine.pop_back();
     }
     if (!stepped) ForVariables.push_back(variable);
     IndentLevel += IndentStep;
-    FlushLine();
+    flushLine();
     {
         const NestingGuard level(*this);
-        StatementList();
+        statementList();
     }
     if (!stepped && !ForVariables.empty()) ForVariables.pop_back();
     // The increment follows the body's last statement: separate them.
-    if (stepped && !Trim(OutLine).empty()) OutLine += " ;";
+    if (stepped && !trim(OutLine).empty()) OutLine += " ;";
     IndentLevel -= IndentStep;
-    FlushLine();
+    flushLine();
     if (stepped) {
         const std::string rest = step.substr(1);
         std::string increment;
-        if (StartsWith(step, "-") && rest.find_first_of("+-") == std::string::npos)
+        if (startsWith(step, "-") && rest.find_first_of("+-") == std::string::npos)
             increment = " - " + rest;              // -2, -N
-        else if (StartsWith(step, "-"))
+        else if (startsWith(step, "-"))
             increment = " + (" + step + ")";       // -N+1
         else
             increment = " + " + step;              // 2, +2, N-1
-        OutLine = Blanks(p) + variable + " := " + variable + increment + " ;";
-        WriteRes(OutLine);
+        OutLine = blanks(p) + variable + " := " + variable + increment + " ;";
+        writeRes(OutLine);
         OutLine.clear();
     }
-    Accept(Tok::FinPour, Err::FinExpected);
+    accept(Tok::FinPour, Err::FinExpected);
 }
 
 // call -> APPEL identifier [ "(" expression { "," expression } ")" ]
-void Translator::CallStatement() {
-    Accept(Tok::Appel, Err::None);
-    Delete(OutLine, 1, 1);
-    Accept(Tok::Identifier, Err::IdentifierExpected);
+void Translator::callStatement() {
+    accept(Tok::Appel, Err::None);
+    deleteFrom(OutLine, 1, 1);
+    accept(Tok::Identifier, Err::IdentifierExpected);
     const std::string module = PrevTokenText;
     const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
     std::vector<std::string> argTypes(1); // entries 1..n
     if (TokenCode == Tok::LParen) {
-        Accept(Tok::LParen, Err::None);
+        accept(Tok::LParen, Err::None);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
-                SemanticError("Trop d'arguments dans l'appel de " + WSpelling(module) + " (50 au plus)");
+                semanticError("Trop d'arguments dans l'appel de " + wSpelling(module) + " (50 au plus)");
             std::string type;
-            Expression(type);
+            expression(type);
             argTypes.push_back(type);
             if (TokenCode != Tok::Comma) break;
-            Accept(Tok::Comma, Err::CommaExpected);
+            accept(Tok::Comma, Err::CommaExpected);
         }
-        Accept(Tok::RParen, Err::RParenExpected);
+        accept(Tok::RParen, Err::RParenExpected);
     }
     if (argTypes.size() < 2) return; // no argument list
-    const size_t from = ClosingListStart(open);
-    if (from != std::string::npos) PassArgumentsByTemporaries(from, argTypes, module);
+    const size_t from = closingListStart(open);
+    if (from != std::string::npos) passArgumentsByTemporaries(from, argTypes, module);
 }
 
-void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+void Translator::passArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
                                             const std::string& module) {
     if (open >= OutLine.size() || OutLine.size() - open < 2) return;
     const std::string args = OutLine.substr(open + 1, OutLine.size() - open - 2);
-    const auto pieces = SplitTopLevel(args);
+    const auto pieces = splitTopLevel(args);
     // Temporaries are numbered from the first argument; the replacements are
     // made from the last one so that the recorded places stay right and an
     // equal text elsewhere in the line is left alone.
     std::vector<std::pair<size_t, std::string>> replaced; // (piece index, temporary)
     for (size_t k = 0; k < pieces.size(); ++k) {
         const std::string text = args.substr(pieces[k].first, pieces[k].second);
-        const std::string bare = RemoveChars(text, " ");
+        const std::string bare = removeChars(text, " ");
         // A FOR loop variable cannot be passed to a VAR parameter: it gets a copy.
-        if (bare.empty() || (LookupSymbol(bare) > 0 && !IsForVariable(bare))) continue;
+        if (bare.empty() || (lookupSymbol(bare) > 0 && !isForVariable(bare))) continue;
         ++TempCounter;
         const std::string temporary = "_Px" + std::to_string(TempCounter);
         std::string type = k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I");
@@ -372,8 +372,8 @@ void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::
             NilArguments.push_back({module, k + 1, LineNumber - 1});
             type = "/^" + std::to_string(NilArguments.size() - 1);
         }
-        if (LookupLocal(temporary) == 0) AddSymbol(temporary, type);
-        WriteRes(Indent(IndentLevel + 1) + temporary + " := " + text + ";");
+        if (lookupLocal(temporary) == 0) addSymbol(temporary, type);
+        writeRes(indent(IndentLevel + 1) + temporary + " := " + text + ";");
         replaced.emplace_back(k, temporary);
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
@@ -382,4 +382,4 @@ void Translator::PassArgumentsByTemporaries(size_t open, const std::vector<std::
     }
 }
 
-} // namespace lw
+} // namespace translator

@@ -42,7 +42,7 @@
 #include "text_files.h"
 #include "w/syntax/messages.h"
 
-namespace lw {
+namespace translator {
 
 using w::Err;
 using w::LexErr;
@@ -57,7 +57,7 @@ struct RunSettings {
     // is the argument's folder, the root the folder above it. '/' and '\' both
     // separate folders. Throws std::invalid_argument when the path names a
     // folder or has no folder above the exchange folder.
-    static RunSettings FromArgument(const std::string& argument);
+    static RunSettings fromArgument(const std::string& argument);
 };
 
 // How a run ended.
@@ -80,7 +80,7 @@ public:
 
     // The whole run. Never throws: every error that ends the run is caught
     // here, the status file is written, and the outcome says what to show.
-    RunOutcome Run();
+    RunOutcome run();
 
     // ---- Limits -------------------------------------------------------------
     static constexpr int kMaxSymbols = 100;
@@ -95,34 +95,34 @@ public:
 
     // ==== run.cpp: start-up, program pass, assembly of Prog_Pascal.txt =======
     // Reads the source, opens Res.txt and reads the first token.
-    void StartRun();
-    void TranslateProgram();
+    void startRun();
+    void translateProgram();
     // The main program up to its FIN, into Res.txt (closed at the end).
-    void TranslateMainProgram();
-    void OpenPartFiles();
-    void ClosePartFiles();
-    void AssembleProgram();
-    void AppendPrincipal();
+    void translateMainProgram();
+    void openPartFiles();
+    void closePartFiles();
+    void assembleProgram();
+    void appendPrincipal();
     // After an input/output failure: closes every output file without
     // writing more, and erases the part files, Res.txt and the unfinished
     // Prog_Pascal.txt.part.
-    void DiscardPartFiles();
-    std::filesystem::path Exchange(const std::string& fileName) const;
+    void discardPartFiles();
+    std::filesystem::path exchange(const std::string& fileName) const;
     // Empties the per-module generation state (UsedRoutines, InitRequests,
     // ResultName, ControlVarNeeded, BoolBufferDeclared).
-    void ResetModuleState();
+    void resetModuleState();
     // Copies the comment lines carried after a unit's FIN into the new Res.txt.
-    void StartNextResFile();
+    void startNextResFile();
 
     // ==== scanner.cpp ========================================================
-    void NextChar();
-    void Classify();
-    void Scan();
-    [[noreturn]] void LexicalError(LexErr error);
-    void FlushLine();
+    void nextChar();
+    void classify();
+    void scan();
+    [[noreturn]] void lexicalError(LexErr error);
+    void flushLine();
     // The blanks that start a line indented by blanks, at most kMaxIndentBlanks.
-    std::string Indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
-    void WriteRes(const std::string& line); // one line to ResFile
+    std::string indent(long blanks) const { return std::string(static_cast<size_t>(std::clamp(blanks, 0L, static_cast<long>(kMaxIndentBlanks))), ' '); }
+    void writeRes(const std::string& line); // one line to ResFile
 
     // One more level of nesting for the guard's lifetime: every expression,
     // every NON, every block of SI, TANTQUE or POUR, added up along the way
@@ -143,155 +143,155 @@ public:
     // ==== acceptance.cpp =====================================================
     // Reads the next token when the current one is expected, else ends the run
     // with error (Err::None where the caller has already checked the token).
-    void Accept(Tok expected, Err error);
-    [[noreturn]] void SyntaxError(Err error);
+    void accept(Tok expected, Err error);
+    [[noreturn]] void syntaxError(Err error);
     // A "clear error" of this system's own (undeclared names and the like),
     // reported like a syntax error with the given message.
-    [[noreturn]] void SemanticError(const std::string& message);
-    static std::string SyntaxMessage(int number); // "" outside 1..21
-    static std::string LexicalMessage(int number);
+    [[noreturn]] void semanticError(const std::string& message);
+    static std::string syntaxMessage(int number); // "" outside 1..21
+    static std::string lexicalMessage(int number);
 
     // ==== symbols.cpp ========================================================
-    void ReadIdentList();
+    void readIdentList();
     // Adds a symbol; the 101st ends the run with "Table des symboles saturée".
-    void AddSymbol(const std::string& name, const std::string& descriptor);
+    void addSymbol(const std::string& name, const std::string& descriptor);
     // Index (1-based) of the newest entry named name, 0 when none.
-    int LookupSymbol(const std::string& name) const;
+    int lookupSymbol(const std::string& name) const;
     // Index of an entry named name among FirstLocal..SymbolCount, 0 when none.
-    int LookupLocal(const std::string& name) const;
+    int lookupLocal(const std::string& name) const;
     // Descriptor of the newest entry named name; "" when undeclared.
-    std::string DescriptorOf(const std::string& name) const;
+    std::string descriptorOf(const std::string& name) const;
     // Completion and one symbol per name of TempIdents.
-    void StoreDeclaration();
+    void storeDeclaration();
 
     // ==== declarations.cpp ===================================================
-    void TranslateModule();
-    void TranslateDeclarations();
-    void TranslateDeclaration();
-    void ParseType();
-    void ParseHead();
-    void ParseField();
+    void translateModule();
+    void translateDeclarations();
+    void translateDeclaration();
+    void parseType();
+    void parseHead();
+    void parseField();
 
     // ==== library.cpp ========================================================
     // Positions the library after the first line satisfying rule; the
     // description names the section in the error raised when none does.
-    void FindSection(const std::function<bool(const std::string&)>& rule,
+    void findSection(const std::function<bool(const std::string&)>& rule,
                      const std::string& description);
     // Contains-text rule ("*** Tableaux statiques", "ALEANOMBRE"...).
-    void FindSectionContaining(const std::string& marker);
+    void findSectionContaining(const std::string& marker);
     // Machine rule: the first five characters are "*** " and the letter.
-    void FindMachineSection(char letter);
+    void findMachineSection(char letter);
     // The next line of the current section, its ending "*" line included.
     // The library ending first is a truncated section, reported as malformed.
-    std::string ReadLibraryLine();
-    [[noreturn]] void LibraryMalformed(const std::string& detail);
+    std::string readLibraryLine();
+    [[noreturn]] void libraryMalformed(const std::string& detail);
     // A line of the current body that a directive uses up; the library is
     // malformed when the body ends (or the library does) before it.
-    std::string ReadFollowingLine();
+    std::string readFollowingLine();
     // A body line whose first character the current section does not allow.
-    [[noreturn]] void BodyLineNotAllowed(const std::string& line);
+    [[noreturn]] void bodyLineNotAllowed(const std::string& line);
     // One line to MachinesFile; a line naming Typestring sets NeedTypestring.
-    void WriteMachines(const std::string& line);
-    std::string VariableKey(const std::string& name) const;
-    std::string ContentKey(const std::string& name) const;
-    std::string ElementKey(const std::string& name) const;
-    std::string ElementTypeName(const std::string& key); // sets NeedTypestring for S
-    std::string ScalarPascalName(char letter);           // I B C S; sets NeedTypestring
-    void EmitStandardRoutines();
+    void writeMachines(const std::string& line);
+    std::string variableKey(const std::string& name) const;
+    std::string contentKey(const std::string& name) const;
+    std::string elementKey(const std::string& name) const;
+    std::string elementTypeName(const std::string& key); // sets NeedTypestring for S
+    std::string scalarPascalName(char letter);           // I B C S; sets NeedTypestring
+    void emitStandardRoutines();
 
     // ==== type_generators.cpp ================================================
-    void EmitArrayType(const std::string& key, const std::string& part,
+    void emitArrayType(const std::string& key, const std::string& part,
                        const std::string& element);
-    void EmitStructureType(const std::string& name, const std::string& descriptor,
+    void emitStructureType(const std::string& name, const std::string& descriptor,
                            bool typeOnly);
-    void EmitMachineType(const std::string& name, const std::string& descriptor);
+    void emitMachineType(const std::string& name, const std::string& descriptor);
     // A type text cut at each separator outside parentheses: the fields of a
     // structure (","), the components of a chain ("+"). More than kMaxFields
     // pieces fill the type table and end the run.
-    static std::vector<std::string> CutTypeText(const std::string& text, char separator);
+    static std::vector<std::string> cutTypeText(const std::string& text, char separator);
 
     // ==== modules.cpp ========================================================
-    void ProcedureHeader(const std::string& line);
-    void FunctionHeader(const std::string& line);
+    void procedureHeader(const std::string& line);
+    void functionHeader(const std::string& line);
     // References to the function f in a body line become references to its
     // result variable, except calls: f(...), or f at the end of the line when
     // callFollows says that the next line opens the call's arguments.
-    static void RenameResult(const std::string& f, const std::string& variable, std::string& line,
+    static void renameResult(const std::string& f, const std::string& variable, std::string& line,
                              bool callFollows = false);
     // The Pascal type of the temporary of the NIL argument number index (in
     // NilArguments): the type of the parameter it is passed to. A parameter
     // that is not a pointer, or a module or parameter that does not exist,
     // ends the run with a message naming the call's line.
-    std::string NilArgumentType(size_t index) const;
+    std::string nilArgumentType(size_t index) const;
     // The text that stands for that type in a variable line until the
     // program is assembled.
-    static std::string NilArgumentPlaceholder(size_t index);
+    static std::string nilArgumentPlaceholder(size_t index);
     enum class AllocationTarget { MainProgram, Module };
-    void EmitStartAllocations(AllocationTarget target);
-    void AllocateStructure(const std::string& variable, const std::string& descriptor);
-    void AllocateFields();
+    void emitStartAllocations(AllocationTarget target);
+    void allocateStructure(const std::string& variable, const std::string& descriptor);
+    void allocateFields();
 
     // ==== assembly.cpp =======================================================
-    void AssembleDeclarations();
-    void ImplementationComment(const std::string& descriptor);
-    void EmitInitRoutines();
+    void assembleDeclarations();
+    void implementationComment(const std::string& descriptor);
+    void emitInitRoutines();
 
     // ==== file_types.cpp =====================================================
-    void EmitFileType(const std::string& name, const std::string& block,
+    void emitFileType(const std::string& name, const std::string& block,
                       const std::string& header);
 
     // ==== expressions.cpp ====================================================
-    void Expression(std::string& type);
-    void SimpleExpression(std::string& type);
-    void Term(std::string& type);
-    void Factor(std::string& type);
-    void StandardCall(std::string& type);
+    void expression(std::string& type);
+    void simpleExpression(std::string& type);
+    void term(std::string& type);
+    void factor(std::string& type);
+    void standardCall(std::string& type);
 
     // ==== statements.cpp =====================================================
-    void StatementList();
-    void Statement();
-    void Assignment();
-    void WhileStatement();
-    void IfStatement();
-    void ForStatement();
-    void CallStatement();
+    void statementList();
+    void statement();
+    void assignment();
+    void whileStatement();
+    void ifStatement();
+    void forStatement();
+    void callStatement();
     // The pieces of a list text cut at the "," that stand outside brackets,
     // parentheses and string constants: (start, length), 0-based, blanks kept.
-    static std::vector<std::pair<size_t, size_t>> SplitTopLevel(const std::string& text);
+    static std::vector<std::pair<size_t, size_t>> splitTopLevel(const std::string& text);
     // The text without the blanks that stand outside string constants, except
     // one blank kept between two words (A DIV 2, NOT X).
-    static std::string CompactBlanks(const std::string& text);
+    static std::string compactBlanks(const std::string& text);
     // The 0-based place of the "(" of the list that ends OutLine with its ")":
     // expected when a "(" stands there, else the first "(" of the line (the
     // scanner may have flushed an overlong line); npos when there is none.
-    size_t ClosingListStart(size_t expected) const;
+    size_t closingListStart(size_t expected) const;
     // The arguments of the module call whose list opens at OutLine[open] and
     // ends the line: each one that is not a plain variable (or is a FOR
     // control variable) is first assigned, on a line of its own, to a new
     // temporary _PxN, which the call then receives. argTypes[k] is the type
     // of argument k (from 1).
     // module is the called module, for the type of a NIL argument's temporary.
-    void PassArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
+    void passArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
                                     const std::string& module);
     // The control variables of the FOR loops being translated, innermost
     // last: Pascal forbids passing them by reference, so a call passes a copy.
     std::vector<std::string> ForVariables;
-    bool IsForVariable(const std::string& name) const;
+    bool isForVariable(const std::string& name) const;
 
     // ==== input_output.cpp ===================================================
-    void ReadStatement();
-    void WriteStatement();
-    void DeclareBoolBuffer();
+    void readStatement();
+    void writeStatement();
+    void declareBoolBuffer();
     // The element descriptor of a file buffer ("*" + file name), wrapped in
     // brackets when it is not a scalar, array or structure form.
-    std::string BufferElementDescriptor(const std::string& bufferDescriptor) const;
+    std::string bufferElementDescriptor(const std::string& bufferDescriptor) const;
 
     // ==== operations.cpp =====================================================
-    void MachineOperation();     // Tok::OneArgOp, TwoArgOp, ThreeArgOp
-    void ElementAssignment();    // AFF_ELEMENT
-    void CreationStatement();    // CREER_LISTE, INIT_TAB...
-    void OpenStatement();        // OUVRIR
-    void SequentialFileStatement(); // LIRESEQ, ECRIRESEQ, RAJOUTER
+    void machineOperation();     // Tok::OneArgOp, TwoArgOp, ThreeArgOp
+    void elementAssignment();    // AFF_ELEMENT
+    void creationStatement();    // CREER_LISTE, INIT_TAB...
+    void openStatement();        // OUVRIR
+    void sequentialFileStatement(); // LIRESEQ, ECRIRESEQ, RAJOUTER
 
     // ======================================================================
     // State. Everything is reset by the constructor and OpenPartFiles.
@@ -377,4 +377,4 @@ public:
     int TempRecordCounter = 0;
 };
 
-} // namespace lw
+} // namespace translator

@@ -16,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Join(const Lines& lines) {
+std::string join(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -74,48 +74,48 @@ const Lines kLibrary = {
 class Assembly {
 public:
     explicit Assembly(const Lines& library = kLibrary) {
-        workspace_.UseLibraryText(Join(library));
-        t_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(workspace_.SourcePath().string()));
-        t_->OpenPartFiles();
+        workspace_.useLibraryText(join(library));
+        t_ = std::make_unique<translator::Translator>(
+            translator::RunSettings::fromArgument(workspace_.sourcePath().string()));
+        t_->openPartFiles();
         t_->SymbolCount = 0;
         t_->FirstLocal = 1;
-        t_->ResetModuleState();
+        t_->resetModuleState();
     }
 
-    lw::Translator& T() { return *t_; }
+    translator::Translator& translator() { return *t_; }
 
-    void Declare(const std::string& name, const std::string& descriptor) {
+    void declare(const std::string& name, const std::string& descriptor) {
         ++t_->SymbolCount;
         t_->SymbolTable[static_cast<size_t>(t_->SymbolCount)] = {name, descriptor};
     }
 
     // Assembles the main program (first call) or a module from these Res.txt lines.
-    void Unit(const Lines& res) {
-        lwtest::WriteText(workspace_.Exchange() / "Res.txt", Join(res));
+    void unit(const Lines& res) {
+        translator::test::writeText(workspace_.exchange() / "Res.txt", join(res));
         t_->TempCounter = 0;
         t_->LoopVarCount = 0;
-        t_->AssembleDeclarations();
+        t_->assembleDeclarations();
     }
 
     // What the program pass does between two units.
-    void NextModule() {
+    void nextModule() {
         if (t_->FirstLocal == 1) t_->FirstLocal = t_->SymbolCount + 1;
         t_->SymbolCount = t_->FirstLocal - 1;
         t_->IndentLevel = 2;
-        t_->ResetModuleState();
+        t_->resetModuleState();
     }
 
-    Lines File(const std::string& name) {
-        for (lw::OutFile* f : {&t_->PascalFile, &t_->PrincipalFile, &t_->PrototypesFile,
+    Lines file(const std::string& name) {
+        for (translator::OutFile* f : {&t_->PascalFile, &t_->PrincipalFile, &t_->PrototypesFile,
                                &t_->MachinesFile, &t_->OperFile, &t_->StandardFile})
-            f->Close();
-        return workspace_.Lines(name);
+            f->close();
+        return workspace_.lines(name);
     }
 
 private:
-    lwtest::Workspace workspace_;
-    std::unique_ptr<lw::Translator> t_;
+    translator::test::Workspace workspace_;
+    std::unique_ptr<translator::Translator> t_;
 };
 
 // The main program «SOIENT N UN ENTIER; L UNE LISTE DE ENTIERS; DEBUT ... FIN»
@@ -150,31 +150,31 @@ const Lines kTriRes = {
     "  { Suite }",
 };
 
-void DeclareMain(Assembly& a) {
-    a.Declare("N", "I");
-    a.Declare("L", "L+I");
+void declareMain(Assembly& a) {
+    a.declare("N", "I");
+    a.declare("L", "L+I");
 }
 
-void DeclareTri(Assembly& a) {
-    a.Declare("T", "V(10)+I");
-    a.Declare("N", "I");
-    a.Declare("I", "I");
+void declareTri(Assembly& a) {
+    a.declare("T", "V(10)+I");
+    a.declare("N", "I");
+    a.declare("I", "I");
 }
 
 TEST(AssembleDeclarations, MainProgramAndModuleOfTheWorkedExample) {
     Assembly a;
-    DeclareMain(a);
-    a.Unit(kMainRes);
-    EXPECT_FALSE(a.T().IsMainProgram);
-    EXPECT_FALSE(a.T().HeaderComment);
-    EXPECT_EQ(a.T().FunctionCount, 0);
-    EXPECT_EQ(a.T().IndentLevel, 4); // raised by the start allocations
+    declareMain(a);
+    a.unit(kMainRes);
+    EXPECT_FALSE(a.translator().IsMainProgram);
+    EXPECT_FALSE(a.translator().HeaderComment);
+    EXPECT_EQ(a.translator().FunctionCount, 0);
+    EXPECT_EQ(a.translator().IndentLevel, 4); // raised by the start allocations
 
-    a.NextModule();
-    DeclareTri(a);
-    a.Unit(kTriRes);
+    a.nextModule();
+    declareTri(a);
+    a.unit(kTriRes);
 
-    EXPECT_EQ(a.File("Pascal.txt"),
+    EXPECT_EQ(a.file("Pascal.txt"),
               (Lines{"   ", "$$$", "  {Partie déclaration de variables }", "  VAR",
                      "    N : INTEGER ;", "    L : Pointeur_LI;", "$Fin Var",
                      // the module
@@ -182,12 +182,12 @@ TEST(AssembleDeclarations, MainProgramAndModuleOfTheWorkedExample) {
                      "   {Partie déclaration de variables }", "   VAR", "     I : INTEGER ;", "",
                      "   BEGIN", "     I := N ;", "    ", "  END;"}));
     // Lines of blanks stay; empty lines are dropped.
-    EXPECT_EQ(a.File("Principal.txt"),
+    EXPECT_EQ(a.file("Principal.txt"),
               (Lines{"", "   {Corps du programme principal }", "   BEGIN", "     N := 1 ;", "    ",
                      "   END."}));
-    EXPECT_EQ(a.File("Prototypes.txt"),
+    EXPECT_EQ(a.file("Prototypes.txt"),
               (Lines{"PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ; FORWARD;"}));
-    EXPECT_EQ(a.File("Machines.txt"),
+    EXPECT_EQ(a.file("Machines.txt"),
               (Lines{"", "  { Implémentation : LISTE DE ENTIERS}", "",
                      " TYPE Pointeur_LI = ^Cellule_LI;",
                      "      Cellule_LI = RECORD Val : INTEGER; Suiv : Pointeur_LI; END;", "",
@@ -196,17 +196,17 @@ TEST(AssembleDeclarations, MainProgramAndModuleOfTheWorkedExample) {
                      "    Typetab_V10I = ARRAY[1..10] OF Typeelem_V10I;",
                      "      Typevect_V10I = ^Typetab_V10I;"}));
     // The comments after the module's FIN wait for the next module.
-    EXPECT_EQ(lwtest::SplitLines(lwtest::ReadText(a.T().Exchange("Comment.txt"))),
+    EXPECT_EQ(translator::test::splitLines(translator::test::readText(a.translator().exchange("Comment.txt"))),
               (Lines{"  { Fin du tri }", "", "  { Suite }"}));
 }
 
 TEST(AssembleDeclarations, HeaderCommentEndsAtTheMarker) {
     Assembly a;
-    a.Declare("L", "L+I");
-    a.Unit({"{ Algorithme de test }", "   ", "   VAR", "     L  LISTE ;", "   BEGIN",
+    a.declare("L", "L+I");
+    a.unit({"{ Algorithme de test }", "   ", "   VAR", "     L  LISTE ;", "   BEGIN",
             "   L := NIL ;", "   $FIN"});
-    EXPECT_TRUE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Pascal.txt"),
+    EXPECT_TRUE(a.translator().HeaderComment);
+    EXPECT_EQ(a.file("Pascal.txt"),
               (Lines{"{ Algorithme de test }", "   ", "$$$", "  {Partie déclaration de variables }",
                      "  VAR", "    L : Pointeur_LI;", "$Fin Var"}));
 }
@@ -215,16 +215,16 @@ TEST(AssembleDeclarations, TemporaryArrayTypeIsTheLibrarysArrayType) {
     // The values of CREER_LISTE(L, [4, 5]) go through an array of two
     // integers; a module's own array of two integers then uses the same type.
     Assembly a;
-    a.Declare("L", "L+I");
-    a.Declare("T_L", "/V(2)+I");
-    a.Unit({"   BEGIN", "   CREER_LISTE_LI ( L , T_L , 2 ) ;", "   $FIN"});
-    a.NextModule();
-    a.Declare("V", "V(2)+I");
-    a.Unit({" PROCEDURE P ;", "   VAR", "     V  ARRAY ;", "   BEGIN", "  $FIN"});
-    const Lines machines = a.File("Machines.txt");
+    a.declare("L", "L+I");
+    a.declare("T_L", "/V(2)+I");
+    a.unit({"   BEGIN", "   CREER_LISTE_LI ( L , T_L , 2 ) ;", "   $FIN"});
+    a.nextModule();
+    a.declare("V", "V(2)+I");
+    a.unit({" PROCEDURE P ;", "   VAR", "     V  ARRAY ;", "   BEGIN", "  $FIN"});
+    const Lines machines = a.file("Machines.txt");
     EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Typeelem_V2I = INTEGER;"), 1);
     EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Typevect_V2I = ^Typetab_V2I;"), 1);
-    const Lines pascal = a.File("Pascal.txt");
+    const Lines pascal = a.file("Pascal.txt");
     EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "    T_L : Typetab_V2I ;"), 1);
     EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "     V : Typevect_V2I;"), 1);
     EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "  TYPE"), 0);
@@ -232,17 +232,17 @@ TEST(AssembleDeclarations, TemporaryArrayTypeIsTheLibrarysArrayType) {
 
 TEST(AssembleDeclarations, TemporaryArrayOfStructuresNeedsTheControlVariable) {
     Assembly a;
-    a.Declare("L", "L+(I,S)");
-    a.Declare("T_L", "/V(2)+(I,S)");
-    a.Declare("S_L", "/(I,S)");
-    a.Unit({"   BEGIN", "   CREER_LISTE_LTIS ( L , T_L , 2 ) ;", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
+    a.declare("L", "L+(I,S)");
+    a.declare("T_L", "/V(2)+(I,S)");
+    a.declare("S_L", "/(I,S)");
+    a.unit({"   BEGIN", "   CREER_LISTE_LTIS ( L , T_L , 2 ) ;", "   $FIN"});
+    EXPECT_EQ(a.file("Pascal.txt"),
               (Lines{"$$$", "  {Partie déclaration de variables }", "  VAR", "    L : Pointeur_LTIS;",
                      "    T_L : Typetab_V2TIS ;", "    S_L : Type_TIS ;",
                      "    _Izw : INTEGER;  { Variable de contrôle }", "$Fin Var"}));
-    const Lines machines = a.File("Machines.txt");
+    const Lines machines = a.file("Machines.txt");
     EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Typeelem_V2TIS = Typestr_TIS;"), 1);
-    EXPECT_EQ(a.File("Principal.txt"),
+    EXPECT_EQ(a.file("Principal.txt"),
               (Lines{"", "   {Corps du programme principal }", "   BEGIN", "     FOR _Izw:=1 TO 2 DO",
                      "       NEW(T_L[_Izw]);", "   CREER_LISTE_LTIS ( L , T_L , 2 ) ;", "   END."}));
 }
@@ -251,25 +251,25 @@ TEST(AssembleDeclarations, TemporaryStructureIsARecordOfTheStructuresType) {
     // Declared alone (its structure generated nowhere else), the temporary
     // still gets the whole structure type, array fields included.
     Assembly a;
-    a.Declare("S_S", "/(I,V(3)+C)");
-    a.Unit({"   BEGIN", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
+    a.declare("S_S", "/(I,V(3)+C)");
+    a.unit({"   BEGIN", "   $FIN"});
+    EXPECT_EQ(a.file("Pascal.txt"),
               (Lines{"$$$", "  {Partie déclaration de variables }", "  VAR",
                      "    S_S : Type_TIV3C ;", "$Fin Var"}));
-    const Lines machines = a.File("Machines.txt");
+    const Lines machines = a.file("Machines.txt");
     EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Typevect_V3C = ^Typetab_V3C;"), 1);
     EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Type_TIV3C = RECORD"), 1);
     EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Champ2 : Typevect_V3C;"), 1);
-    EXPECT_EQ(a.File("Principal.txt"), (Lines{"", "   {Corps du programme principal }", "   BEGIN",
+    EXPECT_EQ(a.file("Principal.txt"), (Lines{"", "   {Corps du programme principal }", "   BEGIN",
                                               "     NEW(S_S.Champ2);", "   END."}));
 }
 
 TEST(AssembleDeclarations, HeaderCommentWithoutVariablesStillEndsWithTheMarker) {
     Assembly a;
-    a.Unit({"{ Bonjour }", "   BEGIN", "   $FIN"});
-    EXPECT_TRUE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Pascal.txt"), (Lines{"{ Bonjour }", "$$$", "$Fin Var"}));
-    EXPECT_EQ(a.File("Principal.txt"),
+    a.unit({"{ Bonjour }", "   BEGIN", "   $FIN"});
+    EXPECT_TRUE(a.translator().HeaderComment);
+    EXPECT_EQ(a.file("Pascal.txt"), (Lines{"{ Bonjour }", "$$$", "$Fin Var"}));
+    EXPECT_EQ(a.file("Principal.txt"),
               (Lines{"", "   {Corps du programme principal }", "   BEGIN", "   END."}));
 }
 
@@ -277,19 +277,19 @@ TEST(AssembleDeclarations, PrologueStopsAtTheFirstLineWithAPascalWord) {
     // A comment line holding VAR in capitals ends the prologue: it and the
     // lines after it up to BEGIN are consumed as declarations.
     Assembly a;
-    a.Declare("N", "I");
-    a.Unit({"{ Essai }", "{ VARIANTE }", "{ perdu }", "   VAR", "     N  INTEGER ;", "   BEGIN",
+    a.declare("N", "I");
+    a.unit({"{ Essai }", "{ VARIANTE }", "{ perdu }", "   VAR", "     N  INTEGER ;", "   BEGIN",
             "     N := 2 ;", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
+    EXPECT_EQ(a.file("Pascal.txt"),
               (Lines{"{ Essai }", "$$$", "  {Partie déclaration de variables }", "  VAR",
                      "    N : INTEGER ;", "$Fin Var"}));
 }
 
 TEST(AssembleDeclarations, BlankPrologueSetsNoHeaderComment) {
     Assembly a;
-    a.Unit({"   ", "   BEGIN", "     ECRIRE ;", "   $FIN"});
-    EXPECT_FALSE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Principal.txt"), (Lines{"", "   {Corps du programme principal }",
+    a.unit({"   ", "   BEGIN", "     ECRIRE ;", "   $FIN"});
+    EXPECT_FALSE(a.translator().HeaderComment);
+    EXPECT_EQ(a.file("Principal.txt"), (Lines{"", "   {Corps du programme principal }",
                                               "   BEGIN", "     ECRIRE ;", "   END."}));
 }
 
@@ -313,40 +313,40 @@ TEST(AssembleDeclarations, VariableSectionOnlyWhenNeeded) {
         Assembly a;
         Lines expected;
         if (c.module) {
-            a.Unit({"   BEGIN", "   $FIN"});
-            a.NextModule();
-            a.T().ControlVarNeeded = c.controlVariable;
-            a.Unit({" PROCEDURE P ;", "   BEGIN", "  $FIN"});
+            a.unit({"   BEGIN", "   $FIN"});
+            a.nextModule();
+            a.translator().ControlVarNeeded = c.controlVariable;
+            a.unit({" PROCEDURE P ;", "   BEGIN", "  $FIN"});
             expected = {"$$$", "$Fin Var", "", "  PROCEDURE P ;"};
             expected.insert(expected.end(), c.section.begin(), c.section.end());
             expected.insert(expected.end(), {"", "   BEGIN", "  END;"});
         } else {
-            a.T().ControlVarNeeded = c.controlVariable;
-            a.Unit({"   BEGIN", "   $FIN"});
+            a.translator().ControlVarNeeded = c.controlVariable;
+            a.unit({"   BEGIN", "   $FIN"});
             expected = {"$$$"};
             expected.insert(expected.end(), c.section.begin(), c.section.end());
             expected.push_back("$Fin Var");
         }
-        EXPECT_EQ(a.File("Pascal.txt"), expected)
+        EXPECT_EQ(a.file("Pascal.txt"), expected)
             << "module " << c.module << " control " << c.controlVariable;
     }
 }
 
 TEST(AssembleDeclarations, FunctionResultVariableAndReturnLine) {
     Assembly a;
-    a.Declare("Somme", "X(I)");
-    a.Declare("X", "I");
-    a.Unit({"   VAR", "     Somme  FUNCTION ( INTEGER ) ;", "     X  INTEGER ;", "   BEGIN",
+    a.declare("Somme", "X(I)");
+    a.declare("X", "I");
+    a.unit({"   VAR", "     Somme  FUNCTION ( INTEGER ) ;", "     X  INTEGER ;", "   BEGIN",
             "     X := Somme ( T ) ;", "   $FIN"});
-    EXPECT_EQ(a.T().FunctionCount, 1);
-    a.NextModule();
-    a.Declare("T", "V(10)+I");
-    a.Declare("I", "I");
-    a.Unit({" FUNCTION Somme ( , T , ) : INTEGER ;", "   VAR", "     T  ARRAY ;", "     I  INTEGER ;",
+    EXPECT_EQ(a.translator().FunctionCount, 1);
+    a.nextModule();
+    a.declare("T", "V(10)+I");
+    a.declare("I", "I");
+    a.unit({" FUNCTION Somme ( , T , ) : INTEGER ;", "   VAR", "     T  ARRAY ;", "     I  INTEGER ;",
             "   BEGIN", "     Somme := 0 ;", "     FOR I := 1 TO 10 DO",
             "       Somme := Somme + T^[I]", "       ;$retour", "  $FIN"});
-    EXPECT_EQ(a.T().ResultName, "Somme");
-    const Lines pascal = a.File("Pascal.txt");
+    EXPECT_EQ(a.translator().ResultName, "Somme");
+    const Lines pascal = a.file("Pascal.txt");
     const Lines module(pascal.begin() + 5, pascal.end()); // after the main program's lines
     EXPECT_EQ(module,
               (Lines{"", "  FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;",
@@ -354,19 +354,19 @@ TEST(AssembleDeclarations, FunctionResultVariableAndReturnLine) {
                      "     I : INTEGER ;", "", "   BEGIN", "     Somme2 := 0 ;",
                      "     FOR I := 1 TO 10 DO", "       Somme2 := Somme2 + T^[I]",
                      "       ;Somme := Somme2 ;", "  END;"}));
-    EXPECT_EQ(a.File("Prototypes.txt"),
+    EXPECT_EQ(a.file("Prototypes.txt"),
               (Lines{"FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ; FORWARD;"}));
 }
 
 TEST(AssembleDeclarations, ModuleStartAllocationsFollowItsBeginLine) {
     Assembly a;
-    a.Unit({"   BEGIN", "   $FIN"});
-    a.NextModule();
-    a.Declare("S", "(I,V(5)+C)");
-    a.Declare("V", "V(3)+I");
-    a.Unit({" PROCEDURE P ;", "   VAR", "     S  STRUCT ;", "   BEGIN", "     S^.Champ1 := 1 ;",
+    a.unit({"   BEGIN", "   $FIN"});
+    a.nextModule();
+    a.declare("S", "(I,V(5)+C)");
+    a.declare("V", "V(3)+I");
+    a.unit({" PROCEDURE P ;", "   VAR", "     S  STRUCT ;", "   BEGIN", "     S^.Champ1 := 1 ;",
             "  $FIN"});
-    const Lines pascal = a.File("Pascal.txt");
+    const Lines pascal = a.file("Pascal.txt");
     const Lines body(pascal.end() - 6, pascal.end());
     EXPECT_EQ(body, (Lines{"   BEGIN", "     NEW(S);", "     NEW(S^.Champ2);", "     NEW(V);",
                            "     S^.Champ1 := 1 ;", "  END;"}));
@@ -374,16 +374,16 @@ TEST(AssembleDeclarations, ModuleStartAllocationsFollowItsBeginLine) {
 
 TEST(AssembleDeclarations, ScalarsBuffersAndExcludedParameters) {
     Assembly a;
-    a.Unit({"   BEGIN", "   $FIN"});
-    a.NextModule();
-    a.Declare("A", "I");
-    a.Declare("B", "B");
-    a.Declare("C", "C");
-    a.Declare("S", "S");
-    a.Declare("K", "/I");
-    a.Unit({" PROCEDURE P ( , A , S , ) ;", "   BEGIN", "  $FIN"});
-    EXPECT_TRUE(a.T().NeedTypestring);
-    const Lines pascal = a.File("Pascal.txt");
+    a.unit({"   BEGIN", "   $FIN"});
+    a.nextModule();
+    a.declare("A", "I");
+    a.declare("B", "B");
+    a.declare("C", "C");
+    a.declare("S", "S");
+    a.declare("K", "/I");
+    a.unit({" PROCEDURE P ( , A , S , ) ;", "   BEGIN", "  $FIN"});
+    EXPECT_TRUE(a.translator().NeedTypestring);
+    const Lines pascal = a.file("Pascal.txt");
     const Lines vars(pascal.begin() + 6, pascal.begin() + 9);
     EXPECT_EQ(vars, (Lines{"     B : BOOLEAN ;", "     C : CHAR ;", "     K : INTEGER ;"}));
     EXPECT_EQ(pascal[3], "  PROCEDURE P (VAR A : INTEGER ; VAR S : Typestring) ;");
@@ -391,22 +391,22 @@ TEST(AssembleDeclarations, ScalarsBuffersAndExcludedParameters) {
 
 TEST(AssembleDeclarations, FiftyFirstFunctionOverflowsTheFunctionTable) {
     Assembly a;
-    for (int i = 1; i <= 51; ++i) a.Declare("F" + std::to_string(i), "X(I)");
+    for (int i = 1; i <= 51; ++i) a.declare("F" + std::to_string(i), "X(I)");
     try {
-        a.Unit({"   BEGIN", "   $FIN"});
+        a.unit({"   BEGIN", "   $FIN"});
         FAIL() << "no overflow";
-    } catch (const lw::TableOverflow& e) {
+    } catch (const translator::TableOverflow& e) {
         EXPECT_EQ(e.text, "Table temporaire des fonctions saturée");
     }
-    EXPECT_EQ(a.T().FunctionCount, 50);
+    EXPECT_EQ(a.translator().FunctionCount, 50);
 }
 
 TEST(AssembleDeclarations, FiftyFunctionsFit) {
     Assembly a;
-    for (int i = 1; i <= 50; ++i) a.Declare("F" + std::to_string(i), "X+");
-    a.Unit({"   BEGIN", "   $FIN"});
-    EXPECT_EQ(a.T().FunctionCount, 50);
-    EXPECT_EQ(a.T().FunctionTable[50].name, "F50");
+    for (int i = 1; i <= 50; ++i) a.declare("F" + std::to_string(i), "X+");
+    a.unit({"   BEGIN", "   $FIN"});
+    EXPECT_EQ(a.translator().FunctionCount, 50);
+    EXPECT_EQ(a.translator().FunctionTable[50].name, "F50");
 }
 
 TEST(AssembleDeclarations, MalformedResStaysSafe) {
@@ -419,11 +419,11 @@ TEST(AssembleDeclarations, MalformedResStaysSafe) {
     };
     for (const Lines& res : cases) {
         Assembly a;
-        a.Declare("N", "I");
-        a.Unit(res);
-        a.NextModule();
-        a.Unit(res);
-        const Lines prototypes = a.File("Prototypes.txt");
+        a.declare("N", "I");
+        a.unit(res);
+        a.nextModule();
+        a.unit(res);
+        const Lines prototypes = a.file("Prototypes.txt");
         ASSERT_EQ(prototypes.size(), 1u);
         EXPECT_EQ(prototypes[0], " FORWARD;");
     }
@@ -451,8 +451,8 @@ TEST(ImplementationComment, TextsByDescriptor) {
     };
     for (const Case& c : cases) {
         Assembly a;
-        a.T().ImplementationComment(c.descriptor);
-        EXPECT_EQ(a.File("Machines.txt"),
+        a.translator().implementationComment(c.descriptor);
+        EXPECT_EQ(a.file("Machines.txt"),
                   (Lines{"", std::string("  { Implémentation : ") + c.text, ""}))
             << c.descriptor;
     }
@@ -460,21 +460,21 @@ TEST(ImplementationComment, TextsByDescriptor) {
 
 TEST(ImplementationComment, OncePerDescriptorAndNotForContainedOnes) {
     Assembly a;
-    a.T().ImplementationComment("P+L+I");
-    a.T().ImplementationComment("L+I");
-    a.T().ImplementationComment("P+L+I");
-    a.T().ImplementationComment("F+I");
-    EXPECT_EQ(a.File("Machines.txt"),
+    a.translator().implementationComment("P+L+I");
+    a.translator().implementationComment("L+I");
+    a.translator().implementationComment("P+L+I");
+    a.translator().implementationComment("F+I");
+    EXPECT_EQ(a.file("Machines.txt"),
               (Lines{"", "  { Implémentation : PILE DE LISTES DE ENTIERS}", "", "",
                      "  { Implémentation : FILE DE ENTIERS}", ""}));
 }
 
 TEST(AssembleDeclarations, TwoListsOfTheSameTypeShareOneComment) {
     Assembly a;
-    a.Declare("L1", "L+I");
-    a.Declare("L2", "L+I");
-    a.Unit({"   BEGIN", "   $FIN"});
-    const Lines machines = a.File("Machines.txt");
+    a.declare("L1", "L+I");
+    a.declare("L2", "L+I");
+    a.unit({"   BEGIN", "   $FIN"});
+    const Lines machines = a.file("Machines.txt");
     EXPECT_EQ(std::count(machines.begin(), machines.end(),
                          "  { Implémentation : LISTE DE ENTIERS}"),
               1);
@@ -485,15 +485,15 @@ TEST(AssembleDeclarations, TwoListsOfTheSameTypeShareOneComment) {
 
 TEST(EmitInitRoutines, StaticArrayOfOneDimensionOnce) {
     Assembly a;
-    a.Declare("T", "V(3)+I");
-    a.Declare("U", "V(3)+I");
-    a.Declare("T_T", "/V(3)+I");
-    a.Declare("T_U", "/V(3)+I");
-    a.T().InitRequests = "[INIT_TAB_V3I ( T , T_T , 3 ) ][INIT_TAB_V3I ( U , T_U , 3 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.T().InitRequests, "");
-    EXPECT_EQ(a.T().EmittedInits, "[INIT_TAB_V3I]");
-    EXPECT_EQ(a.File("Oper.txt"),
+    a.declare("T", "V(3)+I");
+    a.declare("U", "V(3)+I");
+    a.declare("T_T", "/V(3)+I");
+    a.declare("T_U", "/V(3)+I");
+    a.translator().InitRequests = "[INIT_TAB_V3I ( T , T_T , 3 ) ][INIT_TAB_V3I ( U , T_U , 3 ) ]";
+    a.translator().emitInitRoutines();
+    EXPECT_EQ(a.translator().InitRequests, "");
+    EXPECT_EQ(a.translator().EmittedInits, "[INIT_TAB_V3I]");
+    EXPECT_EQ(a.file("Oper.txt"),
               (Lines{" PROCEDURE INIT_TAB_V3I(VAR T : Typevect_V3I; VAR Tab : Typetab_V3I; N : INTEGER);",
                      " VAR I1, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 3 DO",
                      "   BEGIN K := K + 1; T^[I1] := Tab[K] END;", " END;", ""}));
@@ -501,11 +501,11 @@ TEST(EmitInitRoutines, StaticArrayOfOneDimensionOnce) {
 
 TEST(EmitInitRoutines, StaticArrayOfTwoDimensions) {
     Assembly a;
-    a.Declare("T", "V(2,3)+C");
-    a.Declare("T_T", "/V(6)+C");
-    a.T().InitRequests = "[INIT_TAB_V2_3C ( T , T_T , 6 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
+    a.declare("T", "V(2,3)+C");
+    a.declare("T_T", "/V(6)+C");
+    a.translator().InitRequests = "[INIT_TAB_V2_3C ( T , T_T , 6 ) ]";
+    a.translator().emitInitRoutines();
+    EXPECT_EQ(a.file("Oper.txt"),
               (Lines{" PROCEDURE INIT_TAB_V2_3C(VAR T : Typevect_V2_3C; VAR Tab : Typetab_V6C; N : INTEGER);",
                      " VAR I1, I2, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 2 DO",
                      "   FOR I2 := 1 TO 3 DO", "   BEGIN K := K + 1; T^[I1, I2] := Tab[K] END;",
@@ -514,13 +514,13 @@ TEST(EmitInitRoutines, StaticArrayOfTwoDimensions) {
 
 TEST(EmitInitRoutines, TreesChooseTheSimpleOrStructureSection) {
     Assembly a;
-    a.Declare("A", "A+I");
-    a.Declare("B", "A+(I,S)");
-    a.Declare("T_A", "/V(2)+I");
-    a.Declare("T_B", "/V(2)+(I,S)");
-    a.T().InitRequests = "[CREER_ARB_AI ( A , T_A , 2 ) ][CREER_ARB_ATIS ( B , T_B , 2 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
+    a.declare("A", "A+I");
+    a.declare("B", "A+(I,S)");
+    a.declare("T_A", "/V(2)+I");
+    a.declare("T_B", "/V(2)+(I,S)");
+    a.translator().InitRequests = "[CREER_ARB_AI ( A , T_A , 2 ) ][CREER_ARB_ATIS ( B , T_B , 2 ) ]";
+    a.translator().emitInitRoutines();
+    EXPECT_EQ(a.file("Oper.txt"),
               (Lines{" PROCEDURE CREER_ARB_AI(VAR A : Pointeur_AI; VAR T : Typetab_V2I; N : INTEGER);",
                      " BEGIN Inserer_AI(A, T[1]) END; { simple I }",
                      " PROCEDURE CREER_ARB_ATIS(VAR A : Pointeur_ATIS; VAR T : Typetab_V2TIS; N : INTEGER);",
@@ -529,46 +529,46 @@ TEST(EmitInitRoutines, TreesChooseTheSimpleOrStructureSection) {
 
 TEST(EmitInitRoutines, MAryTreeGetsItsOrder) {
     Assembly a;
-    a.Declare("M", "M(12)+I");
-    a.Declare("T_M", "/V(4)+I");
-    a.T().InitRequests = "[CREER_ARM_M12I ( M , T_M , 4 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
+    a.declare("M", "M(12)+I");
+    a.declare("T_M", "/V(4)+I");
+    a.translator().InitRequests = "[CREER_ARM_M12I ( M , T_M , 4 ) ]";
+    a.translator().emitInitRoutines();
+    EXPECT_EQ(a.file("Oper.txt"),
               (Lines{" PROCEDURE CREER_ARM_M12I(VAR A : Pointeur_M12I; VAR T : Typetab_V4I; N : INTEGER);",
                      " CONST Ordre = 12;", " BEGIN END;"}));
 }
 
 TEST(EmitInitRoutines, StructureCopiesEachValue) {
     Assembly a;
-    a.Declare("S", "(I,S)");
-    a.Declare("S_S", "/(I,S)");
-    a.T().InitRequests = "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
+    a.declare("S", "(I,S)");
+    a.declare("S_S", "/(I,S)");
+    a.translator().InitRequests = "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]";
+    a.translator().emitInitRoutines();
+    EXPECT_EQ(a.file("Oper.txt"),
               (Lines{" PROCEDURE INIT_STRUCT_TIS(VAR S : Pointeur_TIS; VAR V : Type_TIS);", " BEGIN",
                      "   S^.Champ1 := V.Champ1;", "   S^.Champ2 := V.Champ2;", " END;"}));
 }
 
 TEST(EmitInitRoutines, MissingSectionIsALibraryError) {
     Assembly a({"*** L", " TYPE X = INTEGER;", "*** Fin"});
-    a.Declare("P", "P+I");
-    a.Declare("T_P", "/V(2)+I");
-    a.T().InitRequests = "[CREER_PILE_PI ( P , T_P , 2 ) ]";
-    EXPECT_THROW(a.T().EmitInitRoutines(), lw::IoFailure);
+    a.declare("P", "P+I");
+    a.declare("T_P", "/V(2)+I");
+    a.translator().InitRequests = "[CREER_PILE_PI ( P , T_P , 2 ) ]";
+    EXPECT_THROW(a.translator().emitInitRoutines(), translator::IoFailure);
 }
 
 TEST(EmitInitRoutines, MalformedRequestsStaySafe) {
     for (const char* requests : {"[", "]", "[]", "[X]", "[X(]", "[X(a,]", "INIT_TAB_V3I ( T",
                                  "[INIT_TAB_V3I ( T , T_T , 3 ) "}) {
         Assembly a;
-        a.Declare("T", "V(3)+I");
-        a.T().InitRequests = requests;
+        a.declare("T", "V(3)+I");
+        a.translator().InitRequests = requests;
         try {
-            a.T().EmitInitRoutines();
-        } catch (const lw::IoFailure&) {
+            a.translator().emitInitRoutines();
+        } catch (const translator::IoFailure&) {
             // a request naming no library section
         }
-        EXPECT_EQ(a.T().InitRequests, "") << requests;
+        EXPECT_EQ(a.translator().InitRequests, "") << requests;
     }
 }
 
@@ -685,19 +685,19 @@ class WholeRun : public ::testing::TestWithParam<Program> {};
 
 TEST_P(WholeRun, TranslatesToAProgramThatCompilesAndRuns) {
     const Program& p = GetParam();
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(p.source);
-    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    const Lines program = ws.Lines("Prog_Pascal.txt");
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(p.source);
+    ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    const Lines program = ws.lines("Prog_Pascal.txt");
     for (const std::string& line : p.expectedLines)
         EXPECT_NE(std::find(program.begin(), program.end(), line), program.end()) << line;
     EXPECT_EQ(std::count(program.begin(), program.end(), "  PROGRAM Mon_programme;"), 1);
 
-    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable";
-    const lwtest::FpcProgram fpc(ws);
-    ASSERT_EQ(fpc.Compile(), 0) << fpc.Log() << "\n" << fpc.Source();
-    ASSERT_EQ(fpc.Run("< /dev/null > out.txt 2>&1"), 0);
-    EXPECT_EQ(fpc.Output(), p.output);
+    ASSERT_TRUE(translator::test::haveFpc()) << "fpc (Free Pascal) est introuvable";
+    const translator::test::FpcProgram fpc(ws);
+    ASSERT_EQ(fpc.compile(), 0) << fpc.log() << "\n" << fpc.source();
+    ASSERT_EQ(fpc.run("< /dev/null > out.txt 2>&1"), 0);
+    EXPECT_EQ(fpc.output(), p.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, WholeRun, ::testing::ValuesIn(kPrograms),

@@ -23,7 +23,7 @@ TEST(Descriptors, SplitCutsOnlyOutsideBrackets) {
         {"I,", ',', {"I", ""}},
         {"))I,S", ',', {"))I", "S"}}, // stray closing brackets do not go below zero
     };
-    for (const auto& c : cases) EXPECT_EQ(lw::descriptor::Split(c.text, c.separator), c.pieces) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(translator::descriptor::split(c.text, c.separator), c.pieces) << c.text;
 }
 
 TEST(Descriptors, FieldsOfAFieldList) {
@@ -37,7 +37,7 @@ TEST(Descriptors, FieldsOfAFieldList) {
         {"()", {}},
         {"", {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(lw::descriptor::Fields(c.list), c.fields) << c.list;
+    for (const auto& c : cases) EXPECT_EQ(translator::descriptor::fields(c.list), c.fields) << c.list;
 }
 
 TEST(Descriptors, PartsOfModulesAndFiles) {
@@ -61,16 +61,16 @@ TEST(Descriptors, PartsOfModulesAndFiles) {
         {"*F", "", "*F", "", ""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lw::descriptor::FunctionResult(c.descriptor), c.result) << c.descriptor;
-        EXPECT_EQ(lw::descriptor::ValueType(c.descriptor), c.value) << c.descriptor;
-        EXPECT_EQ(lw::descriptor::FileElement(c.descriptor), c.element) << c.descriptor;
-        EXPECT_EQ(lw::descriptor::FileHeader(c.descriptor), c.header) << c.descriptor;
+        EXPECT_EQ(translator::descriptor::functionResult(c.descriptor), c.result) << c.descriptor;
+        EXPECT_EQ(translator::descriptor::valueType(c.descriptor), c.value) << c.descriptor;
+        EXPECT_EQ(translator::descriptor::fileElement(c.descriptor), c.element) << c.descriptor;
+        EXPECT_EQ(translator::descriptor::fileHeader(c.descriptor), c.header) << c.descriptor;
     }
 }
 
 using KeyFunction = std::string (*)(std::string);
 
-std::string FileKeyOf(std::string d) { return lw::descriptor::FileKey(d); }
+std::string fileKeyOf(std::string d) { return translator::descriptor::fileKey(d); }
 
 TEST(Descriptors, KeysOfComponentsStructuresAndFiles) {
     const struct {
@@ -78,21 +78,21 @@ TEST(Descriptors, KeysOfComponentsStructuresAndFiles) {
         const char* text;
         const char* expected;
     } cases[] = {
-        {lw::descriptor::ComponentKey, "L", "L"},
-        {lw::descriptor::ComponentKey, "M(3)", "M3"},
-        {lw::descriptor::ComponentKey, "V(10,20)", "V10_20"},
-        {lw::descriptor::ComponentKey, "V(5)D", "W5"},
-        {lw::descriptor::ComponentKey, "T(5)", "V5"},
-        {lw::descriptor::ComponentKey, "(I,S)D", "UIS"},
-        {lw::descriptor::ComponentKey, "", ""},
-        {lw::descriptor::StructureKey, "(I,S)", "TIS"},
-        {lw::descriptor::StructureKey, "(I,S)D", "UIS"},
-        {lw::descriptor::StructureKey, "(I,T(5)+C)", "TIV5C"},
-        {FileKeyOf, "Y+I", "I"},
-        {FileKeyOf, "Y+IE(I,S)", "IEIS"},
-        {FileKeyOf, "Y+(I,S)E(I)", "ISEI"},
-        {FileKeyOf, "Y+T(5)+C", "V5C"},
-        {FileKeyOf, "", ""},
+        {translator::descriptor::componentKey, "L", "L"},
+        {translator::descriptor::componentKey, "M(3)", "M3"},
+        {translator::descriptor::componentKey, "V(10,20)", "V10_20"},
+        {translator::descriptor::componentKey, "V(5)D", "W5"},
+        {translator::descriptor::componentKey, "T(5)", "V5"},
+        {translator::descriptor::componentKey, "(I,S)D", "UIS"},
+        {translator::descriptor::componentKey, "", ""},
+        {translator::descriptor::structureKey, "(I,S)", "TIS"},
+        {translator::descriptor::structureKey, "(I,S)D", "UIS"},
+        {translator::descriptor::structureKey, "(I,T(5)+C)", "TIV5C"},
+        {fileKeyOf, "Y+I", "I"},
+        {fileKeyOf, "Y+IE(I,S)", "IEIS"},
+        {fileKeyOf, "Y+(I,S)E(I)", "ISEI"},
+        {fileKeyOf, "Y+T(5)+C", "V5C"},
+        {fileKeyOf, "", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(c.key(c.text), c.expected) << c.text;
 }

@@ -11,9 +11,9 @@
 #include "test_support.h"
 #include "translator.h"
 
-namespace lwtest {
+namespace translator::test {
 
-inline std::string JoinLines(std::initializer_list<std::string> lines) {
+inline std::string joinLines(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -22,38 +22,38 @@ inline std::string JoinLines(std::initializer_list<std::string> lines) {
 class GeneratorHarness {
 public:
     explicit GeneratorHarness(const std::string& libraryText) {
-        workspace_.UseLibraryText(libraryText);
-        translator_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(workspace_.SourcePath().string()));
-        translator_->OpenPartFiles();
-        translator_->VarFile.Open(translator_->Exchange("Var.txt"));
+        workspace_.useLibraryText(libraryText);
+        translator_ = std::make_unique<translator::Translator>(
+            translator::RunSettings::fromArgument(workspace_.sourcePath().string()));
+        translator_->openPartFiles();
+        translator_->VarFile.open(translator_->exchange("Var.txt"));
     }
 
-    lw::Translator& T() { return *translator_; }
+    translator::Translator& translator() { return *translator_; }
 
     // Adds a symbol as the declarations would.
-    void Declare(const std::string& name, const std::string& descriptor) {
-        lw::Translator& t = *translator_;
+    void declare(const std::string& name, const std::string& descriptor) {
+        translator::Translator& t = *translator_;
         ++t.SymbolCount;
-        lw::Symbol& entry = t.SymbolTable[static_cast<size_t>(t.SymbolCount)];
+        translator::Symbol& entry = t.SymbolTable[static_cast<size_t>(t.SymbolCount)];
         entry.name = name;
         entry.descriptor = descriptor;
     }
 
-    std::vector<std::string> Machines() { return Closed("Machines.txt"); }
-    std::vector<std::string> Vars() { return Closed("Var.txt"); }
-    std::vector<std::string> Standard() { return Closed("Standard.txt"); }
+    std::vector<std::string> machines() { return closed("Machines.txt"); }
+    std::vector<std::string> vars() { return closed("Var.txt"); }
+    std::vector<std::string> standard() { return closed("Standard.txt"); }
 
 private:
-    std::vector<std::string> Closed(const std::string& file) {
-        translator_->MachinesFile.Close();
-        translator_->VarFile.Close();
-        translator_->StandardFile.Close();
-        return workspace_.Lines(file);
+    std::vector<std::string> closed(const std::string& file) {
+        translator_->MachinesFile.close();
+        translator_->VarFile.close();
+        translator_->StandardFile.close();
+        return workspace_.lines(file);
     }
 
     Workspace workspace_;
-    std::unique_ptr<lw::Translator> translator_;
+    std::unique_ptr<translator::Translator> translator_;
 };
 
-} // namespace lwtest
+} // namespace translator::test

@@ -9,20 +9,20 @@ namespace fs = std::filesystem;
 
 namespace wtest {
 
-TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& ws) {
+TranslatorScan ScanWithTranslator(const std::string& source, translator::test::Workspace& ws) {
     TranslatorScan scan;
-    std::unique_ptr<lw::Translator> t;
+    std::unique_ptr<translator::Translator> t;
     try {
-        t = ws.Start(source);
+        t = ws.start(source);
         for (;;) {
             // A name that means something in Pascal is renamed there; its W
             // reading is the same.
-            scan.tokens.push_back({w::code(t->TokenCode), t->TokenCode == w::Tok::Identifier ? lw::WSpelling(t->TokenText) : t->TokenText,
+            scan.tokens.push_back({w::code(t->TokenCode), t->TokenCode == w::Tok::Identifier ? translator::wSpelling(t->TokenText) : t->TokenText,
                                    t->LineNumber - 1});
             if (t->TokenCode == w::Tok::End) break;
-            t->Scan();
+            t->scan();
         }
-    } catch (const lw::LexicalFailure& e) {
+    } catch (const translator::LexicalFailure& e) {
         scan.lexicalError = e.number;
         scan.errorLine = t ? t->LineNumber - 1 : 1;
     }
