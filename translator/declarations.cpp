@@ -14,83 +14,83 @@ namespace {
 // structure -> [ STRUCTURE ] "(" field { "," field } ")" [ DYNAMIQUE ]
 // without its DYNAMIQUE (read by the caller); a missing "(" is the syntax
 // error openError.
-void parseFieldList(Translator& t, Err openError) {
-    if (t.TokenCode == Tok::Structure) t.accept(Tok::Structure, Err::None);
-    t.accept(Tok::LParen, openError);
-    t.parseField();
-    while (t.TokenCode == Tok::Comma) {
-        t.accept(Tok::Comma, Err::None);
-        t.parseField();
-    }
-    t.accept(Tok::RParen, Err::RParenExpected);
-}
-
 } // namespace
+
+void Translator::parseFieldList(Err openError) {
+    if (scanner_.token() == Tok::Structure) accept(Tok::Structure, Err::None);
+    accept(Tok::LParen, openError);
+    parseField();
+    while (scanner_.token() == Tok::Comma) {
+        accept(Tok::Comma, Err::None);
+        parseField();
+    }
+    accept(Tok::RParen, Err::RParenExpected);
+}
 
 // module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
 void Translator::translateModule() {
-    ModuleLine = LineNumber - 1;
-    accept(TokenCode, Err::None);
-    IsAction = PrevTokenCode == Tok::Action;
+    unit_.moduleLine = scanner_.lineNumber() - 1;
+    accept(scanner_.token(), Err::None);
+    unit_.isAction = scanner_.previousToken() == Tok::Action;
     accept(Tok::Identifier, Err::IdentifierExpected);
 
-    if (!IsAction || TokenCode == Tok::LParen) {
+    if (!unit_.isAction || scanner_.token() == Tok::LParen) {
         accept(Tok::LParen, Err::LParenExpected);
         readIdentList();
         // Each parameter stands between two commas, where the module header
         // generator puts its Pascal declaration.
-        const size_t open = pos("(", OutLine);
-        if (open != 0) insertAt(" ,", OutLine, static_cast<long>(open) + 1);
-        OutLine += " ,";
+        const size_t open = pos("(", scanner_.outLine());
+        if (open != 0) insertAt(" ,", scanner_.outLine(), static_cast<long>(open) + 1);
+        scanner_.outLine() += " ,";
         accept(Tok::RParen, Err::RParenExpected);
-        if (!IsAction) {
+        if (!unit_.isAction) {
             accept(Tok::Colon, Err::ColonExpected);
             parseType();
             // A result type never starts a file declaration of its own.
-            FileDeclared = false;
+            unit_.fileDeclared = false;
         }
     }
 
-    if (TokenCode == Tok::Semicolon) accept(Tok::Semicolon, Err::None);
-    flushLine();
-    if (TokenCode == Tok::Soit) translateDeclarations();
-    if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    flushLine();
+    if (scanner_.token() == Tok::Semicolon) accept(Tok::Semicolon, Err::None);
+    scanner_.flushLine();
+    if (scanner_.token() == Tok::Soit) translateDeclarations();
+    if (scanner_.indentLevel() > kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
 
     accept(Tok::Debut, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    flushLine();
+    scanner_.indentMore();
+    scanner_.flushLine();
     statementList();
-    if (IndentLevel >= IndentStep) IndentLevel -= IndentStep;
-    flushLine();
+    if (scanner_.indentLevel() >= kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
 
-    if (!IsAction) {
-        std::string placeholder = PrevTokenText == ";" ? "$retour" : ";$retour";
-        OutLine = indent(IndentLevel + IndentStep + 1) + placeholder;
-        writeRes(OutLine);
+    if (!unit_.isAction) {
+        std::string placeholder = scanner_.previousText() == ";" ? "$retour" : ";$retour";
+        scanner_.outLine() = indentation(scanner_.indentLevel() + kIndentStep + 1) + placeholder;
+        scanner_.writeLine(scanner_.outLine());
     }
-    OutLine = indent(IndentLevel);
+    scanner_.outLine() = indentation(scanner_.indentLevel());
     accept(Tok::Fin, Err::FinExpected);
-    writeRes(OutLine);
+    scanner_.writeLine(scanner_.outLine());
 }
 
 // declarations -> SOIT declaration ";" { [ SOIT ] declaration ";" }
 void Translator::translateDeclarations() {
-    if (TokenCode != Tok::Soit) syntaxError(Err::DeclarationError);
-    flushLine();
+    if (scanner_.token() != Tok::Soit) syntaxError(Err::DeclarationError);
+    scanner_.flushLine();
     accept(Tok::Soit, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    flushLine();
+    scanner_.indentMore();
+    scanner_.flushLine();
 
     auto oneDeclaration = [this] {
-        SavedIndent = IndentLevel;
+        scanner_.saveIndent();
         translateDeclaration();
         accept(Tok::Semicolon, Err::SemicolonExpected);
-        flushLine();
+        scanner_.flushLine();
     };
     oneDeclaration();
-    while (TokenCode == Tok::Soit || TokenCode == Tok::Identifier) {
-        if (TokenCode == Tok::Soit) accept(Tok::Soit, Err::None);
+    while (scanner_.token() == Tok::Soit || scanner_.token() == Tok::Identifier) {
+        if (scanner_.token() == Tok::Soit) accept(Tok::Soit, Err::None);
         oneDeclaration();
     }
 }
@@ -99,49 +99,49 @@ void Translator::translateDeclarations() {
 // filerest -> [ ENTETE "(" typeword { "," typeword } ")" ] BUFFER identlist
 void Translator::translateDeclaration() {
     readIdentList();
-    if (TokenCode != Tok::Colon && TokenCode != Tok::Article) syntaxError(Err::ColonExpected);
-    accept(TokenCode, Err::ColonExpected);
+    if (scanner_.token() != Tok::Colon && scanner_.token() != Tok::Article) syntaxError(Err::ColonExpected);
+    accept(scanner_.token(), Err::ColonExpected);
 
-    Declaring = true;
-    LastHeadArray = false;
-    LastHeadArm = false;
-    TypeDescriptor.clear();
+    unit_.declaring = true;
+    unit_.lastHeadArray = false;
+    unit_.lastHeadArm = false;
+    unit_.typeDescriptor.clear();
 
-    if (TokenCode == Tok::Action) {
+    if (scanner_.token() == Tok::Action) {
         accept(Tok::Action, Err::None);
-    } else if (TokenCode == Tok::Fonction) {
+    } else if (scanner_.token() == Tok::Fonction) {
         accept(Tok::Fonction, Err::None);
         accept(Tok::LParen, Err::LParenExpected);
         parseType();
         // The result type of a function is no file variable: no header or
         // BUFFER follows it.
-        FileDeclared = false;
+        unit_.fileDeclared = false;
         accept(Tok::RParen, Err::RParenExpected);
     } else {
         parseType();
-        if (FileDeclared) {
-            if (TokenCode == Tok::TwoArgFunc) {
+        if (unit_.fileDeclared) {
+            if (scanner_.token() == Tok::TwoArgFunc) {
                 accept(Tok::TwoArgFunc, Err::None);
                 accept(Tok::LParen, Err::DeclarationError);
                 accept(Tok::TypeWord, Err::TypeExpected);
-                while (TokenCode == Tok::Comma) {
+                while (scanner_.token() == Tok::Comma) {
                     accept(Tok::Comma, Err::None);
                     accept(Tok::TypeWord, Err::TypeExpected);
                 }
                 accept(Tok::RParen, Err::RParenExpected);
             }
-            FileDeclared = false;
+            unit_.fileDeclared = false;
             // The files are stored now; the buffers follow with their own
             // descriptor.
-            for (int i = 1; i <= TempIdentCount; ++i) addSymbol(TempIdents[i], TypeDescriptor);
-            const std::string firstFile = TempIdents[1];
+            for (int i = 1; i <= unit_.tempIdentCount; ++i) symbols_.add(unit_.tempIdents[i], unit_.typeDescriptor);
+            const std::string firstFile = unit_.tempIdents[1];
             accept(Tok::Buffer, Err::BufferExpected);
             readIdentList();
-            TypeDescriptor = "*" + firstFile;
+            unit_.typeDescriptor = "*" + firstFile;
         }
     }
 
-    Declaring = false;
+    unit_.declaring = false;
     storeDeclaration();
 }
 
@@ -150,45 +150,45 @@ void Translator::translateDeclaration() {
 // chain -> [ POINTEUR VERS [ UN | UNE | DES ] ] head { DE head } [ DE tail ]
 // tail -> typeword | [ STRUCTURE ] "(" typeword { "," typeword } ")" [ DYNAMIQUE ]
 void Translator::parseType() {
-    switch (TokenCode) {
+    switch (scanner_.token()) {
     case Tok::TypeWord:
         accept(Tok::TypeWord, Err::None);
         return;
 
     case Tok::Fichier:
-        FileDeclared = true;
+        unit_.fileDeclared = true;
         accept(Tok::Fichier, Err::None);
         accept(Tok::De, Err::DeExpected);
-        if (TokenCode == Tok::TypeWord)
+        if (scanner_.token() == Tok::TypeWord)
             accept(Tok::TypeWord, Err::None);
-        else if (TokenCode == Tok::Array)
+        else if (scanner_.token() == Tok::Array)
             parseField();
         else
-            parseFieldList(*this, Err::DeclarationError);
+            parseFieldList(Err::DeclarationError);
         return;
 
     case Tok::LParen:
     case Tok::Structure:
-        parseFieldList(*this, Err::LParenExpected);
-        if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
+        parseFieldList(Err::LParenExpected);
+        if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
 
     case Tok::Arm:
     case Tok::Array:
     case Tok::Machine:
     case Tok::Pointeur: {
-        if (TokenCode == Tok::Pointeur) {
+        if (scanner_.token() == Tok::Pointeur) {
             accept(Tok::Pointeur, Err::None);
             accept(Tok::Vers, Err::VersExpected);
-            if (TokenCode == Tok::Article) accept(Tok::Article, Err::None);
+            if (scanner_.token() == Tok::Article) accept(Tok::Article, Err::None);
         }
         parseHead();
         bool elementToCome = false;
-        while (TokenCode == Tok::De) {
-            LastHeadArray = false;
-            LastHeadArm = false;
+        while (scanner_.token() == Tok::De) {
+            unit_.lastHeadArray = false;
+            unit_.lastHeadArm = false;
             accept(Tok::De, Err::None);
-            if (TokenCode == Tok::Arm || TokenCode == Tok::Array || TokenCode == Tok::Machine) {
+            if (scanner_.token() == Tok::Arm || scanner_.token() == Tok::Array || scanner_.token() == Tok::Machine) {
                 parseHead();
             } else {
                 elementToCome = true;
@@ -196,24 +196,24 @@ void Translator::parseType() {
             }
         }
         if (!elementToCome) {
-            if (TokenCode != Tok::Semicolon && TokenCode != Tok::RParen && TokenCode != Tok::Debut &&
-                TokenCode != Tok::Soit)
+            if (scanner_.token() != Tok::Semicolon && scanner_.token() != Tok::RParen && scanner_.token() != Tok::Debut &&
+                scanner_.token() != Tok::Soit)
                 syntaxError(Err::DeExpected);
-            TypeDescriptor += "+I";
+            unit_.typeDescriptor += "+I";
             return;
         }
-        if (TokenCode == Tok::TypeWord) {
+        if (scanner_.token() == Tok::TypeWord) {
             accept(Tok::TypeWord, Err::None);
-        } else if (TokenCode == Tok::LParen || TokenCode == Tok::Structure) {
-            if (TokenCode == Tok::Structure) accept(Tok::Structure, Err::None);
+        } else if (scanner_.token() == Tok::LParen || scanner_.token() == Tok::Structure) {
+            if (scanner_.token() == Tok::Structure) accept(Tok::Structure, Err::None);
             accept(Tok::LParen, Err::LParenExpected);
             accept(Tok::TypeWord, Err::TypeExpected);
-            while (TokenCode == Tok::Comma) {
+            while (scanner_.token() == Tok::Comma) {
                 accept(Tok::Comma, Err::None);
                 accept(Tok::TypeWord, Err::TypeExpected);
             }
             accept(Tok::RParen, Err::RParenExpected);
-            if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
+            if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         } else {
             syntaxError(Err::TypeExpected);
         }
@@ -227,30 +227,30 @@ void Translator::parseType() {
 
 // head -> LISTE | LISTEBI | FILE | PILE | ARB | ARM "(" number ")" | ( TABLEAU | VECTEUR ) "(" number { "," number } ")" [ DYNAMIQUE ]
 void Translator::parseHead() {
-    switch (TokenCode) {
+    switch (scanner_.token()) {
     case Tok::Machine:
         accept(Tok::Machine, Err::None);
         return;
     case Tok::Arm:
         accept(Tok::Arm, Err::None);
-        LastHeadArm = true;
-        if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+        unit_.lastHeadArm = true;
+        if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
         accept(Tok::LParen, Err::LParenExpected);
         accept(Tok::Number, Err::NumberExpected);
-        if (TokenCode != Tok::RParen) syntaxError(Err::RParenExpected);
+        if (scanner_.token() != Tok::RParen) syntaxError(Err::RParenExpected);
         accept(Tok::RParen, Err::RParenExpected);
         return;
     case Tok::Array:
         accept(Tok::Array, Err::None);
-        LastHeadArray = true;
+        unit_.lastHeadArray = true;
         accept(Tok::LParen, Err::LParenExpected);
         accept(Tok::Number, Err::NumberExpected);
-        while (TokenCode == Tok::Comma) {
+        while (scanner_.token() == Tok::Comma) {
             accept(Tok::Comma, Err::None);
             accept(Tok::Number, Err::NumberExpected);
         }
         accept(Tok::RParen, Err::RParenExpected);
-        if (TokenCode == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
+        if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
     default:
         syntaxError(Err::TypeExpected);
@@ -260,7 +260,7 @@ void Translator::parseHead() {
 // field -> typeword | arrayfield
 // arrayfield -> ( TABLEAU | VECTEUR ) "(" number ")" [ DE typeword ]
 void Translator::parseField() {
-    if (TokenCode != Tok::Array) {
+    if (scanner_.token() != Tok::Array) {
         accept(Tok::TypeWord, Err::TypeExpected);
         return;
     }
@@ -268,11 +268,11 @@ void Translator::parseField() {
     accept(Tok::LParen, Err::LParenExpected);
     accept(Tok::Number, Err::NumberExpected);
     accept(Tok::RParen, Err::RParenExpected);
-    if (TokenCode == Tok::De) {
+    if (scanner_.token() == Tok::De) {
         accept(Tok::De, Err::None);
         accept(Tok::TypeWord, Err::TypeExpected);
     } else {
-        TypeDescriptor += "+I";
+        unit_.typeDescriptor += "+I";
     }
 }
 

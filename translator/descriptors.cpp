@@ -1,5 +1,6 @@
 #include "descriptors.h"
 
+#include "errors.h"
 #include "text.h"
 
 namespace translator::descriptor {
@@ -19,6 +20,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
         }
     }
     pieces.push_back(current);
+    return pieces;
+}
+
+std::vector<std::string> typePieces(const std::string& text, char separator) {
+    std::vector<std::string> pieces = split(text, separator);
+    if (static_cast<int>(pieces.size()) > kMaxFields) throw TableOverflow{"Table des types saturée"};
     return pieces;
 }
 

@@ -24,6 +24,13 @@ namespace translator::descriptor {
 // the fields of a structure (","), the components of a chain ("+").
 std::vector<std::string> split(const std::string& text, char separator);
 
+// The fields or components of one type.
+inline constexpr int kMaxFields = 50;
+
+// The pieces of a type text as split gives them; more than kMaxFields fill
+// the type table and end the run with a TableOverflow.
+std::vector<std::string> typePieces(const std::string& text, char separator);
+
 // The text without the "(" that starts it and the ")" that ends it:
 // "(I,S)" gives I,S.
 std::string unbracketed(std::string text);

@@ -70,10 +70,12 @@ std::string fieldOf(const std::string& fields, long number) {
 
 // The descriptor of field number of the operand of STRUCT or ENTETE: a
 // structure, a file buffer (its record) or a file (its header).
-std::string fieldDescriptor(const Translator& t, const std::string& operand, long number) {
+} // namespace
+
+std::string Translator::fieldDescriptor(const std::string& operand, long number) const {
     std::string fields = operand;
     if (startsWith(fields, "*")) {
-        fields = descriptor::fileElement(t.descriptorOf(fields.substr(1)));
+        fields = descriptor::fileElement(symbols_.descriptorOf(fields.substr(1)));
         if (!startsWith(fields, "(")) fields = "(" + fields + ")";
     } else if (startsWith(fields, "Y")) {
         fields = descriptor::fileHeader(fields);
@@ -83,33 +85,41 @@ std::string fieldDescriptor(const Translator& t, const std::string& operand, lon
     return fieldOf(fields, number);
 }
 
+namespace {
+
 // Resolution of the pending machine and standard calls by a constant: the
 // calls keep their names, the standard ones are recorded as used.
-void resolveByConstant(Translator& t, const std::string& constant) {
-    if (t.PendingCalls.empty()) return;
+} // namespace
+
+void Translator::resolveByConstant(const std::string& constant) {
+    if (unit_.pendingCalls.empty()) return;
     std::string search = constant, call = constant;
-    for (const std::string& f : descriptor::split(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::split(unit_.pendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         call = f + "(" + call;
-        if (!inList(t.UsedRoutines, f)) addToList(t.UsedRoutines, f);
+        if (!inList(unit_.usedRoutines, f)) addToList(unit_.usedRoutines, f);
     }
-    replaceFirst(t.OutLine, search, call);
-    t.PendingCalls.clear();
+    replaceFirst(scanner_.outLine(), search, call);
+    unit_.pendingCalls.clear();
 }
+
+namespace {
 
 // Resolution of the pending calls by the identifier name: each machine
 // function gets the routine specialised for the operand's type (VALEUR ( P
 // becomes VALEUR_LI(P for a list of integers); the standard routines keep
 // their names and are recorded as used.
-void resolveByIdentifier(Translator& t, const std::string& name) {
-    std::string d = descriptor::valueType(t.descriptorOf(name));
-    t.TypeDescriptor = d;
-    if (startsWith(d, "*")) d = descriptor::fileElement(t.descriptorOf(d.substr(1)));
+} // namespace
+
+void Translator::resolveByIdentifier(const std::string& name) {
+    std::string d = descriptor::valueType(symbols_.descriptorOf(name));
+    unit_.typeDescriptor = d;
+    if (startsWith(d, "*")) d = descriptor::fileElement(symbols_.descriptorOf(d.substr(1)));
     if (d.empty()) {
         // Nothing is known of the operand: the calls stay as written.
-        t.TypeDescriptor.clear();
-        t.PendingCalls.clear();
+        unit_.typeDescriptor.clear();
+        unit_.pendingCalls.clear();
         return;
     }
     if (startsWith(d, "(")) {
@@ -132,7 +142,7 @@ void resolveByIdentifier(Translator& t, const std::string& name) {
     }
 
     std::string search = name, call = name;
-    for (const std::string& f : descriptor::split(t.PendingCalls, '+')) {
+    for (const std::string& f : descriptor::split(unit_.pendingCalls, '+')) {
         if (f.empty()) continue;
         search = f + " ( " + search;
         std::string key;
@@ -142,21 +152,23 @@ void resolveByIdentifier(Translator& t, const std::string& name) {
         if (yieldsElement(f)) --plusCount;
         if (isStandardRoutine(f)) {
             call = f + "(" + call;
-            if (!inList(t.UsedRoutines, f)) addToList(t.UsedRoutines, f);
+            if (!inList(unit_.usedRoutines, f)) addToList(unit_.usedRoutines, f);
         } else {
             call = f + "_" + key + element + "(" + call;
         }
         if (yieldsElement(f)) d = afterFirstPlus(d);
     }
 
-    const size_t at = lastPos(search, t.OutLine);
+    const size_t at = lastPos(search, scanner_.outLine());
     if (at != 0) {
-        deleteFrom(t.OutLine, static_cast<long>(at), static_cast<long>(search.size()));
-        insertAt(call, t.OutLine, static_cast<long>(at));
+        deleteFrom(scanner_.outLine(), static_cast<long>(at), static_cast<long>(search.size()));
+        insertAt(call, scanner_.outLine(), static_cast<long>(at));
     }
-    t.TypeDescriptor.clear();
-    t.PendingCalls.clear();
+    unit_.typeDescriptor.clear();
+    unit_.pendingCalls.clear();
 }
+
+namespace {
 
 // The component number field of the field keys of a structure (IV5C: I,
 // then V5C): a scalar letter, or a letter, its digits and one more character.
@@ -240,18 +252,18 @@ void rewriteStruct(std::string& outLine) {
 }
 
 // After ENTETE's ")": ENTETE ( F , 1 ) becomes ENTETE1_<file key> ( F ).
-void rewriteHeader(Translator& t, const std::string& number, const std::string& file) {
-    const size_t comma = lastPos(",", t.OutLine);
-    const size_t close = lastPos(")", t.OutLine);
-    const size_t name = lastPos("ENTETE", t.OutLine);
-    if (comma == 0 || name == 0 || name > comma || close < comma) return;
-    if (file.empty() || t.descriptorOf(file).empty()) return;
-    const std::string key = t.variableKey(file);
-    deleteFrom(t.OutLine, static_cast<long>(comma), static_cast<long>(close - comma));
-    insertAt(number + "_" + key, t.OutLine, static_cast<long>(name) + 6);
-}
-
 } // namespace
+
+void Translator::rewriteHeader(const std::string& number, const std::string& file) {
+    const size_t comma = lastPos(",", scanner_.outLine());
+    const size_t close = lastPos(")", scanner_.outLine());
+    const size_t name = lastPos("ENTETE", scanner_.outLine());
+    if (comma == 0 || name == 0 || name > comma || close < comma) return;
+    if (file.empty() || symbols_.descriptorOf(file).empty()) return;
+    const std::string key = variableKey(file);
+    deleteFrom(scanner_.outLine(), static_cast<long>(comma), static_cast<long>(close - comma));
+    insertAt(number + "_" + key, scanner_.outLine(), static_cast<long>(name) + 6);
+}
 
 // -------------------------------------------------------------------------
 // Grammar
@@ -261,7 +273,7 @@ void rewriteHeader(Translator& t, const std::string& number, const std::string& 
 void Translator::expression(std::string& type) {
     const NestingGuard level(*this);
     simpleExpression(type);
-    if (TokenCode == Tok::Comparison) {
+    if (scanner_.token() == Tok::Comparison) {
         accept(Tok::Comparison, Err::None);
         std::string second;
         simpleExpression(second);
@@ -271,7 +283,7 @@ void Translator::expression(std::string& type) {
 
 // simple -> [ "+" | "-" ] term { ( "+" | "-" | OU ) term }
 void Translator::simpleExpression(std::string& type) {
-    switch (TokenCode) {
+    switch (scanner_.token()) {
     case Tok::Identifier: case Tok::Number: case Tok::String: case Tok::LParen: case Tok::Not: case Tok::FileFunc:
     case Tok::BoolConst: case Tok::OneArgFunc: case Tok::TreeFunc2: case Tok::Element: case Tok::TwoArgFunc:
     case Tok::Nil: case Tok::AddOp:
@@ -279,9 +291,9 @@ void Translator::simpleExpression(std::string& type) {
     default:
         syntaxError(Err::ExpressionError);
     }
-    if (TokenCode == Tok::AddOp) accept(Tok::AddOp, Err::None);
+    if (scanner_.token() == Tok::AddOp) accept(Tok::AddOp, Err::None);
     term(type);
-    while (TokenCode == Tok::AddOp) {
+    while (scanner_.token() == Tok::AddOp) {
         accept(Tok::AddOp, Err::None);
         std::string other;
         term(other);
@@ -291,7 +303,7 @@ void Translator::simpleExpression(std::string& type) {
 // term -> factor { ( "*" | "/" | ET ) factor }
 void Translator::term(std::string& type) {
     factor(type);
-    while (TokenCode == Tok::MulOp) {
+    while (scanner_.token() == Tok::MulOp) {
         accept(Tok::MulOp, Err::None);
         std::string other;
         factor(other);
@@ -300,17 +312,17 @@ void Translator::term(std::string& type) {
 
 // factor -> number | string | VRAI | FAUX | NIL | "(" expression ")" | NON factor | standard | identifier [ "(" expression { "," expression } ")" ]
 void Translator::factor(std::string& type) {
-    switch (TokenCode) {
+    switch (scanner_.token()) {
     case Tok::Number:
         accept(Tok::Number, Err::None);
-        resolveByConstant(*this, PrevTokenText);
+        resolveByConstant(scanner_.previousText());
         type = "I";
         return;
     case Tok::String:
         // A string constant resolves the pending calls as a number does, so
         // that LONGCHAINE('abc') calls the library's routine.
         accept(Tok::String, Err::None);
-        resolveByConstant(*this, PrevTokenText);
+        resolveByConstant(scanner_.previousText());
         type = "S";
         return;
     case Tok::LParen: {
@@ -343,11 +355,11 @@ void Translator::factor(std::string& type) {
 
     // An identifier: a variable, or a call of a function module.
     accept(Tok::Identifier, Err::None);
-    const std::string name = PrevTokenText;
-    type = descriptor::valueType(descriptorOf(name));
-    if (!PendingCalls.empty()) resolveByIdentifier(*this, name);
+    const std::string name = scanner_.previousText();
+    type = descriptor::valueType(symbols_.descriptorOf(name));
+    if (!unit_.pendingCalls.empty()) resolveByIdentifier(name);
 
-    if (TokenCode != Tok::LParen) return;
+    if (scanner_.token() != Tok::LParen) return;
     accept(Tok::LParen, Err::None);
     std::vector<std::string> argTypes(1); // entry k: the type of argument k
     do {
@@ -355,40 +367,40 @@ void Translator::factor(std::string& type) {
         std::string argType;
         expression(argType);
         argTypes.push_back(argType);
-    } while (TokenCode == Tok::Comma);
+    } while (scanner_.token() == Tok::Comma);
     accept(Tok::RParen, Err::RParenExpected);
     for (size_t k = 1; k < argTypes.size() && k <= static_cast<size_t>(kMaxArgs); ++k)
-        ArgTypes[k] = argTypes[k];
+        unit_.argTypes[k] = argTypes[k];
     // A call of a function module: its arguments may need temporaries.
-    if (!endsWith(OutLine, ")")) return;
-    const size_t open = openingParen(OutLine, OutLine.size() - 1);
+    if (!endsWith(scanner_.outLine(), ")")) return;
+    const size_t open = openingParen(scanner_.outLine(), scanner_.outLine().size() - 1);
     if (open > 0) passArgumentsByTemporaries(open - 1, argTypes, name);
 }
 
 // standard -> fn1 "(" expression ")" | fn2 "(" expression "," expression ")" | ( STRUCT | ENTETE ) "(" expression "," number ")" | ELEMENT "(" expression "[" expression { "," expression } "]" ")" | ( FINFICH | ALLOC_BLOC ) "(" identifier ")"
 void Translator::standardCall(std::string& type) {
-    const Tok code = TokenCode;
+    const Tok code = scanner_.token();
     accept(code, Err::None);
-    const std::string name = PrevTokenText;
+    const std::string name = scanner_.previousText();
 
     if (code == Tok::Structure) syntaxError(Err::None); // no expression starts with STRUCTURE
 
     if (code == Tok::FileFunc) {
         accept(Tok::LParen, Err::LParenExpected);
         accept(Tok::Identifier, Err::IdentifierExpected);
-        const std::string variable = removeChars(PrevTokenText, " ");
+        const std::string variable = removeChars(scanner_.previousText(), " ");
         accept(Tok::RParen, Err::RParenExpected);
-        if (!descriptorOf(variable).empty()) {
+        if (!symbols_.descriptorOf(variable).empty()) {
             // The call just read is the last one of its name in the line.
-            const size_t at = lastPos(name, OutLine);
+            const size_t at = lastPos(name, scanner_.outLine());
             if (at != 0)
-                insertAt("_" + variableKey(variable), OutLine, static_cast<long>(at + name.size()));
+                insertAt("_" + variableKey(variable), scanner_.outLine(), static_cast<long>(at + name.size()));
         }
         type = name == "FINFICH" ? "B" : "I";
         return;
     }
 
-    if (name != "ENTETE") PendingCalls = PendingCalls.empty() ? name : name + "+" + PendingCalls;
+    if (name != "ENTETE") unit_.pendingCalls = unit_.pendingCalls.empty() ? name : name + "+" + unit_.pendingCalls;
     accept(Tok::LParen, Err::LParenExpected);
     std::string first;
     expression(first);
@@ -417,15 +429,15 @@ void Translator::standardCall(std::string& type) {
         accept(Tok::LBracket, Err::LBracketExpected);
         std::string index;
         expression(index);
-        while (TokenCode == Tok::Comma) {
+        while (scanner_.token() == Tok::Comma) {
             accept(Tok::Comma, Err::None);
             expression(index);
         }
         accept(Tok::RBracket, Err::RBracketExpected);
         accept(Tok::RParen, Err::RParenExpected);
-        rewriteElement(OutLine);
+        rewriteElement(scanner_.outLine());
         if (startsWith(first, "*")) {
-            const std::string record = descriptor::fileElement(descriptorOf(first.substr(1)));
+            const std::string record = descriptor::fileElement(symbols_.descriptorOf(first.substr(1)));
             type = record.empty() ? std::string() : record.substr(record.size() - 1);
         } else {
             type = afterFirstPlus(first);
@@ -436,19 +448,19 @@ void Translator::standardCall(std::string& type) {
     // Code 34: two arguments.
     std::string file;
     if (name == "ENTETE") {
-        const size_t open = lastPos("(", OutLine);
-        file = open == 0 ? std::string() : removeChars(OutLine.substr(open), " ");
+        const size_t open = lastPos("(", scanner_.outLine());
+        file = open == 0 ? std::string() : removeChars(scanner_.outLine().substr(open), " ");
     }
     accept(Tok::Comma, Err::CommaExpected);
     if (name == "STRUCT" || name == "ENTETE") {
         // The field number is a constant: it becomes part of the routine name.
-        if (TokenCode != Tok::Number) syntaxError(Err::ExpressionError);
+        if (scanner_.token() != Tok::Number) syntaxError(Err::ExpressionError);
         accept(Tok::Number, Err::None);
-        const std::string number = PrevTokenText;
+        const std::string number = scanner_.previousText();
         accept(Tok::RParen, Err::RParenExpected);
-        if (name == "STRUCT") rewriteStruct(OutLine);
-        else rewriteHeader(*this, number, file);
-        type = fieldDescriptor(*this, first, toNumber(number));
+        if (name == "STRUCT") rewriteStruct(scanner_.outLine());
+        else rewriteHeader(number, file);
+        type = fieldDescriptor(first, toNumber(number));
         return;
     }
     std::string second;

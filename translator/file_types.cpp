@@ -18,7 +18,7 @@ namespace {
 std::vector<std::string> cutFields(const std::string& text) {
     const std::string inner = descriptor::unbracketed(text);
     if (inner.empty()) return {};
-    return Translator::cutTypeText(inner, ',');
+    return descriptor::typePieces(inner, ',');
 }
 
 // Every text from a "%" to the next "%", both included, becomes key.
@@ -68,22 +68,22 @@ const std::vector<ScalarBody>& scalarBodies() {
 
 void Translator::emitFileType(const std::string& name, const std::string& block,
                               const std::string& header) {
-    NeedSysutils = true;
-    if (!OpenFilesEmitted) {
-        OpenFilesEmitted = true;
-        findSectionContaining("*** Traitement des fichiers ouverts");
+    program_.needSysutils = true;
+    if (!program_.openFilesEmitted) {
+        program_.openFilesEmitted = true;
+        library_.findSectionContaining("*** Traitement des fichiers ouverts");
         writeMachines("  { Traitement des fichiers ouverts }");
         std::string line;
-        while (!startsWith(line = readLibraryLine(), "*")) writeMachines(line);
+        while (!startsWith(line = library_.readLine(), "*")) writeMachines(line);
     }
 
     const std::string tf = variableKey(name);
-    const bool excluded = inList(ExcludedNames, name);
-    if (inList(EmittedTypes, "Y" + tf)) {
-        if (!excluded) VarFile.line(name + " : " + "Thandle;");
+    const bool excluded = inList(unit_.excludedNames, name);
+    if (inList(program_.emittedTypes, "Y" + tf)) {
+        if (!excluded) parts_[Part::Var].line(name + " : " + "Thandle;");
         return;
     }
-    addToList(EmittedTypes, "Y" + tf);
+    addToList(program_.emittedTypes, "Y" + tf);
 
     // Block fields and keys.
     const bool structures = startsWith(block, "(");
@@ -100,7 +100,7 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
         bk += field;
     }
     std::string ts, tl;
-    if (structures && !inList(EmittedTypes, bk)) {
+    if (structures && !inList(program_.emittedTypes, bk)) {
         ts = "Typestr_" + bk + " = Typestruct_" + tf + ";";
         tl = "Type_" + bk + " = Typestruct_" + tf + "_;    { Utilisation probable } ";
     }
@@ -116,23 +116,23 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
     };
 
     for (const std::string& field : bf) {
-        if (!isArray(field) || inList(EmittedTypes, field)) continue;
-        addToList(EmittedTypes, field);
+        if (!isArray(field) || inList(program_.emittedTypes, field)) continue;
+        addToList(program_.emittedTypes, field);
         emitArrayType(field, copyFrom(field, 1, static_cast<long>(field.size()) - 1),
                       scalarPascalName(field.back()));
     }
 
     const bool withHeader = !header.empty();
-    findSectionContaining(withHeader ? "*** Y " : "*** Q ");
+    library_.findSectionContaining(withHeader ? "*** Y " : "*** Q ");
     const bool scalarBlock = !bk.empty() && contains("SCBI", std::string(1, bk[0]));
 
     // A routine group: the directive line holds the header template, then a
     // skipped line, the body template and two skipped lines.
     auto readGroup = [this](std::string& body) {
-        readFollowingLine();
-        body = readFollowingLine();
-        readFollowingLine();
-        readFollowingLine();
+        library_.readFollowingLine();
+        body = library_.readFollowingLine();
+        library_.readFollowingLine();
+        library_.readFollowingLine();
     };
     auto writeRoutine = [this](const std::string& head, const std::string& body) {
         writeMachines(head);
@@ -143,9 +143,9 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
     };
     auto structureGroup = [&](const std::string& head, const std::string& body, bool records,
                               const char* commentBefore, const char* commentAfterRecord) {
-        if (!structures || inList(EmittedTypes, bk)) return;
+        if (!structures || inList(program_.emittedTypes, bk)) return;
         if (records) {
-            addToList(EmittedTypes, bk);
+            addToList(program_.emittedTypes, bk);
             if (commentAfterRecord) writeMachines(commentAfterRecord);
         }
         if (commentBefore) writeMachines(commentBefore);
@@ -161,7 +161,7 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
     };
 
     std::string line;
-    while (!startsWith(line = readLibraryLine(), "*")) {
+    while (!startsWith(line = library_.readLine(), "*")) {
         if (line.empty()) {
             writeMachines("");
             continue;
@@ -176,13 +176,13 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
             for (const ScalarBody& generated : scalarBodies()) {
                 if (!contains(out, generated.word)) continue;
                 for (const char* bodyLine : generated.lines) writeMachines(bodyLine);
-                for (int s = 0; s < generated.skipped; ++s) readFollowingLine();
+                for (int s = 0; s < generated.skipped; ++s) library_.readFollowingLine();
             }
             continue;
         }
         const bool allowed =
             contains(withHeader ? "$0123456789EL" : "$013459EL", std::string(1, directive));
-        if (!allowed) bodyLineNotAllowed(line);
+        if (!allowed) library_.bodyLineNotAllowed(line);
 
         switch (directive) {
         case '$': {
@@ -216,7 +216,7 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
                     break;
                 default: break;
                 }
-                for (int s = 0; s < 11; ++s) readFollowingLine();
+                for (int s = 0; s < 11; ++s) library_.readFollowingLine();
                 break;
             }
             writeMachines("    { Types des champs du bloc}");
@@ -321,11 +321,11 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
             }
             break;
         default:
-            bodyLineNotAllowed(line);
+            library_.bodyLineNotAllowed(line);
         }
     }
 
-    if (!excluded) VarFile.line(name + " : " + " Thandle;");
+    if (!excluded) parts_[Part::Var].line(name + " : " + " Thandle;");
 }
 
 } // namespace translator

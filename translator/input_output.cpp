@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kMaxLoopVariables = 5;
 
-struct GeneratedLine {
-    std::string text;
-    bool semicolon; // ";" is added when the line is not the statement's last
-};
-
 using Lines = std::vector<GeneratedLine>;
 
 const char* const kBufferRead = "READLN (_Xb); {Pour lire TRUE ou FALSE}";
@@ -53,17 +48,23 @@ std::vector<std::string> fieldsOf(const std::string& d) {
 
 // Writes every line but the last (with its ";" when it has one); the last
 // becomes OutLine. A comment that stood in front of the statement is kept.
-void emitLines(Translator& t, const std::string& prefix, const Lines& lines) {
+} // namespace
+
+void Translator::emitLines(const std::string& prefix, const Lines& lines) {
     if (lines.empty()) return;
-    if (!trim(prefix).empty() && contains(t.OutLine, prefix)) t.writeRes(prefix);
+    if (!trim(prefix).empty() && contains(scanner_.outLine(), prefix)) scanner_.writeLine(prefix);
     for (size_t i = 0; i + 1 < lines.size(); ++i)
-        t.writeRes(lines[i].text + (lines[i].semicolon ? ";" : ""));
-    t.OutLine = lines.back().text;
+        scanner_.writeLine(lines[i].text + (lines[i].semicolon ? ";" : ""));
+    scanner_.outLine() = lines.back().text;
 }
+
+namespace {
 
 // The loops over the bounds of a whole array, one loop variable per
 // dimension, and the line that reads or writes one element.
-void wholeArray(Translator& t, const std::string& d, Lines& lines, const std::string& variable,
+} // namespace
+
+void Translator::wholeArray(const std::string& d, Lines& lines, const std::string& variable,
                 bool reading) {
     std::string bounds = boundsOf(d) + ",";
     std::vector<std::string> each;
@@ -72,46 +73,44 @@ void wholeArray(Translator& t, const std::string& d, Lines& lines, const std::st
         deleteFrom(bounds, 1, static_cast<long>(at));
     }
     if (each.size() > static_cast<size_t>(kMaxLoopVariables))
-        t.semanticError("Tableau de plus de 5 dimensions : lecture ou écriture impossible");
+        semanticError("Tableau de plus de 5 dimensions : lecture ou écriture impossible");
     std::string indices;
-    int level = t.IndentLevel;
+    int level = scanner_.indentLevel();
     for (const std::string& bound : each) {
-        ++t.LoopVarCount;
-        const std::string z = "_Izw" + std::to_string(t.LoopVarCount);
-        t.LoopVarName = z;
-        t.addSymbol(z, "/I");
-        lines.push_back({t.indent(level + 1) + "For " + z + " := 1 TO " + bound + " DO", false});
-        level += t.IndentStep;
+        ++unit_.loopVarCount;
+        const std::string z = "_Izw" + std::to_string(unit_.loopVarCount);
+        unit_.loopVarName = z;
+        symbols_.add(z, "/I");
+        lines.push_back({indentation(level + 1) + "For " + z + " := 1 TO " + bound + " DO", false});
+        level += kIndentStep;
         indices += z + " ,";
     }
     if (!indices.empty()) indices.pop_back(); // the last ","
     const std::string element = variable + "^[ " + indices + " ]";
     if (reading && endsWith(d, "B")) {
-        t.declareBoolBuffer();
-        const std::string inner = t.indent(level + t.IndentStep + 1);
-        lines.push_back({t.indent(level + 1) + "BEGIN", false});
+        declareBoolBuffer();
+        const std::string inner = indentation(level + kIndentStep + 1);
+        lines.push_back({indentation(level + 1) + "BEGIN", false});
         lines.push_back({inner + kBufferRead, false});
         lines.push_back({inner + kBufferUpcase, false});
         lines.push_back({inner + element + " " + kBufferTest, false});
-        lines.push_back({t.indent(level + 1) + "END", true});
+        lines.push_back({indentation(level + 1) + "END", true});
     } else {
-        lines.push_back({t.indent(level + 1) + (reading ? "READLN (" : "WRITELN (") + element + " )",
+        lines.push_back({indentation(level + 1) + (reading ? "READLN (" : "WRITELN (") + element + " )",
                          true});
     }
 }
 
-} // namespace
-
 void Translator::declareBoolBuffer() {
-    if (BoolBufferDeclared) return;
-    addSymbol("_Xb", "S");
-    addSymbol("_Ixb", "I");
-    BoolBufferDeclared = true;
+    if (unit_.boolBufferDeclared) return;
+    symbols_.add("_Xb", "S");
+    symbols_.add("_Ixb", "I");
+    unit_.boolBufferDeclared = true;
 }
 
 std::string Translator::bufferElementDescriptor(const std::string& bufferDescriptor) const {
     std::string element =
-        descriptor::fileElement(descriptorOf(copyFrom(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
+        descriptor::fileElement(symbols_.descriptorOf(copyFrom(bufferDescriptor, 2, static_cast<long>(bufferDescriptor.size()))));
     if (element.empty()) return {};
     if (std::string("(SCTVIB").find(element[0]) == std::string::npos) element = "(" + element + ")";
     return element;
@@ -119,24 +118,24 @@ std::string Translator::bufferElementDescriptor(const std::string& bufferDescrip
 
 // read -> LIRE "(" identifier { "," identifier } ")"
 void Translator::readStatement() {
-    const std::string prefix = OutLine;
+    const std::string prefix = scanner_.outLine();
     accept(Tok::Lire, Err::None);
-    if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+    if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
     accept(Tok::LParen, Err::LParenExpected);
     std::vector<std::string> names;
     accept(Tok::Identifier, Err::IdentifierExpected);
-    names.push_back(PrevTokenText);
-    while (TokenCode == Tok::Comma) {
+    names.push_back(scanner_.previousText());
+    while (scanner_.token() == Tok::Comma) {
         accept(Tok::Comma, Err::None);
         accept(Tok::Identifier, Err::None);
-        names.push_back(PrevTokenText);
+        names.push_back(scanner_.previousText());
     }
     accept(Tok::RParen, Err::RParenExpected);
 
-    const std::string blanks = indent(IndentLevel + 1);
+    const std::string blanks = indentation(scanner_.indentLevel() + 1);
     Lines lines;
     for (const std::string& v : names) {
-        std::string d = descriptorOf(v);
+        std::string d = symbols_.descriptorOf(v);
         if (startsWith(d, "*")) d = bufferElementDescriptor(d);
         const char kind = d.empty() ? ' ' : d[0];
         switch (kind) {
@@ -151,7 +150,7 @@ void Translator::readStatement() {
             break;
         case 'T': case 'V':
             lines.push_back({blanks + "{ Lecture d'un tableau de scalaires }", false});
-            wholeArray(*this, d, lines, v, true);
+            wholeArray(d, lines, v, true);
             break;
         case '(': {
             lines.push_back({blanks + "{ Lecture d'une structure }", false});
@@ -168,14 +167,14 @@ void Translator::readStatement() {
                     lines.push_back({blanks + kBufferUpcase, false});
                     lines.push_back({blanks + field + kBufferTest, true});
                 } else if (fk == 'V') {
-                    ++LoopVarCount;
-                    LoopVarName = "_Izw";
-                    ControlVarNeeded = true;
+                    ++unit_.loopVarCount;
+                    unit_.loopVarName = "_Izw";
+                    unit_.controlVarNeeded = true;
                     lines.push_back({blanks + "For _Izw := 1 TO " + boundsOf(f) + " DO", false});
-                    const std::string body = indent(IndentLevel + IndentStep + 1);
+                    const std::string body = indentation(scanner_.indentLevel() + kIndentStep + 1);
                     if (endsWith(f, "B")) {
                         declareBoolBuffer();
-                        const std::string inner = indent(IndentLevel + 2 * IndentStep + 1);
+                        const std::string inner = indentation(scanner_.indentLevel() + 2 * kIndentStep + 1);
                         lines.push_back({body + "BEGIN", false});
                         lines.push_back({inner + kBufferRead, false});
                         lines.push_back({inner + kBufferUpcase, false});
@@ -192,16 +191,16 @@ void Translator::readStatement() {
             break; // nothing can be read into it
         }
     }
-    emitLines(*this, prefix, lines);
+    emitLines(prefix, lines);
 }
 
 // write -> ECRIRE "(" expression { "," expression } ")"
 void Translator::writeStatement() {
-    const std::string prefix = OutLine;
+    const std::string prefix = scanner_.outLine();
     accept(Tok::Ecrire, Err::None);
-    const size_t writeAt = OutLine.size() >= 5 ? OutLine.size() - 5 : 0; // 0-based "WRITE"
-    const size_t open = OutLine.size() + 1;                                // 0-based "("
-    if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+    const size_t writeAt = scanner_.outLine().size() >= 5 ? scanner_.outLine().size() - 5 : 0; // 0-based "WRITE"
+    const size_t open = scanner_.outLine().size() + 1;                                // 0-based "("
+    if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
     accept(Tok::LParen, Err::LParenExpected);
     std::vector<std::string> types;
     for (;;) {
@@ -210,17 +209,17 @@ void Translator::writeStatement() {
         std::string type;
         expression(type);
         types.push_back(type);
-        if (TokenCode != Tok::Comma) break;
+        if (scanner_.token() != Tok::Comma) break;
         accept(Tok::Comma, Err::CommaExpected);
     }
     accept(Tok::RParen, Err::RParenExpected);
 
     const size_t from = closingListStart(open);
     if (from == std::string::npos) return; // the line was flushed: leave it as scanned
-    const std::string list = OutLine.substr(from + 1, OutLine.size() - from - 2);
+    const std::string list = scanner_.outLine().substr(from + 1, scanner_.outLine().size() - from - 2);
     const auto pieces = splitTopLevel(list);
 
-    const std::string blanks = indent(IndentLevel + 1);
+    const std::string blanks = indentation(scanner_.indentLevel() + 1);
     Lines lines;
     for (size_t i = 0; i < pieces.size(); ++i) {
         std::string x = compactBlanks(list.substr(pieces[i].first, pieces[i].second));
@@ -232,21 +231,21 @@ void Translator::writeStatement() {
         } else if (kind == 'V') {
             lines.push_back({blanks + "{ Ecriture d'un tableau de scalaires }", false});
             if (contains(x, "(")) {
-                ++TempRecordCounter;
-                const std::string copy = "_Vect_Temp" + std::to_string(TempRecordCounter);
+                ++program_.tempRecordCounter;
+                const std::string copy = "_Vect_Temp" + std::to_string(program_.tempRecordCounter);
                 lines.push_back({blanks + copy + " := " + x + ";", false});
-                addSymbol(copy, t);
+                symbols_.add(copy, t);
                 x = copy;
             }
-            wholeArray(*this, t, lines, x, false);
+            wholeArray(t, lines, x, false);
         } else if (kind == '(') {
             lines.push_back({blanks + "{ Ecriture d'une structure }", false});
             bool copied = false;
             if (contains(x, "(")) {
-                ++TempRecordCounter;
-                const std::string copy = "_Struct_Temp" + std::to_string(TempRecordCounter);
+                ++program_.tempRecordCounter;
+                const std::string copy = "_Struct_Temp" + std::to_string(program_.tempRecordCounter);
                 lines.push_back({blanks + copy + " := " + x + "^;", false});
-                addSymbol(copy, "/" + t);
+                symbols_.add(copy, "/" + t);
                 x = copy;
                 copied = true;
             }
@@ -260,27 +259,27 @@ void Translator::writeStatement() {
                 if (fk == 'B' || fk == 'C' || fk == 'I' || fk == 'S') {
                     lines.push_back({blanks + "WRITELN ( " + field + " )", true});
                 } else if (fk == 'V') {
-                    ++LoopVarCount;
-                    LoopVarName = "_Izw";
-                    ControlVarNeeded = true;
+                    ++unit_.loopVarCount;
+                    unit_.loopVarName = "_Izw";
+                    unit_.controlVarNeeded = true;
                     lines.push_back({blanks + "For _Izw := 1 TO " + boundsOf(f) + " DO", false});
-                    lines.push_back({indent(IndentLevel + IndentStep) + "WRITELN ( " + field + "^[_Izw])",
+                    lines.push_back({indentation(scanner_.indentLevel() + kIndentStep) + "WRITELN ( " + field + "^[_Izw])",
                                      true});
                 }
             }
         } else if (pieces.size() == 1) {
             // A pointer, NIL or a module alone: the statement stays as
             // scanned, writing a line.
-            if (copyFrom(OutLine, static_cast<long>(writeAt) + 1, 5) == "WRITE")
-                OutLine.insert(writeAt + 5, "LN");
+            if (copyFrom(scanner_.outLine(), static_cast<long>(writeAt) + 1, 5) == "WRITE")
+                scanner_.outLine().insert(writeAt + 5, "LN");
             else
-                replaceFirst(OutLine, "WRITE", "WRITELN");
+                replaceFirst(scanner_.outLine(), "WRITE", "WRITELN");
             return;
         } else {
             lines.push_back({blanks + "WRITELN ( " + x + " )", true});
         }
     }
-    emitLines(*this, prefix, lines);
+    emitLines(prefix, lines);
 }
 
 } // namespace translator

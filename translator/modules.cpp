@@ -50,19 +50,12 @@ size_t countChar(const std::string& s, char c) {
 
 // ---- Headers -----------------------------------------------------------------
 
-namespace {
-
 // The result type of the function f as declared: X(type) gives type; empty
 // when f is not declared as a function.
-std::string resultDescriptor(const Translator& t, const std::string& f) {
-    for (int i = std::min(t.FunctionCount, Translator::kMaxFunctions); i >= 1; --i) {
-        const Symbol& entry = t.FunctionTable[static_cast<size_t>(i)];
-        if (entry.name == f) return descriptor::functionResult(entry.descriptor);
-    }
-    return {};
+std::string Translator::resultDescriptor(const std::string& f) const {
+    const int index = functions_.lookup(f);
+    return index == 0 ? std::string() : descriptor::functionResult(functions_.at(index).descriptor);
 }
-
-} // namespace
 
 namespace {
 
@@ -110,8 +103,8 @@ long moduleErrorLine(long moduleLine, long lineNumber) {
 //   PROCEDURE Tri ( , T , N , ) ;
 // where each parameter stands between two commas, and records them as
 // excluded names. Shared by ProcedureHeader and FunctionHeader.
-static void typeParameters(Translator& t, std::string& line) {
-    std::vector<std::string>& types = t.ParameterTypes[headerModuleName(line)];
+void Translator::typeParameters(std::string& line) {
+    std::vector<std::string>& types = program_.parameterTypes[headerModuleName(line)];
     types.clear();
     // Only the parameter list counts: a structure result type has commas too.
     const size_t bang = pos("!", line);
@@ -125,26 +118,19 @@ static void typeParameters(Translator& t, std::string& line) {
         if (c == 0) break;
         const long nameLength = static_cast<long>(c) - static_cast<long>(p) - 3;
         const std::string name = copyFrom(line, static_cast<long>(p) + 2, nameLength);
-        addToList(t.ExcludedNames, name);
+        addToList(unit_.excludedNames, name);
 
         // The module's own declaration of the parameter (lowest index).
-        int found = 0;
-        for (int i = std::max(t.FirstLocal, 1); i <= std::min(t.SymbolCount, Translator::kMaxSymbols);
-             ++i) {
-            if (t.SymbolTable[static_cast<size_t>(i)].name == name) {
-                found = i;
-                break;
-            }
-        }
+        const int found = symbols_.firstLocal(name);
         if (found == 0)
             throw SemanticFailure{"Paramètre non déclaré dans le module : " + wSpelling(name),
-                                  moduleErrorLine(t.ModuleLine, t.LineNumber)};
-        const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
+                                  moduleErrorLine(unit_.moduleLine, scanner_.lineNumber())};
+        const std::string descriptor = symbols_.at(found).descriptor;
         // A file buffer travels with the buffer type of its file.
         const std::string type =
             !descriptor.empty() && descriptor[0] == '*'
-                ? "Typestruct_" + t.variableKey(descriptor.substr(1))
-                : parameterType(descriptor::typeKey(descriptor), t.NeedTypestring);
+                ? "Typestruct_" + variableKey(descriptor.substr(1))
+                : parameterType(descriptor::typeKey(descriptor), program_.needTypestring);
         types.push_back(type);
         const std::string text = "VAR " + name + " : " + type;
         deleteFrom(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
@@ -169,15 +155,15 @@ void startHeader(std::string& line) {
 void Translator::procedureHeader(const std::string& headerLine) {
     std::string line = headerLine;
     startHeader(line);
-    typeParameters(*this, line);
-    ModuleHeader = line;
+    typeParameters(line);
+    unit_.moduleHeader = line;
 }
 
 void Translator::functionHeader(const std::string& headerLine) {
     std::string line = headerLine;
     startHeader(line);
     replaceFirst(line, ":", "!");
-    typeParameters(*this, line);
+    typeParameters(line);
 
     // The name stands between "FUNCTION " and " (".
     const size_t at = pos("FUNCTION", line);
@@ -186,17 +172,17 @@ void Translator::functionHeader(const std::string& headerLine) {
     const std::string name = copyFrom(line, start, static_cast<long>(open) - 2 - start + 1);
 
     // Its declaration in the main program: X followed by the result type in brackets.
-    const std::string result = resultDescriptor(*this, name);
+    const std::string result = resultDescriptor(name);
     if (result.empty())
         throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + wSpelling(name),
-                              moduleErrorLine(ModuleLine, LineNumber)};
+                              moduleErrorLine(unit_.moduleLine, scanner_.lineNumber())};
     const std::string rk = descriptor::typeKey(result);
-    ResultName = name;
+    unit_.resultName = name;
     // The result is kept in name2, unless the algorithm has a name of its own
     // spelled so (a local, a parameter, a global or a module that the body
     // may use).
-    ResultVariable = name + "2";
-    if (lookupSymbol(ResultVariable) > 0) ResultVariable += kRenamedSuffix;
+    unit_.resultVariable = name + "2";
+    if (symbols_.lookup(unit_.resultVariable) > 0) unit_.resultVariable += kRenamedSuffix;
 
     std::string resultType, variableType;
     if (rk == "I") {
@@ -206,7 +192,7 @@ void Translator::functionHeader(const std::string& headerLine) {
     } else if (rk == "C") {
         variableType = " : CHAR ;";
     } else if (rk == "S") {
-        NeedTypestring = true;
+        program_.needTypestring = true;
         resultType = "Typestring;";
         variableType = " : Typestring ;";
     } else if (!rk.empty() && rk[0] == 'V') {
@@ -224,8 +210,8 @@ void Translator::functionHeader(const std::string& headerLine) {
         if (bang > 0) line = line.substr(0, bang) + resultType;
     }
     replaceFirst(line, "!", ":");
-    ModuleHeader = line;
-    VarFile.line(ResultVariable + variableType);
+    unit_.moduleHeader = line;
+    parts_[Part::Var].line(unit_.resultVariable + variableType);
 }
 
 std::string Translator::nilArgumentPlaceholder(size_t index) {
@@ -233,9 +219,9 @@ std::string Translator::nilArgumentPlaceholder(size_t index) {
 }
 
 std::string Translator::nilArgumentType(size_t index) const {
-    const NilArgument& nil = NilArguments.at(index);
-    const auto module = ParameterTypes.find(nil.module);
-    const std::string type = module != ParameterTypes.end() && nil.parameter <= module->second.size()
+    const NilArgument& nil = program_.nilArguments.at(index);
+    const auto module = program_.parameterTypes.find(nil.module);
+    const std::string type = module != program_.parameterTypes.end() && nil.parameter <= module->second.size()
                                  ? module->second[nil.parameter - 1]
                                  : std::string();
     if (type.empty() || isNotAPointer(type))
@@ -315,17 +301,16 @@ std::string bracketed(const std::string& d) {
 } // namespace
 
 void Translator::emitStartAllocations(AllocationTarget target) {
-    IndentLevel += IndentStep;
-    ++LoopVarCount;
-    LoopVarName = "_Izw";
-    const std::string p = indent(IndentLevel + 1);
+    scanner_.indentMore();
+    ++unit_.loopVarCount;
+    unit_.loopVarName = "_Izw";
+    const std::string p = indentation(scanner_.indentLevel() + 1);
     std::vector<std::string> lines;
 
-    const int last = std::min(SymbolCount, kMaxSymbols);
-    for (int i = std::max(FirstLocal, 1); i <= last; ++i) {
-        const std::string name = SymbolTable[static_cast<size_t>(i)].name;
-        const std::string d = SymbolTable[static_cast<size_t>(i)].descriptor;
-        if (d.empty() || inList(ExcludedNames, name)) continue;
+    for (const Symbol& symbol : symbols_.locals()) {
+        const std::string& name = symbol.name;
+        const std::string& d = symbol.descriptor;
+        if (d.empty() || inList(unit_.excludedNames, name)) continue;
 
         if (d[0] == '/') {
             if (d.size() > 1 && d[1] == '(') {
@@ -334,10 +319,10 @@ void Translator::emitStartAllocations(AllocationTarget target) {
                 // An array of structures: every element is allocated.
                 const std::string element = elementKey(name);
                 if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
-                    ControlVarNeeded = true;
-                    lines.push_back(p + "FOR " + LoopVarName + ":=1 TO " + bracketed(d) + " DO");
-                    lines.push_back(indent(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
-                                    LoopVarName + "]);");
+                    unit_.controlVarNeeded = true;
+                    lines.push_back(p + "FOR " + unit_.loopVarName + ":=1 TO " + bracketed(d) + " DO");
+                    lines.push_back(indentation(scanner_.indentLevel() + kIndentStep + 1) + "NEW(" + name + "[" +
+                                    unit_.loopVarName + "]);");
                 }
             }
         } else if (d[0] == '(') {
@@ -345,7 +330,7 @@ void Translator::emitStartAllocations(AllocationTarget target) {
             lines.push_back(p + "NEW(" + name + ");");
             fieldAllocations(copyFrom(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
         } else if (d[0] == '*') {
-            std::string element = descriptor::fileElement(descriptorOf(d.substr(1)));
+            std::string element = descriptor::fileElement(symbols_.descriptorOf(d.substr(1)));
             if (element.empty()) continue;
             if (element[0] == 'V' || element[0] == 'T') {
                 lines.push_back(p + "NEW(" + name + ");");
@@ -365,9 +350,9 @@ void Translator::emitStartAllocations(AllocationTarget target) {
     }
 
     // A function's result variable holds a static structure or array too.
-    if (!ResultName.empty()) {
-        const std::string result = resultDescriptor(*this, ResultName);
-        const std::string& variable = ResultVariable;
+    if (!unit_.resultName.empty()) {
+        const std::string result = resultDescriptor(unit_.resultName);
+        const std::string& variable = unit_.resultVariable;
         if (startsWith(result, "(") && result.back() != 'D') {
             lines.push_back(p + "NEW(" + variable + ");");
             fieldAllocations(copyFrom(result, 2, static_cast<long>(result.size()) - 2), p,
@@ -379,32 +364,32 @@ void Translator::emitStartAllocations(AllocationTarget target) {
         }
     }
 
-    OutFile& out = target == AllocationTarget::MainProgram ? PrincipalFile : PascalFile;
+    OutFile& out = target == AllocationTarget::MainProgram ? parts_[Part::Principal] : parts_[Part::Pascal];
     for (const std::string& line : lines) out.line(line);
 }
 
 void Translator::allocateStructure(const std::string& variable, const std::string& descriptor) {
-    const std::string p = indent(IndentLevel + 1);
+    const std::string p = indentation(scanner_.indentLevel() + 1);
     std::vector<std::string> lines{p + "NEW(" + variable + ");"};
     fieldAllocations(copyFrom(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
                      variable + "^", lines);
-    for (const std::string& line : lines) writeRes(line);
+    for (const std::string& line : lines) scanner_.writeLine(line);
 }
 
 void Translator::allocateFields() {
-    OutLine = removeChars(OutLine, " ");
-    const size_t open = pos("(", OutLine);
+    scanner_.outLine() = removeChars(scanner_.outLine(), " ");
+    const size_t open = pos("(", scanner_.outLine());
     if (open == 0) return;
     const std::string variable =
-        copyFrom(OutLine, static_cast<long>(open) + 1, static_cast<long>(OutLine.size()) - 2 -
+        copyFrom(scanner_.outLine(), static_cast<long>(open) + 1, static_cast<long>(scanner_.outLine().size()) - 2 -
                                                        static_cast<long>(open));
-    std::string d = descriptorOf(variable);
+    std::string d = symbols_.descriptorOf(variable);
     if (d.empty()) return;
     d.pop_back();
     if (!d.empty() && d[0] == '(') d = copyFrom(d, 2, static_cast<long>(d.size()) - 2);
     std::vector<std::string> lines;
     fieldAllocations(d, "      ", variable + "^", lines);
-    for (const std::string& line : lines) writeRes(line);
+    for (const std::string& line : lines) scanner_.writeLine(line);
 }
 
 } // namespace translator

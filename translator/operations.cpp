@@ -37,34 +37,46 @@ bool isDigits(const std::string& s) {
 }
 
 // Puts an operation in front of the calls whose argument is being parsed.
-void push(Translator& t, const std::string& name) {
-    t.PendingCalls = t.PendingCalls.empty() ? name : name + "+" + t.PendingCalls;
+} // namespace
+
+void Translator::push(const std::string& name) {
+    unit_.pendingCalls = unit_.pendingCalls.empty() ? name : name + "+" + unit_.pendingCalls;
 }
+
+namespace {
 
 // Keyed naming: the operation's name (at nameAt) gets "_" + the variable key
 // of the first argument, the text after the "(" (at open).
-void keyName(Translator& t, const std::string& name, size_t nameAt, size_t open) {
-    std::string& line = t.OutLine;
+} // namespace
+
+void Translator::keyName(const std::string& name, size_t nameAt, size_t open) {
+    std::string& line = scanner_.outLine();
     if (open >= line.size() || line[open] != '(') {
         const size_t at = pos("(", line);
         if (at == 0) return;
         open = at - 1;
     }
     const std::string variable = removeChars(line.substr(open + 1), " ");
-    const std::string keyed = name + "_" + t.variableKey(variable);
+    const std::string keyed = name + "_" + variableKey(variable);
     if (textAt(line, nameAt, name) && nameAt < open)
         line.replace(nameAt, name.size(), keyed);
     else
         replaceFirst(line, name, keyed);
 }
 
+namespace {
+
 // Accepts the "(" of an operation. Gives the place of the "(" in OutLine.
-size_t openArguments(Translator& t) {
-    const size_t open = t.OutLine.size() + 1;
-    if (t.TokenCode != Tok::LParen) t.syntaxError(Err::LParenExpected);
-    t.accept(Tok::LParen, Err::LParenExpected);
+} // namespace
+
+size_t Translator::openArguments() {
+    const size_t open = scanner_.outLine().size() + 1;
+    if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
+    accept(Tok::LParen, Err::LParenExpected);
     return open;
 }
+
+namespace {
 
 // The components of a type key as element routines name them: a single B, C,
 // I or S, or a letter with its digits and the character after them.
@@ -93,87 +105,87 @@ std::string afterFirstPlus(const std::string& d) {
 
 // operation -> op1 "(" expression ")" | op2 "(" expression "," expression ")" | op3 "(" expression "," expression "," expression ")"
 void Translator::machineOperation() {
-    const Tok code = TokenCode;
+    const Tok code = scanner_.token();
     accept(code, Err::None);
-    const std::string name = PrevTokenText;
-    const size_t nameAt = endPlace(OutLine, name);
+    const std::string name = scanner_.previousText();
+    const size_t nameAt = endPlace(scanner_.outLine(), name);
     const bool keyed =
         name == "FERMER" || name == "AFF_ENTETE" || name == "ECRIREDIR" || name == "LIREDIR";
-    if (!keyed) push(*this, name);
-    const size_t open = openArguments(*this);
+    if (!keyed) push(name);
+    const size_t open = openArguments();
     std::string type;
     expression(type);
-    if (keyed) keyName(*this, name, nameAt, open);
+    if (keyed) keyName(name, nameAt, open);
     const int arguments = code == Tok::OneArgOp ? 1 : code == Tok::TwoArgOp ? 2 : 3;
-    size_t p1 = 0, p2 = 0; // lengths of OutLine right after each ","
+    size_t p1 = 0, p2 = 0; // lengths of scanner_.outLine() right after each ","
     if (arguments >= 2) {
         accept(Tok::Comma, Err::CommaExpected);
-        p1 = OutLine.size();
+        p1 = scanner_.outLine().size();
         expression(type);
     }
     if (arguments == 3) {
         accept(Tok::Comma, Err::CommaExpected);
-        p2 = OutLine.size();
+        p2 = scanner_.outLine().size();
         expression(type);
     }
     accept(Tok::RParen, Err::RParenExpected);
     if ((name == "AFF_STRUCT" || name == "AFF_ENTETE") && p1 > 0 && p2 > p1 + 3 &&
-        copyFrom(OutLine, static_cast<long>(p1), 1) == "," && copyFrom(OutLine, static_cast<long>(p2), 1) == ",") {
+        copyFrom(scanner_.outLine(), static_cast<long>(p1), 1) == "," && copyFrom(scanner_.outLine(), static_cast<long>(p2), 1) == ",") {
         // The field number, the middle argument, goes into the routine's name.
         const std::string number =
-            copyFrom(OutLine, static_cast<long>(p1) + 2, static_cast<long>(p2 - p1) - 3);
+            copyFrom(scanner_.outLine(), static_cast<long>(p1) + 2, static_cast<long>(p2 - p1) - 3);
         if (!isDigits(number))
             semanticError("Le numéro de champ de " + name + " doit être une constante entière");
-        deleteFrom(OutLine, static_cast<long>(p1), static_cast<long>(number.size()) + 2);
-        replaceAll(OutLine, name + "_", name + number + "_");
+        deleteFrom(scanner_.outLine(), static_cast<long>(p1), static_cast<long>(number.size()) + 2);
+        replaceAll(scanner_.outLine(), name + "_", name + number + "_");
     }
 }
 
 // affelement -> AFF_ELEMENT "(" expression "[" expression { "," expression } "]" "," expression ")"
 void Translator::elementAssignment() {
     accept(Tok::AffElement, Err::None);
-    const std::string name = PrevTokenText;
-    size_t nameAt = endPlace(OutLine, name);
-    push(*this, name);
-    openArguments(*this);
+    const std::string name = scanner_.previousText();
+    size_t nameAt = endPlace(scanner_.outLine(), name);
+    push(name);
+    openArguments();
     std::string type;
     expression(type);
-    if (TokenCode != Tok::LBracket) syntaxError(Err::LBracketExpected);
+    if (scanner_.token() != Tok::LBracket) syntaxError(Err::LBracketExpected);
     accept(Tok::LBracket, Err::LBracketExpected);
-    const size_t openBracket = OutLine.size(); // 1-based
+    const size_t openBracket = scanner_.outLine().size(); // 1-based
     expression(type);
-    while (TokenCode == Tok::Comma) {
+    while (scanner_.token() == Tok::Comma) {
         accept(Tok::Comma, Err::None);
         expression(type);
     }
     accept(Tok::RBracket, Err::RBracketExpected);
-    const size_t closeBracket = OutLine.size(); // 1-based
+    const size_t closeBracket = scanner_.outLine().size(); // 1-based
     accept(Tok::Comma, Err::CommaExpected);
     expression(type);
     accept(Tok::RParen, Err::RParenExpected);
 
     // The indices become arguments: "T [ I ]" gives "T , I  ".
     size_t close = closeBracket, open = openBracket;
-    if (copyFrom(OutLine, static_cast<long>(close), 1) != "]" ||
-        copyFrom(OutLine, static_cast<long>(open), 1) != "[") {
-        close = lastPos("]", OutLine);
-        open = close > 0 ? lastPos("[", OutLine.substr(0, close - 1)) : 0;
+    if (copyFrom(scanner_.outLine(), static_cast<long>(close), 1) != "]" ||
+        copyFrom(scanner_.outLine(), static_cast<long>(open), 1) != "[") {
+        close = lastPos("]", scanner_.outLine());
+        open = close > 0 ? lastPos("[", scanner_.outLine().substr(0, close - 1)) : 0;
     }
     if (close == 0 || open == 0) return;
-    OutLine[close - 1] = ' ';
-    OutLine[open - 1] = ',';
+    scanner_.outLine()[close - 1] = ' ';
+    scanner_.outLine()[open - 1] = ',';
 
     // The key the pending calls gave, between the name and the next "(".
-    if (!textAt(OutLine, nameAt, name)) {
-        const size_t at = pos(name, OutLine);
+    if (!textAt(scanner_.outLine(), nameAt, name)) {
+        const size_t at = pos(name, scanner_.outLine());
         if (at == 0) return;
         nameAt = at - 1;
     }
     const long keyAt = static_cast<long>(nameAt + name.size()) + 1; // 1-based
-    const size_t paren = posFrom("(", OutLine, static_cast<size_t>(keyAt));
+    const size_t paren = posFrom("(", scanner_.outLine(), static_cast<size_t>(keyAt));
     if (paren == 0) return;
-    const std::string key = copyFrom(OutLine, keyAt, static_cast<long>(paren) - keyAt);
-    const std::string rest = copyFrom(OutLine, static_cast<long>(paren), static_cast<long>(OutLine.size()));
+    const std::string key = copyFrom(scanner_.outLine(), keyAt, static_cast<long>(paren) - keyAt);
+    const std::string rest = copyFrom(scanner_.outLine(), static_cast<long>(paren), static_cast<long>(scanner_.outLine().size()));
     std::string newKey;
     if (startsWith(rest, "(STRUCT")) {
         // An array field of a structure: the routine is the one of that field.
@@ -191,30 +203,30 @@ void Translator::elementAssignment() {
         newKey = copyFrom(rest, skip + 1, static_cast<long>(next) - skip - 1);
     }
     if (newKey.empty()) return;
-    deleteFrom(OutLine, keyAt, static_cast<long>(key.size()));
-    OutLine.insert(nameAt + name.size(), "_" + newKey);
+    deleteFrom(scanner_.outLine(), keyAt, static_cast<long>(key.size()));
+    scanner_.outLine().insert(nameAt + name.size(), "_" + newKey);
 }
 
 // creation -> creator "(" identifier "," "[" value { "," value } "]" ")"
 // value -> expression | "[" expression { "," expression } "]"
 void Translator::creationStatement() {
-    const std::string prefix = OutLine;
+    const std::string prefix = scanner_.outLine();
     accept(Tok::Creation, Err::None);
-    const std::string name = PrevTokenText;
-    if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+    const std::string name = scanner_.previousText();
+    if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
     accept(Tok::LParen, Err::LParenExpected);
     accept(Tok::Identifier, Err::IdentifierExpected);
-    const std::string v = PrevTokenText;
+    const std::string v = scanner_.previousText();
     accept(Tok::Comma, Err::CommaExpected);
-    if (TokenCode != Tok::LBracket) syntaxError(Err::LBracketExpected);
+    if (scanner_.token() != Tok::LBracket) syntaxError(Err::LBracketExpected);
     accept(Tok::LBracket, Err::LBracketExpected);
-    size_t listOpen = OutLine.size(); // 1-based place of the "["
+    size_t listOpen = scanner_.outLine().size(); // 1-based place of the "["
     std::string type;
     for (;;) {
-        if (TokenCode == Tok::LBracket) {
+        if (scanner_.token() == Tok::LBracket) {
             accept(Tok::LBracket, Err::LBracketExpected);
             expression(type);
-            while (TokenCode == Tok::Comma) {
+            while (scanner_.token() == Tok::Comma) {
                 accept(Tok::Comma, Err::CommaExpected);
                 expression(type);
             }
@@ -222,26 +234,26 @@ void Translator::creationStatement() {
         } else {
             expression(type);
         }
-        if (TokenCode != Tok::Comma) break;
+        if (scanner_.token() != Tok::Comma) break;
         accept(Tok::Comma, Err::CommaExpected);
     }
     accept(Tok::RBracket, Err::RBracketExpected);
-    size_t listClose = OutLine.size(); // 1-based place of the "]"
+    size_t listClose = scanner_.outLine().size(); // 1-based place of the "]"
     accept(Tok::RParen, Err::RParenExpected);
 
-    if (copyFrom(OutLine, static_cast<long>(listOpen), 1) != "[" ||
-        copyFrom(OutLine, static_cast<long>(listClose), 1) != "]") {
-        listOpen = pos("[", OutLine);
-        listClose = lastPos("]", OutLine);
+    if (copyFrom(scanner_.outLine(), static_cast<long>(listOpen), 1) != "[" ||
+        copyFrom(scanner_.outLine(), static_cast<long>(listClose), 1) != "]") {
+        listOpen = pos("[", scanner_.outLine());
+        listClose = lastPos("]", scanner_.outLine());
         if (listOpen == 0 || listClose <= listOpen) return; // flushed: leave the line
     }
     const std::string list =
-        copyFrom(OutLine, static_cast<long>(listOpen) + 1, static_cast<long>(listClose - listOpen) - 1);
+        copyFrom(scanner_.outLine(), static_cast<long>(listOpen) + 1, static_cast<long>(listClose - listOpen) - 1);
 
-    std::string d = descriptorOf(v);
+    std::string d = symbols_.descriptorOf(v);
     if (startsWith(d, "*")) d = bufferElementDescriptor(d);
     const bool isStruct = name == "INIT_STRUCT";
-    const std::string blanks = indent(IndentLevel + 1);
+    const std::string blanks = indentation(scanner_.indentLevel() + 1);
     std::vector<std::string> lines;
     std::vector<Symbol> temporaries;
     bool nested = false;
@@ -298,41 +310,41 @@ void Translator::creationStatement() {
     }
 
     // A comment that stood in front of the statement is kept.
-    if (!trim(prefix).empty() && contains(OutLine, prefix)) writeRes(prefix);
-    for (const std::string& line : lines) writeRes(blanks + line);
+    if (!trim(prefix).empty() && contains(scanner_.outLine(), prefix)) scanner_.writeLine(prefix);
+    for (const std::string& line : lines) scanner_.writeLine(blanks + line);
     if (isStruct) allocateStructure(v, d);
 
     std::string call = name + "_" + descriptor::typeKey(d) + " ( " + v + " , " + (isStruct ? "S_" : "T_") + v +
                        " , " + std::to_string(k) + " ) ";
-    InitRequests += "[" + call + "]";
+    unit_.initRequests += "[" + call + "]";
     if (isStruct) {
         const size_t close = pos(")", call);
         const size_t comma = close > 0 ? lastPos(",", call.substr(0, close - 1)) : 0;
         if (comma > 0) deleteFrom(call, static_cast<long>(comma), static_cast<long>(close - comma));
     }
-    OutLine = blanks + call;
+    scanner_.outLine() = blanks + call;
 
     for (const Symbol& s : temporaries)
-        if (lookupLocal(s.name) == 0) addSymbol(s.name, s.descriptor);
+        if (symbols_.lookupLocal(s.name) == 0) symbols_.add(s.name, s.descriptor);
     const std::string element = afterFirstPlus(d);
-    if (!isStruct && lookupLocal("T_" + v) == 0)
-        addSymbol("T_" + v, "/V(" + std::to_string(k) + ")+" + element);
-    if (isStruct && lookupLocal("S_" + v) == 0) addSymbol("S_" + v, "/" + d);
+    if (!isStruct && symbols_.lookupLocal("T_" + v) == 0)
+        symbols_.add("T_" + v, "/V(" + std::to_string(k) + ")+" + element);
+    if (isStruct && symbols_.lookupLocal("S_" + v) == 0) symbols_.add("S_" + v, "/" + d);
     if (!isStruct && nested) {
-        if (lookupLocal("S_" + v) == 0) addSymbol("S_" + v, "/" + element);
-        ControlVarNeeded = true;
+        if (symbols_.lookupLocal("S_" + v) == 0) symbols_.add("S_" + v, "/" + element);
+        unit_.controlVarNeeded = true;
     }
 }
 
 // open -> OUVRIR "(" expression "," expression "," expression ")"
 void Translator::openStatement() {
     accept(Tok::Ouvrir, Err::None);
-    const std::string name = PrevTokenText;
-    const size_t nameAt = endPlace(OutLine, name);
-    const size_t open = openArguments(*this);
+    const std::string name = scanner_.previousText();
+    const size_t nameAt = endPlace(scanner_.outLine(), name);
+    const size_t open = openArguments();
     std::string type;
     expression(type);
-    keyName(*this, name, nameAt, open);
+    keyName(name, nameAt, open);
     accept(Tok::Comma, Err::CommaExpected);
     expression(type);
     accept(Tok::Comma, Err::CommaExpected);
@@ -343,13 +355,13 @@ void Translator::openStatement() {
 // seqfile -> ( LIRESEQ | ECRIRESEQ | RAJOUTER ) "(" identifier "," identifier ")"
 void Translator::sequentialFileStatement() {
     accept(Tok::SeqFileOp, Err::None);
-    const std::string name = PrevTokenText;
-    const size_t nameAt = endPlace(OutLine, name);
-    const size_t open = OutLine.size() + 1;
-    if (TokenCode != Tok::LParen) syntaxError(Err::LParenExpected);
+    const std::string name = scanner_.previousText();
+    const size_t nameAt = endPlace(scanner_.outLine(), name);
+    const size_t open = scanner_.outLine().size() + 1;
+    if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
     accept(Tok::LParen, Err::LParenExpected);
     accept(Tok::Identifier, Err::IdentifierExpected);
-    keyName(*this, name, nameAt, open);
+    keyName(name, nameAt, open);
     accept(Tok::Comma, Err::CommaExpected);
     accept(Tok::Identifier, Err::IdentifierExpected);
     accept(Tok::RParen, Err::RParenExpected);

@@ -13,12 +13,6 @@ namespace translator {
 
 namespace fs = std::filesystem;
 
-namespace {
-// The files a run writes in the exchange folder and erases once the program
-// is assembled.
-constexpr const char* kPartFiles[] = {"Pascal.txt", "Principal.txt", "Prototypes.txt", "Standard.txt",
-                                      "Oper.txt",   "Machines.txt",  "Var.txt",        "Comment.txt"};
-} // namespace
 
 RunSettings RunSettings::fromArgument(const std::string& argument) {
     std::string text = argument;
@@ -49,20 +43,17 @@ RunSettings RunSettings::fromArgument(const std::string& argument) {
 }
 
 Translator::Translator(RunSettings settings)
-    : Settings(std::move(settings)), ExchangeFolder(Settings.exchangeFolder),
-      RootFolder(Settings.rootFolder) {}
-
-fs::path Translator::exchange(const std::string& fileName) const { return ExchangeFolder / fileName; }
+    : settings_(std::move(settings)), parts_(settings_.exchangeFolder), scanner_(parts_[Part::Res]) {}
 
 RunOutcome Translator::run() {
     RunOutcome outcome;
     auto writeStatus = [&](unsigned status, long number, const std::string& message) {
-        if (!orvane::writeStatusFile(exchange("f_erreur.txt"), {status, number, message})) {
+        if (!orvane::writeStatusFile(parts_.path("f_erreur.txt"), {status, number, message})) {
             // No report at all rather than an earlier run's.
-            eraseFile(exchange("f_erreur.txt"));
+            eraseFile(parts_.path("f_erreur.txt"));
             outcome.kind = RunOutcome::Kind::IoError;
             outcome.dialogText =
-                "Impossible d'écrire le fichier : " + exchange("f_erreur.txt").string();
+                "Impossible d'écrire le fichier : " + parts_.path("f_erreur.txt").string();
         }
     };
     // A run that cannot read or write its files must not leave an earlier
@@ -70,7 +61,7 @@ RunOutcome Translator::run() {
     // that a full disk has room for the report (status 3: the translation
     // failed).
     auto ioFailure = [&](const std::string& text) {
-        discardPartFiles();
+        parts_.discardAll();
         outcome.kind = RunOutcome::Kind::IoError;
         outcome.message = text;
         writeStatus(3, 0, text);
@@ -85,7 +76,7 @@ RunOutcome Translator::run() {
         // The memo copy: the main window's memo is empty at this point.
         try {
             OutFile memo;
-            memo.open(exchange("fcompil.orw"));
+            memo.open(parts_.path("fcompil.orw"));
             memo.close();
         } catch (const IoFailure&) {
         }
@@ -94,13 +85,13 @@ RunOutcome Translator::run() {
     try {
         startRun();
         translateProgram();
-        ResFile.close();
+        parts_[Part::Res].close();
         outcome.message = "Pas d'erreur";
         writeStatus(1, 0, outcome.message);
     } catch (const LexicalFailure& e) {
         outcome.kind = RunOutcome::Kind::LexicalError;
         outcome.message = lexicalMessage(e.number);
-        outcome.line = LineNumber - 1;
+        outcome.line = scanner_.lineNumber() - 1;
         outcome.dialogText = "Erreur syntaxique";
         writeStatus(2, outcome.line, outcome.message);
     } catch (const SyntaxFailure& e) {
@@ -119,144 +110,108 @@ RunOutcome Translator::run() {
     return outcome;
 }
 
-void Translator::discardPartFiles() {
-    for (OutFile* file : {&ResFile, &PascalFile, &PrincipalFile, &PrototypesFile, &StandardFile,
-                          &OperFile, &MachinesFile, &VarFile, &CommentFile, &ProgPascalFile})
-        file->discard();
-    for (const char* name : kPartFiles) eraseFile(exchange(name));
-    eraseFile(exchange("Res.txt"));
-    eraseFile(exchange("Prog_Pascal.txt.part"));
-}
-
 void Translator::startRun() {
-    SourceLine.clear();
-    SourceLineLength = 0;
-    Column = 0;
-    CurChar = ' ';
-    LineNumber = 1;
-    SourceIndex = 0;
-    if (!fs::is_regular_file(Settings.sourcePath))
-        throw IoFailure{"Algorithme introuvable : " + Settings.sourcePath.string()};
-    SourceLines = readLines(Settings.sourcePath);
-    ResFile.open(exchange("Res.txt"));
-    TokenText.clear();
-    IndentLevel = 2;
-    OutLine = "  ";
-    IndentStep = 2;
-    SavedIndent = IndentLevel;
-    scan();
+    if (!fs::is_regular_file(settings_.sourcePath))
+        throw IoFailure{"Algorithme introuvable : " + settings_.sourcePath.string()};
+    std::vector<std::string> source = readLines(settings_.sourcePath);
+    parts_[Part::Res].open(parts_.path(PartFiles::fileName(Part::Res)));
+    scanner_.start(std::move(source));
 }
 
-void Translator::resetModuleState() {
-    UsedRoutines.clear();
-    InitRequests.clear();
-    ResultName.clear();
-    ResultVariable.clear();
-    ControlVarNeeded = false;
-    BoolBufferDeclared = false;
+void Translator::openPartFiles() {
+    library_.load(settings_.rootFolder);
+    parts_.openParts();
+    program_ = ProgramState{};
+    functions_.clear();
+}
+
+void Translator::beginUnit() {
+    if (program_.isMainProgram) {
+        symbols_.clear();
+    } else {
+        scanner_.setIndentLevel(2);
+        symbols_.dropLocals();
+    }
+    unit_.usedRoutines.clear();
+    unit_.initRequests.clear();
+    unit_.resultName.clear();
+    unit_.resultVariable.clear();
+    unit_.controlVarNeeded = false;
+    unit_.boolBufferDeclared = false;
+    if (!program_.isMainProgram) scanner_.outLine().clear();
+}
+
+void Translator::endUnit() {
+    const bool mainProgram = program_.isMainProgram;
+    parts_[Part::Res].close();
+    // The temporaries of the next unit are numbered from 1 again; the loop
+    // variables of the unit's allocations count on from here.
+    unit_.tempCounter = 0;
+    unit_.loopVarCount = 0;
+    assembleDeclarations();
+    startNextResFile();
+    if (mainProgram) symbols_.keepAsGlobals();
 }
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 // up to the main program's FIN.
 void Translator::translateMainProgram() {
-    if (TokenCode == Tok::Soit) translateDeclarations();
-    if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    flushLine();
+    if (scanner_.token() == Tok::Soit) translateDeclarations();
+    if (scanner_.indentLevel() > kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
     accept(Tok::Debut, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    flushLine();
+    scanner_.indentMore();
+    scanner_.flushLine();
     statementList();
-    IndentLevel -= IndentStep;
-    flushLine();
+    scanner_.indentLess();
+    scanner_.flushLine();
     accept(Tok::Fin, Err::FinExpected);
-    writeRes(OutLine);
-    ResFile.close();
+    scanner_.writeLine(scanner_.outLine());
+    parts_[Part::Res].close();
 }
 
 void Translator::startNextResFile() {
-    ResFile.open(exchange("Res.txt"));
-    CommentFile.close();
-    if (fs::exists(exchange("Comment.txt")))
-        for (const std::string& line : readLines(exchange("Comment.txt")))
-            if (!line.empty()) writeRes(line);
-    OutLine.clear();
+    parts_[Part::Res].open(parts_.path(PartFiles::fileName(Part::Res)));
+    parts_[Part::Comment].close();
+    const fs::path comments = parts_.path(PartFiles::fileName(Part::Comment));
+    if (fs::exists(comments))
+        for (const std::string& line : readLines(comments))
+            if (!line.empty()) scanner_.writeLine(line);
+    scanner_.outLine().clear();
 }
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 void Translator::translateProgram() {
     openPartFiles();
-    SymbolCount = 0;
-    FirstLocal = 1;
-    resetModuleState();
+    beginUnit();
     translateMainProgram();
-    TempCounter = 0;
-    LoopVarCount = 0;
-    assembleDeclarations();
-    startNextResFile();
-    FirstLocal = SymbolCount + 1;
-    if (TokenCode == Tok::Semicolon) {
+    endUnit();
+    if (scanner_.token() == Tok::Semicolon) {
         // The ";" after the main program's FIN has no place in the Pascal
         // program: it is never echoed, even when a comment follows it.
-        TokenText.clear();
+        scanner_.dropText();
         accept(Tok::Semicolon, Err::None);
     }
-    while (TokenCode == Tok::Action || TokenCode == Tok::Fonction) {
-        IndentLevel = 2;
-        SymbolCount = FirstLocal - 1;
-        resetModuleState();
-        OutLine.clear();
+    while (scanner_.token() == Tok::Action || scanner_.token() == Tok::Fonction) {
+        beginUnit();
         translateModule();
-        ResFile.close();
-        TempCounter = 0;
-        LoopVarCount = 0;
-        assembleDeclarations();
-        startNextResFile();
+        endUnit();
     }
-    if (TokenCode != Tok::End) syntaxError(Err::ModuleExpected);
+    if (scanner_.token() != Tok::End) syntaxError(Err::ModuleExpected);
     appendPrincipal();
     closePartFiles();
 }
 
-void Translator::openPartFiles() {
-    LibraryPath = orvane::resolveUnderRoot(RootFolder, "lw_pascal/implementations_pascal.txt");
-    if (!fs::is_regular_file(LibraryPath))
-        throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
-    LibraryLines = readLines(LibraryPath);
-    LibraryPos = 0;
-    ParameterTypes.clear();
-    NilArguments.clear();
-    PascalFile.open(exchange("Pascal.txt"));
-    PrincipalFile.open(exchange("Principal.txt"));
-    PrototypesFile.open(exchange("Prototypes.txt"));
-    StandardFile.open(exchange("Standard.txt"));
-    OperFile.open(exchange("Oper.txt"));
-    MachinesFile.open(exchange("Machines.txt"));
-    EmittedTypes.clear();
-    EmittedRoutines.clear();
-    EmittedInits.clear();
-    CommentedTypes.clear();
-    IsMainProgram = true;
-    FunctionCount = 0;
-    OpenFilesEmitted = false;
-    NeedTypestring = false;
-    NeedSysutils = false;
-    HeaderComment = false;
-}
-
 void Translator::appendPrincipal() {
-    PrincipalFile.close();
-    for (const std::string& line : readLines(exchange("Principal.txt"))) PascalFile.line(line);
+    parts_[Part::Principal].close();
+    for (const std::string& line : readLines(parts_.path(PartFiles::fileName(Part::Principal))))
+        parts_[Part::Pascal].line(line);
 }
 
 void Translator::closePartFiles() {
-    PascalFile.close();
-    PrincipalFile.close();
-    PrototypesFile.close();
-    StandardFile.close();
-    OperFile.close();
-    MachinesFile.close();
+    parts_.closeParts();
     assembleProgram();
-    for (const char* name : kPartFiles) eraseFile(exchange(name));
+    parts_.eraseParts();
 }
 
 namespace {
@@ -271,9 +226,9 @@ std::string bannerLine(const std::string& text) {
 } // namespace
 
 void Translator::assembleProgram() {
-    const TextLines pascalFile(exchange("Pascal.txt")), machinesFile(exchange("Machines.txt")),
-        standardFile(exchange("Standard.txt")), operFile(exchange("Oper.txt")),
-        prototypesFile(exchange("Prototypes.txt"));
+    const TextLines pascalFile(parts_.path("Pascal.txt")), machinesFile(parts_.path("Machines.txt")),
+        standardFile(parts_.path("Standard.txt")), operFile(parts_.path("Oper.txt")),
+        prototypesFile(parts_.path("Prototypes.txt"));
     const std::vector<std::string_view>& pascal = pascalFile.lines();
     const std::vector<std::string_view>& machines = machinesFile.lines();
     const std::vector<std::string_view>& standard = standardFile.lines();
@@ -282,10 +237,10 @@ void Translator::assembleProgram() {
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
-    const fs::path finalPath = exchange("Prog_Pascal.txt");
-    const fs::path partialPath = exchange("Prog_Pascal.txt.part");
-    ProgPascalFile.open(partialPath);
-    OutFile& out = ProgPascalFile;
+    const fs::path finalPath = parts_.path("Prog_Pascal.txt");
+    const fs::path partialPath = parts_.path("Prog_Pascal.txt.part");
+    parts_[Part::Program].open(partialPath);
+    OutFile& out = parts_[Part::Program];
     out.line("  {**--------------------------------------------------------**/");
     out.line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
     out.line(bannerLine("Equipe Orvane II+ pour Linux"));
@@ -295,7 +250,7 @@ void Translator::assembleProgram() {
     out.line("");
 
     size_t next = 0;
-    if (HeaderComment) {
+    if (program_.headerComment) {
         while (next < pascal.size()) {
             const std::string_view line = pascal[next++];
             if (contains(line, "$$$")) break;
@@ -303,8 +258,8 @@ void Translator::assembleProgram() {
         }
     }
     out.line("  PROGRAM Mon_programme;");
-    if (NeedSysutils) out.line("  Uses Sysutils;");
-    if (NeedTypestring) out.line("  TYPE Typestring = STRING[255];");
+    if (program_.needSysutils) out.line("  Uses Sysutils;");
+    if (program_.needTypestring) out.line("  TYPE Typestring = STRING[255];");
     for (const std::string_view line : machines) out.line(line);
 
     auto section = [&out](const std::vector<std::string_view>& lines, const std::string& title) {
@@ -334,7 +289,7 @@ void Translator::assembleProgram() {
         if (contains(line, "$Nil:")) {
             // A NIL argument's temporary takes its parameter's type.
             std::string filled(line);
-            for (size_t index = 0; index < NilArguments.size(); ++index)
+            for (size_t index = 0; index < program_.nilArguments.size(); ++index)
                 replaceAll(filled, nilArgumentPlaceholder(index), nilArgumentType(index));
             out.line(filled);
             continue;

@@ -90,17 +90,17 @@ std::string Translator::compactBlanks(const std::string& text) {
 
 size_t Translator::closingListStart(size_t expected) const {
     size_t from;
-    if (expected < OutLine.size() && OutLine[expected] == '(')
+    if (expected < scanner_.outLine().size() && scanner_.outLine()[expected] == '(')
         from = expected;
-    else if (const size_t at = pos("(", OutLine); at > 0)
+    else if (const size_t at = pos("(", scanner_.outLine()); at > 0)
         from = at - 1;
     else
         return std::string::npos;
-    return OutLine.size() < from + 2 ? std::string::npos : from;
+    return scanner_.outLine().size() < from + 2 ? std::string::npos : from;
 }
 
 bool Translator::isForVariable(const std::string& name) const {
-    for (const std::string& v : ForVariables)
+    for (const std::string& v : unit_.forVariables)
         if (v == name) return true;
     return false;
 }
@@ -108,50 +108,50 @@ bool Translator::isForVariable(const std::string& name) const {
 // statements -> statement { ";" statement }
 void Translator::statementList() {
     for (;;) {
-        SavedIndent = IndentLevel;
-        TypeDescriptor.clear();
-        PendingCalls.clear();
-        const bool allocates = startsAllocStruct(TokenCode, TokenText);
+        scanner_.saveIndent();
+        unit_.typeDescriptor.clear();
+        unit_.pendingCalls.clear();
+        const bool allocates = startsAllocStruct(scanner_.token(), scanner_.text());
         statement();
         // The line of an ALLOC_STRUCT statement, as AllocateFields reads it
         // (a comment in front of the statement left out).
         std::string allocation;
         if (allocates) {
-            const size_t at = lastPos("ALLOC_STRUCT", OutLine);
+            const size_t at = lastPos("ALLOC_STRUCT", scanner_.outLine());
             if (at > 0)
-                allocation = indent(IndentLevel) + " " +
-                             copyFrom(OutLine, static_cast<long>(at), static_cast<long>(OutLine.size())) +
+                allocation = indentation(scanner_.indentLevel()) + " " +
+                             copyFrom(scanner_.outLine(), static_cast<long>(at), static_cast<long>(scanner_.outLine().size())) +
                              " ;";
         }
-        if (TokenCode != Tok::Semicolon) {
+        if (scanner_.token() != Tok::Semicolon) {
             if (!allocation.empty()) {
                 // The last statement of a block: end it here so that the
                 // allocations of its array fields can follow it.
-                OutLine += " ;";
-                writeRes(OutLine);
-                OutLine = allocation;
+                scanner_.outLine() += " ;";
+                scanner_.writeLine(scanner_.outLine());
+                scanner_.outLine() = allocation;
                 allocateFields();
-                OutLine = indent(IndentLevel);
+                scanner_.outLine() = indentation(scanner_.indentLevel());
             }
             return;
         }
         accept(Tok::Semicolon, Err::None);
-        if (!OutLine.empty()) writeRes(OutLine);
+        if (!scanner_.outLine().empty()) scanner_.writeLine(scanner_.outLine());
         if (!allocation.empty()) {
-            OutLine = allocation;
+            scanner_.outLine() = allocation;
             allocateFields();
         }
-        OutLine = indent(IndentLevel);
+        scanner_.outLine() = indentation(scanner_.indentLevel());
     }
 }
 
 // statement -> empty | while | if | for | call | read | write | operation | affelement | creation | open | seqfile | assignment
 void Translator::statement() {
-    if (CurChar == '$') {
-        TokenCode = Tok::End;
+    if (scanner_.atSourceEnd()) {
+        scanner_.markEnd();
         return;
     }
-    switch (TokenCode) {
+    switch (scanner_.token()) {
     case Tok::FinTantque: case Tok::Sinon: case Tok::FinSi: case Tok::Fin: case Tok::FinPour: case Tok::Semicolon:
         return; // the empty statement
     case Tok::Tantque: whileStatement(); return;
@@ -172,17 +172,17 @@ void Translator::statement() {
 // assignment -> identifier ":=" expression
 void Translator::assignment() {
     accept(Tok::Identifier, Err::None);
-    const std::string target = PrevTokenText;
-    std::string targetType = descriptorOf(target);
+    const std::string target = scanner_.previousText();
+    std::string targetType = symbols_.descriptorOf(target);
     // Inside a function, its own name stands for its result variable: a
     // structure or an array result is a pointer whose value is copied too.
     if (startsWith(targetType, "X(")) targetType = descriptor::functionResult(targetType);
-    if (isStaticValue(targetType)) OutLine += "^";
-    if (TokenCode != Tok::Assign) syntaxError(Err::AssignExpected);
+    if (isStaticValue(targetType)) scanner_.outLine() += "^";
+    if (scanner_.token() != Tok::Assign) syntaxError(Err::AssignExpected);
     accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     expression(type);
-    if (isStaticValue(type)) OutLine += "^";
+    if (isStaticValue(type)) scanner_.outLine() += "^";
 }
 
 // while -> TANTQUE expression [ ":" ] statements FTQ
@@ -190,19 +190,19 @@ void Translator::whileStatement() {
     accept(Tok::Tantque, Err::None);
     std::string type;
     expression(type);
-    if (TokenCode == Tok::Colon) {
+    if (scanner_.token() == Tok::Colon) {
         accept(Tok::Colon, Err::None);
-        if (endsWith(OutLine, ":")) OutLine.pop_back();
+        if (endsWith(scanner_.outLine(), ":")) scanner_.outLine().pop_back();
     }
-    OutLine += " DO BEGIN";
-    IndentLevel += IndentStep;
-    flushLine();
+    scanner_.outLine() += " DO BEGIN";
+    scanner_.indentMore();
+    scanner_.flushLine();
     {
         const NestingGuard level(*this);
         statementList();
     }
-    IndentLevel -= IndentStep;
-    flushLine();
+    scanner_.indentLess();
+    scanner_.flushLine();
     accept(Tok::FinTantque, Err::FtqExpected);
 }
 
@@ -211,103 +211,103 @@ void Translator::ifStatement() {
     accept(Tok::Si, Err::None);
     std::string type;
     expression(type);
-    if (TokenCode == Tok::Colon) {
+    if (scanner_.token() == Tok::Colon) {
         accept(Tok::Colon, Err::None);
         // Only the ":" that ends the condition goes, never one inside a
         // string constant of the condition.
-        if (endsWith(OutLine, ":")) OutLine.back() = ' ';
+        if (endsWith(scanner_.outLine(), ":")) scanner_.outLine().back() = ' ';
     }
-    OutLine += " THEN BEGIN";
-    IndentLevel += IndentStep;
-    flushLine();
+    scanner_.outLine() += " THEN BEGIN";
+    scanner_.indentMore();
+    scanner_.flushLine();
     const NestingGuard level(*this); // both branches
     statementList();
-    if (TokenCode == Tok::Sinon) {
-        OutLine += " END";
-        IndentLevel -= IndentStep;
-        flushLine();
+    if (scanner_.token() == Tok::Sinon) {
+        scanner_.outLine() += " END";
+        scanner_.indentLess();
+        scanner_.flushLine();
         accept(Tok::Sinon, Err::None);
-        IndentLevel += IndentStep;
-        flushLine();
-        OutLine += " BEGIN";
-        writeRes(OutLine);
-        OutLine = indent(IndentLevel);
+        scanner_.indentMore();
+        scanner_.flushLine();
+        scanner_.outLine() += " BEGIN";
+        scanner_.writeLine(scanner_.outLine());
+        scanner_.outLine() = indentation(scanner_.indentLevel());
         statementList();
     }
-    IndentLevel -= IndentStep;
-    flushLine();
+    scanner_.indentLess();
+    scanner_.flushLine();
     accept(Tok::FinSi, Err::FsiExpected);
 }
 
 // for -> POUR identifier ":=" expression "," expression [ "," expression ] [ ":" ] statements FPOUR
 void Translator::forStatement() {
     accept(Tok::Pour, Err::None);
-    size_t forAt = OutLine.size() >= 2 ? OutLine.size() - 2 : 0; // 1-based "FOR"
+    size_t forAt = scanner_.outLine().size() >= 2 ? scanner_.outLine().size() - 2 : 0; // 1-based "FOR"
     accept(Tok::Identifier, Err::IdentifierExpected);
-    const std::string variable = PrevTokenText;
+    const std::string variable = scanner_.previousText();
     accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     expression(type);
     accept(Tok::Comma, Err::CommaExpected);
     // The "," just accepted ends the start value (a "," inside a call of the
     // start value stays).
-    if (endsWith(OutLine, ",")) OutLine.back() = ' ';
-    OutLine += "TO ";
-    size_t toAt = OutLine.size() - 2;
+    if (endsWith(scanner_.outLine(), ",")) scanner_.outLine().back() = ' ';
+    scanner_.outLine() += "TO ";
+    size_t toAt = scanner_.outLine().size() - 2;
     expression(type);
 
     bool stepped = false;
     long p = 0;
     std::string step;
-    if (TokenCode == Tok::Comma) {
+    if (scanner_.token() == Tok::Comma) {
         accept(Tok::Comma, Err::None);
-        if (endsWith(OutLine, ",")) OutLine.back() = ' ';
-        OutLine += "BY ";
-        size_t byAt = OutLine.size() - 2;
+        if (endsWith(scanner_.outLine(), ",")) scanner_.outLine().back() = ' ';
+        scanner_.outLine() += "BY ";
+        size_t byAt = scanner_.outLine().size() - 2;
         expression(type);
         // The recorded places hold FOR, TO and BY unless the line was
         // rewritten or flushed meanwhile; then search for them.
-        if (copyFrom(OutLine, static_cast<long>(forAt), 3) != "FOR") forAt = pos("FOR", OutLine);
-        if (copyFrom(OutLine, static_cast<long>(toAt), 2) != "TO") toAt = pos("TO", OutLine);
-        if (copyFrom(OutLine, static_cast<long>(byAt), 2) != "BY") byAt = pos("BY", OutLine);
+        if (copyFrom(scanner_.outLine(), static_cast<long>(forAt), 3) != "FOR") forAt = pos("FOR", scanner_.outLine());
+        if (copyFrom(scanner_.outLine(), static_cast<long>(toAt), 2) != "TO") toAt = pos("TO", scanner_.outLine());
+        if (copyFrom(scanner_.outLine(), static_cast<long>(byAt), 2) != "BY") byAt = pos("BY", scanner_.outLine());
         if (forAt > 0 && toAt > forAt && byAt > toAt) {
             p = static_cast<long>(forAt);
             const long q = static_cast<long>(toAt), r = static_cast<long>(byAt);
-            const std::string head = copyFrom(OutLine, p + 4, q - p - 5);
-            const std::string limit = copyFrom(OutLine, q + 3, r - q - 4);
-            step = removeChars(copyFrom(OutLine, r + 3, static_cast<long>(OutLine.size()) - r - 2), " ");
+            const std::string head = copyFrom(scanner_.outLine(), p + 4, q - p - 5);
+            const std::string limit = copyFrom(scanner_.outLine(), q + 3, r - q - 4);
+            step = removeChars(copyFrom(scanner_.outLine(), r + 3, static_cast<long>(scanner_.outLine().size()) - r - 2), " ");
             // What stands before FOR: blanks, or a comment that came after a ";".
-            const std::string lead = copyFrom(OutLine, 1, p - 1) + " ";
+            const std::string lead = copyFrom(scanner_.outLine(), 1, p - 1) + " ";
             if (step == "-1") {
-                OutLine = lead + "FOR " + head + " DOWNTO " + limit;
+                scanner_.outLine() = lead + "FOR " + head + " DOWNTO " + limit;
             } else if (step == "+1" || step == "1") {
-                OutLine = lead + "FOR " + head + " TO " + limit;
+                scanner_.outLine() = lead + "FOR " + head + " TO " + limit;
             } else {
-                writeRes(lead + head + " ;");
+                scanner_.writeLine(lead + head + " ;");
                 // A step is decreasing when it starts with a minus sign.
-                OutLine = blanks(p) + "WHILE" + " " + variable +
+                scanner_.outLine() = blanks(p) + "WHILE" + " " + variable +
                           (startsWith(step, "-") ? " >= " : " <= ") + limit;
                 stepped = true;
             }
         }
     }
-    OutLine += " DO BEGIN";
-    if (TokenCode == Tok::Colon) {
+    scanner_.outLine() += " DO BEGIN";
+    if (scanner_.token() == Tok::Colon) {
         accept(Tok::Colon, Err::None);
-        if (endsWith(OutLine, ":")) OutLine.pop_back();
+        if (endsWith(scanner_.outLine(), ":")) scanner_.outLine().pop_back();
     }
-    if (!stepped) ForVariables.push_back(variable);
-    IndentLevel += IndentStep;
-    flushLine();
+    if (!stepped) unit_.forVariables.push_back(variable);
+    scanner_.indentMore();
+    scanner_.flushLine();
     {
         const NestingGuard level(*this);
         statementList();
     }
-    if (!stepped && !ForVariables.empty()) ForVariables.pop_back();
+    if (!stepped && !unit_.forVariables.empty()) unit_.forVariables.pop_back();
     // The increment follows the body's last statement: separate them.
-    if (stepped && !trim(OutLine).empty()) OutLine += " ;";
-    IndentLevel -= IndentStep;
-    flushLine();
+    if (stepped && !trim(scanner_.outLine()).empty()) scanner_.outLine() += " ;";
+    scanner_.indentLess();
+    scanner_.flushLine();
     if (stepped) {
         const std::string rest = step.substr(1);
         std::string increment;
@@ -317,9 +317,9 @@ void Translator::forStatement() {
             increment = " + (" + step + ")";       // -N+1
         else
             increment = " + " + step;              // 2, +2, N-1
-        OutLine = blanks(p) + variable + " := " + variable + increment + " ;";
-        writeRes(OutLine);
-        OutLine.clear();
+        scanner_.outLine() = blanks(p) + variable + " := " + variable + increment + " ;";
+        scanner_.writeLine(scanner_.outLine());
+        scanner_.outLine().clear();
     }
     accept(Tok::FinPour, Err::FinExpected);
 }
@@ -327,12 +327,12 @@ void Translator::forStatement() {
 // call -> APPEL identifier [ "(" expression { "," expression } ")" ]
 void Translator::callStatement() {
     accept(Tok::Appel, Err::None);
-    deleteFrom(OutLine, 1, 1);
+    deleteFrom(scanner_.outLine(), 1, 1);
     accept(Tok::Identifier, Err::IdentifierExpected);
-    const std::string module = PrevTokenText;
-    const size_t open = OutLine.size() + 1; // 0-based place of the "(" to come
+    const std::string module = scanner_.previousText();
+    const size_t open = scanner_.outLine().size() + 1; // 0-based place of the "(" to come
     std::vector<std::string> argTypes(1); // entries 1..n
-    if (TokenCode == Tok::LParen) {
+    if (scanner_.token() == Tok::LParen) {
         accept(Tok::LParen, Err::None);
         for (;;) {
             if (argTypes.size() > static_cast<size_t>(kMaxArgs))
@@ -340,7 +340,7 @@ void Translator::callStatement() {
             std::string type;
             expression(type);
             argTypes.push_back(type);
-            if (TokenCode != Tok::Comma) break;
+            if (scanner_.token() != Tok::Comma) break;
             accept(Tok::Comma, Err::CommaExpected);
         }
         accept(Tok::RParen, Err::RParenExpected);
@@ -352,8 +352,8 @@ void Translator::callStatement() {
 
 void Translator::passArgumentsByTemporaries(size_t open, const std::vector<std::string>& argTypes,
                                             const std::string& module) {
-    if (open >= OutLine.size() || OutLine.size() - open < 2) return;
-    const std::string args = OutLine.substr(open + 1, OutLine.size() - open - 2);
+    if (open >= scanner_.outLine().size() || scanner_.outLine().size() - open < 2) return;
+    const std::string args = scanner_.outLine().substr(open + 1, scanner_.outLine().size() - open - 2);
     const auto pieces = splitTopLevel(args);
     // Temporaries are numbered from the first argument; the replacements are
     // made from the last one so that the recorded places stay right and an
@@ -363,22 +363,22 @@ void Translator::passArgumentsByTemporaries(size_t open, const std::vector<std::
         const std::string text = args.substr(pieces[k].first, pieces[k].second);
         const std::string bare = removeChars(text, " ");
         // A FOR loop variable cannot be passed to a VAR parameter: it gets a copy.
-        if (bare.empty() || (lookupSymbol(bare) > 0 && !isForVariable(bare))) continue;
-        ++TempCounter;
-        const std::string temporary = "_Px" + std::to_string(TempCounter);
+        if (bare.empty() || (symbols_.lookup(bare) > 0 && !isForVariable(bare))) continue;
+        ++unit_.tempCounter;
+        const std::string temporary = "_Px" + std::to_string(unit_.tempCounter);
         std::string type = k + 1 < argTypes.size() ? argTypes[k + 1] : std::string("I");
         if (type == "nil") {
             // Its type is the parameter's, known when the module is assembled.
-            NilArguments.push_back({module, k + 1, LineNumber - 1});
-            type = "/^" + std::to_string(NilArguments.size() - 1);
+            program_.nilArguments.push_back({module, k + 1, scanner_.lineNumber() - 1});
+            type = "/^" + std::to_string(program_.nilArguments.size() - 1);
         }
-        if (lookupLocal(temporary) == 0) addSymbol(temporary, type);
-        writeRes(indent(IndentLevel + 1) + temporary + " := " + text + ";");
+        if (symbols_.lookupLocal(temporary) == 0) symbols_.add(temporary, type);
+        scanner_.writeLine(indentation(scanner_.indentLevel() + 1) + temporary + " := " + text + ";");
         replaced.emplace_back(k, temporary);
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
         const auto& piece = pieces[it->first];
-        OutLine.replace(open + 1 + piece.first, piece.second, it->second);
+        scanner_.outLine().replace(open + 1 + piece.first, piece.second, it->second);
     }
 }
 

@@ -13,8 +13,6 @@ namespace translator {
 
 namespace {
 
-const char* const kTypeTableFull = "Table des types saturée";
-
 // A structure descriptor cut into its key and its normalised fields:
 // (I,V(5)+C) gives TIV5C with the fields I and V5C, (I,S)D gives UIS.
 struct StructureParts {
@@ -31,7 +29,7 @@ StructureParts cutStructure(std::string d) {
     }
     d = descriptor::unbracketed(d);
     if (d.empty()) return parts;
-    parts.fields = Translator::cutTypeText(d, ',');
+    parts.fields = descriptor::typePieces(d, ',');
     for (std::string& f : parts.fields) {
         if (startsWith(f, "V")) {
             replaceFirst(f, "+", "");
@@ -57,31 +55,25 @@ std::string text(int i) { return std::to_string(i); }
 
 // A library line holding "$AFF", where a routine stores its value Val: a
 // value that is copied is first moved into a new _Temp.
-void writeStoringLine(Translator& t, std::string line, bool copiesValues) {
+} // namespace
+
+void Translator::writeStoringLine(std::string line, bool copiesValues) {
     if (copiesValues) {
         replaceFirst(line, "$AFF", "NEW(_Temp) ;");
-        t.writeMachines(line);
-        t.writeMachines("      _Temp^ := Val^ ;");
-        t.writeMachines("      Val := _Temp ;");
+        writeMachines(line);
+        writeMachines("      _Temp^ := Val^ ;");
+        writeMachines("      Val := _Temp ;");
         return;
     }
     replaceFirst(line, "$AFF", "");
-    t.writeMachines(line);
-}
-
-} // namespace
-
-std::vector<std::string> Translator::cutTypeText(const std::string& text, char separator) {
-    std::vector<std::string> pieces = descriptor::split(text, separator);
-    if (static_cast<int>(pieces.size()) > kMaxFields) throw TableOverflow{kTypeTableFull};
-    return pieces;
+    writeMachines(line);
 }
 
 // ---- Arrays -----------------------------------------------------------------
 
 void Translator::emitArrayType(const std::string& key, const std::string& part,
                                const std::string& element) {
-    findSectionContaining(startsWith(part, "V") ? "*** Tableaux statiques"
+    library_.findSectionContaining(startsWith(part, "V") ? "*** Tableaux statiques"
                                                 : "*** Tableaux dynamiques");
 
     std::vector<std::string> dims;
@@ -119,12 +111,12 @@ void Translator::emitArrayType(const std::string& key, const std::string& part,
         element != "Typestring" && (startsWith(element, "T") || startsWith(element, "V"));
 
     std::string line;
-    while (!startsWith(line = readLibraryLine(), "*")) {
+    while (!startsWith(line = library_.readLine(), "*")) {
         if (line.empty()) {
             writeMachines("");
             continue;
         }
-        if (line[0] != ' ') bodyLineNotAllowed(line);
+        if (line[0] != ' ') library_.bodyLineNotAllowed(line);
         replaceAll(line, "%Pointeur%", "Pointeur_" + key);
         replaceFirst(line, "AUTRES1", a1);
         replaceFirst(line, "AUTRES2", a2);
@@ -143,7 +135,7 @@ void Translator::emitArrayType(const std::string& key, const std::string& part,
                 replaceFirst(line, "VAR $DECL", "");
         }
         if (contains(line, "$AFF"))
-            writeStoringLine(*this, line, copiesValues);
+            writeStoringLine(line, copiesValues);
         else
             writeMachines(line);
     }
@@ -157,11 +149,11 @@ void Translator::emitStructureType(const std::string& name, const std::string& d
     const std::string& key = parts.key;
     const int count = static_cast<int>(parts.fields.size());
 
-    if (!inList(EmittedTypes, key)) {
-        addToList(EmittedTypes, key);
+    if (!inList(program_.emittedTypes, key)) {
+        addToList(program_.emittedTypes, key);
         for (const std::string& field : parts.fields) {
-            if (!startsWith(field, "V") || inList(EmittedTypes, field)) continue;
-            addToList(EmittedTypes, field);
+            if (!startsWith(field, "V") || inList(program_.emittedTypes, field)) continue;
+            addToList(program_.emittedTypes, field);
             emitArrayType(field, copyFrom(field, 1, static_cast<long>(field.size()) - 1),
                           scalarPascalName(field.back()));
         }
@@ -171,10 +163,10 @@ void Translator::emitStructureType(const std::string& name, const std::string& d
             return field.empty() ? std::string() : scalarPascalName(field[0]);
         };
 
-        findSectionContaining(startsWith(key, "T") ? "*** Structures statiques"
+        library_.findSectionContaining(startsWith(key, "T") ? "*** Structures statiques"
                                                    : "*** Structures dynamiques");
         std::string line;
-        while (!startsWith(line = readLibraryLine(), "*")) {
+        while (!startsWith(line = library_.readLine(), "*")) {
             // A "6" line is filled and then treated by its new first character.
             while (startsWith(line, "6")) {
                 line.erase(0, 1);
@@ -209,7 +201,7 @@ void Translator::emitStructureType(const std::string& name, const std::string& d
                 break;
             }
             case '3':
-                readFollowingLine();
+                library_.readFollowingLine();
                 for (int i = 1; i <= count; ++i) {
                     std::string out = rest;
                     replaceAll(out, "%Types%", key);
@@ -220,10 +212,10 @@ void Translator::emitStructureType(const std::string& name, const std::string& d
                 break;
             case '4':
             case '5': {
-                readFollowingLine();
-                const std::string body = readFollowingLine();
-                readFollowingLine();
-                readFollowingLine();
+                library_.readFollowingLine();
+                const std::string body = library_.readFollowingLine();
+                library_.readFollowingLine();
+                library_.readFollowingLine();
                 for (int i = 1; i <= count; ++i) {
                     std::string header = rest;
                     replaceAll(header, "%I%", text(i));
@@ -242,20 +234,20 @@ void Translator::emitStructureType(const std::string& name, const std::string& d
                 break;
             }
             default:
-                bodyLineNotAllowed(line);
+                library_.bodyLineNotAllowed(line);
             }
         }
     }
 
-    if (typeOnly || inList(ExcludedNames, name)) return;
-    VarFile.line(name + (startsWith(key, "T") ? " : Typestr_" : " : Pointeur_") + key + ";");
+    if (typeOnly || inList(unit_.excludedNames, name)) return;
+    parts_[Part::Var].line(name + (startsWith(key, "T") ? " : Typestr_" : " : Pointeur_") + key + ";");
 }
 
 // ---- Chains of machines -----------------------------------------------------
 
 void Translator::emitMachineType(const std::string& name, const std::string& descriptor) {
     // Cut outside brackets, a structure at the end of the chain stays whole.
-    std::vector<std::string> c = cutTypeText(descriptor, '+');
+    std::vector<std::string> c = descriptor::typePieces(descriptor, '+');
     const size_t n = c.size();
     std::string order;
     for (size_t i = 0; i < n; ++i) {
@@ -287,17 +279,17 @@ void Translator::emitMachineType(const std::string& name, const std::string& des
             key += c[j];
             if (j > n - k - 1) e += c[j];
         }
-        if (inList(EmittedTypes, key)) continue;
-        addToList(EmittedTypes, key);
+        if (inList(program_.emittedTypes, key)) continue;
+        addToList(program_.emittedTypes, key);
 
         if (startsWith(key, "V") || startsWith(key, "W")) {
-            if (startsWith(e, "T") || startsWith(e, "U")) ControlVarNeeded = true;
+            if (startsWith(e, "T") || startsWith(e, "U")) unit_.controlVarNeeded = true;
             emitArrayType(key, c[n - k - 1], e.size() == 1 ? scalarPascalName(e[0]) : e);
             continue;
         }
 
         const char letter = key.empty() ? ' ' : key[0];
-        findMachineSection(letter);
+        library_.findMachineSection(letter);
         std::string elementType;
         if (e.size() == 1) {
             elementType = scalarPascalName(e[0]);
@@ -313,7 +305,7 @@ void Translator::emitMachineType(const std::string& name, const std::string& des
         const bool copiesValues = holdsCopiedValues(key);
 
         std::string raw;
-        while (!startsWith(raw = readLibraryLine(), "*")) {
+        while (!startsWith(raw = library_.readLine(), "*")) {
             if (raw.empty()) {
                 writeMachines("");
                 continue;
@@ -348,16 +340,16 @@ void Translator::emitMachineType(const std::string& name, const std::string& des
                 }
             }
             if (usesTemp && contains(line, "$AFF"))
-                writeStoringLine(*this, line, copiesValues);
+                writeStoringLine(line, copiesValues);
             else
                 writeMachines(line);
         }
     }
 
-    if (inList(ExcludedNames, name)) return;
+    if (inList(unit_.excludedNames, name)) return;
     std::string whole;
     for (const std::string& component : c) whole += component;
-    VarFile.line(name + (startsWith(whole, "V") ? " : Typevect_" : " : Pointeur_") + whole + ";");
+    parts_[Part::Var].line(name + (startsWith(whole, "V") ? " : Typevect_" : " : Pointeur_") + whole + ";");
 }
 
 } // namespace translator
