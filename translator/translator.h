@@ -79,6 +79,9 @@ struct RunOutcome {
     long line = 0;          // source line of the error, 0 on success
 };
 
+// Where the allocations at the start of a unit's body go.
+enum class AllocationTarget { MainProgram, Module };
+
 // A line that a statement generates ahead of the output line.
 struct GeneratedLine {
     std::string text;
@@ -213,7 +216,6 @@ private:
     // The text that stands for that type in a variable line until the
     // program is assembled.
     static std::string nilArgumentPlaceholder(size_t index);
-    enum class AllocationTarget { MainProgram, Module };
     void emitStartAllocations(AllocationTarget target);
     void allocateStructure(const std::string& variable, const std::string& descriptor);
     void allocateFields();

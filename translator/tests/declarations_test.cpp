@@ -15,10 +15,10 @@ std::vector<std::string> declaredSymbols(const std::string& section) {
     Workspace ws;
     auto t = ws.start(section + "\nDEBUT FIN");
     t->translateDeclarations();
-    EXPECT_EQ(t->TokenCode, translator::Tok::Debut) << section;
+    EXPECT_EQ(t->scanner().token(), translator::Tok::Debut) << section;
     std::vector<std::string> symbols;
-    for (int i = 1; i <= t->SymbolCount; ++i)
-        symbols.push_back(t->SymbolTable[i].name + ":" + t->SymbolTable[i].descriptor);
+    for (int i = 1; i <= t->symbols().count(); ++i)
+        symbols.push_back(t->symbols().at(i).name + ":" + t->symbols().at(i).descriptor);
     return symbols;
 }
 
@@ -26,10 +26,10 @@ std::vector<std::string> declaredSymbols(const std::string& section) {
 std::vector<std::string> moduleLines(const std::string& module) {
     Workspace ws;
     auto t = ws.start(module);
-    t->IndentLevel = 2;
-    t->OutLine.clear();
+    t->scanner().setIndentLevel(2);
+    t->scanner().outLine().clear();
     t->translateModule();
-    t->ResFile.close();
+    t->parts()[translator::Part::Res].close();
     return ws.lines("Res.txt");
 }
 
@@ -114,7 +114,7 @@ TEST(Declarations, DeclarationLinesKeepThePascalFormOfEachToken) {
     Workspace ws;
     auto t = ws.start("SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
     t->translateDeclarations();
-    t->ResFile.close();
+    t->parts()[translator::Part::Res].close();
     const std::vector<std::string> expected = {
         "   ", "   VAR", "     T  VECTEUR ( 3 ) DE INTEGER ;", "     L : LISTE ;"};
     EXPECT_EQ(ws.lines("Res.txt"), expected);
@@ -200,30 +200,46 @@ TEST(SymbolTable, TwentyNamesInOneListFitAndTheTwentyFirstEndsTheRun) {
 }
 
 TEST(SymbolTable, LookupsTakeTheNewestEntryAndLocalOnesStopAtTheModule) {
-    Workspace ws;
-    translator::test::writeText(ws.sourcePath(), "DEBUT FIN");
-    translator::Translator t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
-    t.addSymbol("N", "I");
-    t.addSymbol("T", "V(10)+I");
-    t.FirstLocal = 3; // a module starts: N and T are the globals
-    t.addSymbol("N", "L+S");
-    t.addSymbol("K", "C");
+    translator::SymbolTable t(100, "Table des symboles saturée");
+    t.add("N", "I");
+    t.add("T", "V(10)+I");
+    t.keepAsGlobals(); // a module starts: N and T are the globals
+    t.add("N", "L+S");
+    t.add("K", "C");
+    t.add("K", "B");
 
-    EXPECT_EQ(t.lookupSymbol("N"), 3);
+    EXPECT_EQ(t.lookup("N"), 3);
     EXPECT_EQ(t.descriptorOf("N"), "L+S");
     EXPECT_EQ(t.descriptorOf("T"), "V(10)+I");
     EXPECT_EQ(t.lookupLocal("N"), 3);
     EXPECT_EQ(t.lookupLocal("T"), 0);
-    EXPECT_EQ(t.lookupLocal("K"), 4);
+    EXPECT_EQ(t.lookupLocal("K"), 5);
+    // A module's parameter is its first local declaration of the name.
+    EXPECT_EQ(t.firstLocal("K"), 4);
+    EXPECT_EQ(t.firstLocal("T"), 0);
     // Names are compared exactly, as the scanner spells them.
-    EXPECT_EQ(t.lookupSymbol("k"), 0);
+    EXPECT_EQ(t.lookup("k"), 0);
     EXPECT_EQ(t.descriptorOf("Absent"), "");
 
     // The next module forgets the previous one's names.
-    t.SymbolCount = t.FirstLocal - 1;
+    t.dropLocals();
     EXPECT_EQ(t.descriptorOf("N"), "I");
     EXPECT_EQ(t.descriptorOf("K"), "");
     EXPECT_EQ(t.lookupLocal("N"), 0);
+    EXPECT_TRUE(t.locals().empty());
+}
+
+TEST(SymbolTable, OneEntryPastTheCapacityEndsTheRunWithTheTablesText) {
+    translator::SymbolTable t(2, "Table temporaire des fonctions saturée");
+    t.add("F", "X(I)");
+    t.add("G", "X(S)");
+    try {
+        t.add("H", "X(B)");
+        FAIL() << "no overflow";
+    } catch (const translator::TableOverflow& e) {
+        EXPECT_EQ(e.text, "Table temporaire des fonctions saturée");
+    }
+    EXPECT_EQ(t.count(), 2);
 }
 
 TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {
@@ -253,10 +269,10 @@ TEST(Modules, FunctionEndsWithTheResultPlaceholder) {
 TEST(Modules, ModuleRecordsTheLineOfItsHeader) {
     Workspace ws;
     auto t = ws.start("\n\nACTION Tri;\nDEBUT\nFIN");
-    t->OutLine.clear();
+    t->scanner().outLine().clear();
     t->translateModule();
-    EXPECT_EQ(t->ModuleLine, 3);
-    EXPECT_TRUE(t->IsAction);
+    EXPECT_EQ(t->unit().moduleLine, 3);
+    EXPECT_TRUE(t->unit().isAction);
 }
 
 TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
@@ -276,7 +292,7 @@ TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
     for (const Case& c : cases) {
         Workspace ws;
         auto t = ws.start(c.module);
-        t->OutLine.clear();
+        t->scanner().outLine().clear();
         int raised = -1;
         try {
             t->translateModule();

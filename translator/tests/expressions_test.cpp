@@ -35,25 +35,26 @@ Translated assignment(const std::string& expression, const std::string& target =
     Workspace ws;
     translator::test::writeText(ws.sourcePath(),
                       kDeclarations + "\nDEBUT\n" + target + " := " + expression + "\nFIN");
-    translator::Translator t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Workspace::Started started_t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Probe& t = *started_t;
     t.startRun();
     t.translateDeclarations();
     t.accept(translator::Tok::Debut, translator::Err::DeclarationError);
-    t.ResFile.open(ws.exchange() / "Res.txt"); // keep only the expression's lines
-    const int before = t.SymbolCount;
-    t.IndentLevel = 2;
-    t.OutLine = "  ";
+    t.parts()[translator::Part::Res].open(ws.exchange() / "Res.txt"); // keep only the expression's lines
+    const int before = t.symbols().count();
+    t.scanner().setIndentLevel(2);
+    t.scanner().outLine() = "  ";
     t.accept(translator::Tok::Identifier, translator::Err::IdentifierExpected);
     t.accept(translator::Tok::Assign, translator::Err::AssignExpected);
     Translated out;
     t.expression(out.type);
-    EXPECT_EQ(t.TokenCode, translator::Tok::Fin) << expression; // the whole expression was read
-    t.ResFile.close();
-    out.line = t.OutLine;
-    out.used = t.UsedRoutines;
+    EXPECT_EQ(t.scanner().token(), translator::Tok::Fin) << expression; // the whole expression was read
+    t.parts()[translator::Part::Res].close();
+    out.line = t.scanner().outLine();
+    out.used = t.unit().usedRoutines;
     out.res = ws.lines("Res.txt");
-    for (int i = before + 1; i <= t.SymbolCount; ++i)
-        out.added.push_back(t.SymbolTable[i].name + ":" + t.SymbolTable[i].descriptor);
+    for (int i = before + 1; i <= t.symbols().count(); ++i)
+        out.added.push_back(t.symbols().at(i).name + ":" + t.symbols().at(i).descriptor);
     return out;
 }
 
@@ -172,16 +173,17 @@ TEST(Expressions, FieldNumberOfTwoDigitsStaysInTheRoutineName) {
                                "ENTIER, ENTIER, ENTIER, CHAINE";
     translator::test::writeText(ws.sourcePath(), "SOIT R UNE STRUCTURE (" + fields +
                                            ");\nDEBUT\nX := STRUCT(R, 12)\nFIN");
-    translator::Translator t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Workspace::Started started_t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Probe& t = *started_t;
     t.startRun();
     t.translateDeclarations();
     t.accept(translator::Tok::Debut, translator::Err::DeclarationError);
-    t.OutLine = "  ";
+    t.scanner().outLine() = "  ";
     t.accept(translator::Tok::Identifier, translator::Err::IdentifierExpected);
     t.accept(translator::Tok::Assign, translator::Err::AssignExpected);
     std::string type;
     t.expression(type);
-    EXPECT_EQ(t.OutLine, "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
+    EXPECT_EQ(t.scanner().outLine(), "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
     EXPECT_EQ(type, "S");
 }
 

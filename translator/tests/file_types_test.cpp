@@ -197,9 +197,9 @@ TEST(FileTypes, FileOfStructuresWithHeader) {
     GeneratorHarness h(kLibrary);
     h.declare("F", "Y+(I,V(5)+C)E(I,S)");
     h.translator().emitFileType("F", "(I,V(5)+C)", "(I,S)");
-    EXPECT_TRUE(h.translator().NeedSysutils);
-    EXPECT_TRUE(h.translator().OpenFilesEmitted);
-    EXPECT_EQ(h.translator().EmittedTypes, "[YIV5CEIS][V5C][TIV5C]");
+    EXPECT_TRUE(h.translator().program().needSysutils);
+    EXPECT_TRUE(h.translator().program().openFilesEmitted);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YIV5CEIS][V5C][TIV5C]");
     EXPECT_EQ(h.machines(),
               concat({kOpenFilesOutput,
                       {
@@ -310,7 +310,7 @@ TEST(FileTypes, FileOfStructuresWithHeader) {
                           "  N := FILESIZE(Fl) DIV Sizeof(Typestruct_IV5CEIS_Buf);",
                       }}));
     EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;"}));
-    EXPECT_TRUE(h.translator().NeedTypestring); // a string header field
+    EXPECT_TRUE(h.translator().program().needTypestring); // a string header field
 }
 
 const Lines kIntegerFileSection = {
@@ -349,15 +349,15 @@ TEST(FileTypes, FileOfIntegersWithoutHeaderGetsDirectBodies) {
     h.translator().emitFileType("F", "I", "");
     EXPECT_EQ(h.machines(), concat({kOpenFilesOutput, kIntegerFileSection}));
     EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;"}));
-    EXPECT_EQ(h.translator().EmittedTypes, "[YI]");
-    EXPECT_TRUE(h.translator().NeedSysutils);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YI]");
+    EXPECT_TRUE(h.translator().program().needSysutils);
 }
 
 TEST(FileTypes, FileOfArraysCopiesTheWholeBuffer) {
     GeneratorHarness h(kLibrary);
     h.declare("G", "Y+V(10)+I");
     h.translator().emitFileType("G", "V(10)+I", "");
-    EXPECT_EQ(h.translator().EmittedTypes, "[YV10I][V10I]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YV10I][V10I]");
     const Lines lines = h.machines();
     const Lines expectedStart = concat({kOpenFilesOutput,
                                         {
@@ -396,14 +396,14 @@ TEST(FileTypes, TwoFilesOfOneTypeAndTheOpenFilesSectionOnce) {
     EXPECT_EQ(count(lines, "    Typestruct_I = INTEGER ;"), 1);
     EXPECT_EQ(count(lines, "    Typestruct_S = Typestring ;"), 1);
     EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;", "G : Thandle;", "H :  Thandle;"}));
-    EXPECT_EQ(h.translator().EmittedTypes, "[YI][YS]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YI][YS]");
 }
 
 TEST(FileTypes, TheOpenFilesSectionNamingTypestringDeclaresIt) {
     GeneratorHarness h(kLibrary);
     h.declare("F", "Y+I");
     h.translator().emitFileType("F", "I", "");
-    EXPECT_TRUE(h.translator().NeedTypestring); // from "VAR Ouverts : Typestring;"
+    EXPECT_TRUE(h.translator().program().needTypestring); // from "VAR Ouverts : Typestring;"
 }
 
 TEST(FileTypes, AStructureVariableBeforeAFileOfItsStructure) {
@@ -452,7 +452,7 @@ TEST(FileTypes, AFileOfStructuresBeforeAStructureVariable) {
     EXPECT_EQ(Lines(at, at + static_cast<long>(expected.size())), expected);
     // The structure variable's own generation writes nothing.
     EXPECT_EQ(count(lines, "  Type_TIS = RECORD"), 0);
-    EXPECT_EQ(h.translator().EmittedTypes, "[YIS][TIS]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YIS][TIS]");
     EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;", "E : Typestr_TIS;"}));
 }
 
@@ -460,7 +460,7 @@ TEST(FileTypes, AParameterFileGetsItsTypesButNoVariableLine) {
     GeneratorHarness h(kLibrary);
     h.declare("F", "Y+I");
     h.declare("G", "Y+I");
-    h.translator().ExcludedNames = "[F][G]";
+    h.translator().unit().excludedNames = "[F][G]";
     h.translator().emitFileType("F", "I", "");
     h.translator().emitFileType("G", "I", "");
     EXPECT_EQ(h.machines(), concat({kOpenFilesOutput, kIntegerFileSection}));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "probe.h"
 #include "translator.h"
 
 namespace translator::test {
@@ -25,19 +26,16 @@ public:
         workspace_.useLibraryText(libraryText);
         translator_ = std::make_unique<translator::Translator>(
             translator::RunSettings::fromArgument(workspace_.sourcePath().string()));
-        translator_->openPartFiles();
-        translator_->VarFile.open(translator_->exchange("Var.txt"));
+        probe_ = std::make_unique<Probe>(*translator_);
+        probe_->openPartFiles();
+        probe_->parts()[Part::Var].open(probe_->parts().path("Var.txt"));
     }
 
-    translator::Translator& translator() { return *translator_; }
+    Probe& translator() { return *probe_; }
 
     // Adds a symbol as the declarations would.
     void declare(const std::string& name, const std::string& descriptor) {
-        translator::Translator& t = *translator_;
-        ++t.SymbolCount;
-        translator::Symbol& entry = t.SymbolTable[static_cast<size_t>(t.SymbolCount)];
-        entry.name = name;
-        entry.descriptor = descriptor;
+        probe_->symbols().add(name, descriptor);
     }
 
     std::vector<std::string> machines() { return closed("Machines.txt"); }
@@ -46,14 +44,15 @@ public:
 
 private:
     std::vector<std::string> closed(const std::string& file) {
-        translator_->MachinesFile.close();
-        translator_->VarFile.close();
-        translator_->StandardFile.close();
+        probe_->parts()[Part::Machines].close();
+        probe_->parts()[Part::Var].close();
+        probe_->parts()[Part::Standard].close();
         return workspace_.lines(file);
     }
 
     Workspace workspace_;
     std::unique_ptr<translator::Translator> translator_;
+    std::unique_ptr<Probe> probe_;
 };
 
 } // namespace translator::test

@@ -75,7 +75,7 @@ TEST(Nesting, UpToTheLimitTranslatesWithBoundedIndentation) {
     Workspace ws;
     ASSERT_EQ(ws.translate(nested(99)).kind, RunOutcome::Kind::Success);
     const std::vector<std::string> program = ws.lines("Prog_Pascal.txt");
-    const size_t kMostBlanks = translator::Translator::kMaxIndentBlanks + 1;
+    const size_t kMostBlanks = translator::kMaxIndentBlanks + 1;
     std::vector<size_t> ifIndents;
     for (const std::string& line : program) {
         const size_t blanks = line.find_first_not_of(' ');

@@ -104,11 +104,11 @@ TEST(NameKeys, TheNewestEntryOfANameWins) {
     GeneratorHarness h(joinLines({"*** Rien"}));
     h.declare("T", "V(10)+I");
     h.declare("N", "I");
-    h.translator().FirstLocal = 3;
+    h.translator().symbols().keepAsGlobals();
     h.declare("T", "L+S");
     EXPECT_EQ(h.translator().variableKey("T"), "LS");
     EXPECT_EQ(h.translator().elementKey("T"), "S");
-    h.translator().SymbolCount = 2; // the module's entries are dropped
+    h.translator().symbols().dropLocals(); // the module's entries are dropped
     EXPECT_EQ(h.translator().variableKey("T"), "V10I");
 }
 
@@ -124,24 +124,24 @@ TEST(NameKeys, BuffersThatReferToEachOtherDoNotHang) {
 
 TEST(PascalNames, KeysAndScalarLettersGiveTheirPascalNames) {
     GeneratorHarness h(joinLines({"*** Rien"}));
-    translator::Translator& t = h.translator();
+    translator::test::Probe& t = h.translator();
     const std::pair<const char*, const char*> names[] = {
         {"I", "INTEGER"},      {"B", "BOOLEAN"},         {"C", "CHAR"},
         {"TIS", "Typestr_TIS"}, {"V10I", "Typevect_V10I"}, {"LI", "Pointeur_LI"},
         {"W8B", "Pointeur_W8B"}, {"UIS", "Pointeur_UIS"},   {"M3I", "Pointeur_M3I"},
     };
     for (const auto& [key, name] : names) EXPECT_EQ(t.elementTypeName(key), name) << key;
-    EXPECT_FALSE(t.NeedTypestring);
+    EXPECT_FALSE(t.program().needTypestring);
     EXPECT_EQ(t.elementTypeName("S"), "Typestring");
-    EXPECT_TRUE(t.NeedTypestring);
+    EXPECT_TRUE(t.program().needTypestring);
 
-    t.NeedTypestring = false;
+    t.program().needTypestring = false;
     EXPECT_EQ(t.scalarPascalName('I'), "INTEGER");
     EXPECT_EQ(t.scalarPascalName('B'), "BOOLEAN");
     EXPECT_EQ(t.scalarPascalName('C'), "CHAR");
-    EXPECT_FALSE(t.NeedTypestring);
+    EXPECT_FALSE(t.program().needTypestring);
     EXPECT_EQ(t.scalarPascalName('S'), "Typestring");
-    EXPECT_TRUE(t.NeedTypestring);
+    EXPECT_TRUE(t.program().needTypestring);
 }
 
 TEST(Replace, FirstAndAllOccurrences) {
@@ -186,32 +186,32 @@ TEST(Library, FindSectionTakesTheFirstSatisfyingLine) {
         "  arbre",
         "*** Fin",
     }));
-    translator::Translator& t = h.translator();
-    t.findSectionContaining("ALEACHAINE");
-    EXPECT_EQ(t.readLibraryLine(), "** ALEACHAINE"); // the body line above the marker matched first
+    translator::test::Probe& t = h.translator();
+    t.library().findSectionContaining("ALEACHAINE");
+    EXPECT_EQ(t.library().readLine(), "** ALEACHAINE"); // the body line above the marker matched first
 
-    t.findMachineSection('L'); // the first five characters decide
-    EXPECT_EQ(t.readLibraryLine(), "  z");
+    t.library().findMachineSection('L'); // the first five characters decide
+    EXPECT_EQ(t.library().readLine(), "  z");
 
-    t.findMachineSection('A'); // a body line containing "*** A" is not a marker
-    EXPECT_EQ(t.readLibraryLine(), "  arbre");
-    EXPECT_EQ(t.readLibraryLine(), "*** Fin");
+    t.library().findMachineSection('A'); // a body line containing "*** A" is not a marker
+    EXPECT_EQ(t.library().readLine(), "  arbre");
+    EXPECT_EQ(t.library().readLine(), "*** Fin");
 
-    t.findSectionContaining("*** A"); // while a contains rule takes the body line
-    EXPECT_EQ(t.readLibraryLine(), "*** LISTES");
+    t.library().findSectionContaining("*** A"); // while a contains rule takes the body line
+    EXPECT_EQ(t.library().readLine(), "*** LISTES");
 }
 
 TEST(Library, AMissingSectionIsReportedByName) {
     GeneratorHarness h(joinLines({"*** Tableaux dynamiques", "  x"}));
     try {
-        h.translator().findSectionContaining("*** Tableaux statiques");
+        h.translator().library().findSectionContaining("*** Tableaux statiques");
         FAIL() << "no error";
     } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** Tableaux statiques » introuvable");
     }
     try {
-        h.translator().findMachineSection('R');
+        h.translator().library().findMachineSection('R');
         FAIL() << "no error";
     } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
@@ -221,21 +221,21 @@ TEST(Library, AMissingSectionIsReportedByName) {
 
 TEST(Library, AnEmptyLibraryHasNoSection) {
     GeneratorHarness h("");
-    EXPECT_THROW(h.translator().findSectionContaining("ALEANOMBRE"), translator::IoFailure);
-    EXPECT_THROW(h.translator().readLibraryLine(), translator::IoFailure);
+    EXPECT_THROW(h.translator().library().findSectionContaining("ALEANOMBRE"), translator::IoFailure);
+    EXPECT_THROW(h.translator().library().readLine(), translator::IoFailure);
 }
 
 // A library cut short ends inside its last section, which has no "*" line:
 // it is reported like a missing section, whatever reads it.
 TEST(Library, ATruncatedSectionIsReportedByName) {
     GeneratorHarness h(joinLines({"*** A", "  un", "*** B", "  deux"}));
-    h.translator().findSectionContaining("*** A");
-    EXPECT_EQ(h.translator().readLibraryLine(), "  un");
-    EXPECT_EQ(h.translator().readLibraryLine(), "*** B");
-    h.translator().findSectionContaining("*** B");
-    EXPECT_EQ(h.translator().readLibraryLine(), "  deux");
+    h.translator().library().findSectionContaining("*** A");
+    EXPECT_EQ(h.translator().library().readLine(), "  un");
+    EXPECT_EQ(h.translator().library().readLine(), "*** B");
+    h.translator().library().findSectionContaining("*** B");
+    EXPECT_EQ(h.translator().library().readLine(), "  deux");
     try {
-        h.translator().readLibraryLine();
+        h.translator().library().readLine();
         FAIL() << "no error";
     } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section « *** B » "
@@ -245,16 +245,16 @@ TEST(Library, ATruncatedSectionIsReportedByName) {
 
 TEST(Library, ADirectiveLineCannotReadPastTheBody) {
     GeneratorHarness h(joinLines({"*** A", "  un", "*** B"}));
-    h.translator().findSectionContaining("*** A");
-    EXPECT_EQ(h.translator().readFollowingLine(), "  un");
+    h.translator().library().findSectionContaining("*** A");
+    EXPECT_EQ(h.translator().library().readFollowingLine(), "  un");
     try {
-        h.translator().readFollowingLine();
+        h.translator().library().readFollowingLine();
         FAIL() << "no error";
     } catch (const translator::IoFailure& e) {
         EXPECT_NE(e.text.find("« *** A »"), std::string::npos) << e.text;
     }
-    h.translator().findSectionContaining("*** B");
-    EXPECT_THROW(h.translator().readFollowingLine(), translator::IoFailure); // end of the library
+    h.translator().library().findSectionContaining("*** B");
+    EXPECT_THROW(h.translator().library().readFollowingLine(), translator::IoFailure); // end of the library
 }
 
 // ---- Standard routines ------------------------------------------------------
@@ -277,16 +277,16 @@ const std::string kRoutines = joinLines({
 
 TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
     GeneratorHarness h(kRoutines);
-    translator::Translator& t = h.translator();
-    t.UsedRoutines = "[ALEANOMBRE]";
+    translator::test::Probe& t = h.translator();
+    t.unit().usedRoutines = "[ALEANOMBRE]";
     t.emitStandardRoutines();
-    EXPECT_EQ(t.UsedRoutines, "");
+    EXPECT_EQ(t.unit().usedRoutines, "");
     // The next module calls the same routine and another one.
-    t.UsedRoutines = "[MAX][ALEANOMBRE]";
+    t.unit().usedRoutines = "[MAX][ALEANOMBRE]";
     t.emitStandardRoutines();
-    EXPECT_EQ(t.UsedRoutines, "");
-    EXPECT_EQ(t.EmittedRoutines, "[ALEANOMBRE][MAX]");
-    EXPECT_FALSE(t.NeedTypestring);
+    EXPECT_EQ(t.unit().usedRoutines, "");
+    EXPECT_EQ(t.program().emittedRoutines, "[ALEANOMBRE][MAX]");
+    EXPECT_FALSE(t.program().needTypestring);
     EXPECT_EQ(h.standard(), (Lines{
                                 "  FUNCTION ALEANOMBRE(N : INTEGER) : INTEGER;",
                                 "",
@@ -300,16 +300,16 @@ TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
 
 TEST(StandardRoutines, ARoutineNamingTypestringDeclaresIt) {
     GeneratorHarness h(kRoutines);
-    h.translator().UsedRoutines = "[LONGCHAINE]";
+    h.translator().unit().usedRoutines = "[LONGCHAINE]";
     h.translator().emitStandardRoutines();
-    EXPECT_TRUE(h.translator().NeedTypestring);
+    EXPECT_TRUE(h.translator().program().needTypestring);
     EXPECT_EQ(h.standard(), (Lines{"  FUNCTION LONGCHAINE(S : Typestring) : INTEGER;",
                                    "  BEGIN LONGCHAINE := LENGTH(S) END;"}));
 }
 
 TEST(StandardRoutines, AnUnknownRoutineIsAClearError) {
     GeneratorHarness h(kRoutines);
-    h.translator().UsedRoutines = "[CARACT]";
+    h.translator().unit().usedRoutines = "[CARACT]";
     try {
         h.translator().emitStandardRoutines();
         FAIL() << "no error";
@@ -321,9 +321,9 @@ TEST(StandardRoutines, AnUnknownRoutineIsAClearError) {
 
 TEST(StandardRoutines, MalformedListsEnd) {
     GeneratorHarness h(kRoutines);
-    h.translator().UsedRoutines = "[][MAX";
+    h.translator().unit().usedRoutines = "[][MAX";
     h.translator().emitStandardRoutines();
-    EXPECT_EQ(h.translator().UsedRoutines, "");
+    EXPECT_EQ(h.translator().unit().usedRoutines, "");
     EXPECT_EQ(h.standard().size(), 2u);
 }
 

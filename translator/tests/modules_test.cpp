@@ -18,36 +18,38 @@ using Lines = std::vector<std::string>;
 // Globals are declared first; module() marks where the module's own names start.
 class ModuleUnit {
 public:
-    ModuleUnit() {
-        workspace_.useLibraryText("* bibliothèque vide\n");
-        t_ = std::make_unique<translator::Translator>(
-            translator::RunSettings::fromArgument(workspace_.sourcePath().string()));
-        t_->openPartFiles();
-        t_->VarFile.open(t_->exchange("Var.txt"));
-        t_->ResFile.open(t_->exchange("Res.txt"));
+    ModuleUnit() : started_(settings()), t_(*started_) {
+        t_.openPartFiles();
+        t_.parts()[translator::Part::Var].open(t_.parts().path("Var.txt"));
+        t_.parts()[translator::Part::Res].open(t_.parts().path("Res.txt"));
     }
 
-    translator::Translator& translator() { return *t_; }
+    translator::test::Probe& translator() { return t_; }
 
     void declare(const std::string& name, const std::string& descriptor) {
-        ++t_->SymbolCount;
-        t_->SymbolTable[static_cast<size_t>(t_->SymbolCount)] = {name, descriptor};
+        t_.symbols().add(name, descriptor);
     }
-    void module() { t_->FirstLocal = t_->SymbolCount + 1; }
+    void module() { t_.symbols().keepAsGlobals(); }
     void declareFunction(const std::string& name, const std::string& descriptor) {
-        ++t_->FunctionCount;
-        t_->FunctionTable[static_cast<size_t>(t_->FunctionCount)] = {name, descriptor};
+        t_.functions().add(name, descriptor);
     }
 
     Lines file(const std::string& name) {
-        for (translator::OutFile* f : {&t_->VarFile, &t_->ResFile, &t_->PascalFile, &t_->PrincipalFile})
-            f->close();
+        for (translator::Part part : {translator::Part::Var, translator::Part::Res,
+                                      translator::Part::Pascal, translator::Part::Principal})
+            t_.parts()[part].close();
         return workspace_.lines(name);
     }
 
 private:
+    translator::RunSettings settings() {
+        workspace_.useLibraryText("* bibliothèque vide\n");
+        return translator::RunSettings::fromArgument(workspace_.sourcePath().string());
+    }
+
     translator::test::Workspace workspace_;
-    std::unique_ptr<translator::Translator> t_;
+    translator::test::Workspace::Started started_;
+    translator::test::Probe& t_;
 };
 
 // ---- Headers -------------------------------------------------------------------
@@ -60,18 +62,18 @@ TEST(ProcedureHeader, TypesEachParameterFromTheModulesOwnDeclaration) {
     unit.declare("N", "I");
     unit.declare("I", "I");
     unit.translator().procedureHeader(" PROCEDURE Tri ( , T , N , ) ;");
-    EXPECT_EQ(unit.translator().ModuleHeader, "PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ;");
-    EXPECT_EQ(unit.translator().ExcludedNames, "[T][N]");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ;");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "[T][N]");
     EXPECT_TRUE(unit.file("Var.txt").empty());
 }
 
 TEST(ProcedureHeader, WithoutParametersKeepsItsLine) {
     ModuleUnit unit;
     unit.translator().procedureHeader(" PROCEDURE Tri ;");
-    EXPECT_EQ(unit.translator().ModuleHeader, "PROCEDURE Tri ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Tri ;");
     unit.translator().procedureHeader(" PROCEDURE Affiche");
-    EXPECT_EQ(unit.translator().ModuleHeader, "PROCEDURE Affiche;");
-    EXPECT_EQ(unit.translator().ExcludedNames, "");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Affiche;");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "");
 }
 
 TEST(ProcedureHeader, ParameterTypesByKind) {
@@ -97,9 +99,9 @@ TEST(ProcedureHeader, ParameterTypesByKind) {
         unit.module();
         unit.declare("P", c.descriptor);
         unit.translator().procedureHeader(" PROCEDURE M ( , P , ) ;");
-        EXPECT_EQ(unit.translator().ModuleHeader, std::string("PROCEDURE M (") + c.text + ") ;")
+        EXPECT_EQ(unit.translator().unit().moduleHeader, std::string("PROCEDURE M (") + c.text + ") ;")
             << c.descriptor;
-        EXPECT_EQ(unit.translator().NeedTypestring, std::string(c.descriptor) == "S") << c.descriptor;
+        EXPECT_EQ(unit.translator().program().needTypestring, std::string(c.descriptor) == "S") << c.descriptor;
     }
 }
 
@@ -109,7 +111,7 @@ TEST(ProcedureHeader, BufferParameterTakesItsFilesBufferType) {
     unit.declare("F", "Y+(I,S)E(I)");
     unit.declare("V", "*F");
     unit.translator().procedureHeader(" PROCEDURE M ( , F , V , ) ;");
-    EXPECT_EQ(unit.translator().ModuleHeader, "PROCEDURE M (VAR F : Thandle ; VAR V : Typestruct_ISEI) ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE M (VAR F : Thandle ; VAR V : Typestruct_ISEI) ;");
 }
 
 TEST(ProcedureHeader, UndeclaredParameterIsReportedAtTheModuleHeader) {
@@ -117,8 +119,7 @@ TEST(ProcedureHeader, UndeclaredParameterIsReportedAtTheModuleHeader) {
     unit.declare("T", "V(10)+I"); // only a global: the module must declare it
     unit.module();
     unit.declare("N", "I");
-    unit.translator().ModuleLine = 12;
-    unit.translator().LineNumber = 30;
+    unit.translator().unit().moduleLine = 12;
     try {
         unit.translator().procedureHeader(" PROCEDURE Tri ( , N , T , ) ;");
         FAIL() << "no error";
@@ -134,9 +135,9 @@ TEST(FunctionHeader, IntegerResultKeepsTheHeadersTypeAndDeclaresTheResultVariabl
     unit.module();
     unit.declare("T", "V(10)+I");
     unit.translator().functionHeader(" FUNCTION Somme ( , T , ) : INTEGER ;");
-    EXPECT_EQ(unit.translator().ModuleHeader, "FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;");
-    EXPECT_EQ(unit.translator().ResultName, "Somme");
-    EXPECT_EQ(unit.translator().ExcludedNames, "[T]");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;");
+    EXPECT_EQ(unit.translator().unit().resultName, "Somme");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "[T]");
     EXPECT_EQ(unit.file("Var.txt"), (Lines{"Somme2 : INTEGER ;"}));
 }
 
@@ -165,7 +166,7 @@ TEST(FunctionHeader, ResultTypesByKind) {
                                  : std::string(c.descriptor) == "X(C)" ? "CHAR"
                                                                        : "Typestring";
         unit.translator().functionHeader(" FUNCTION F ( , X , ) : " + word + " ;");
-        EXPECT_EQ(unit.translator().ModuleHeader, std::string("FUNCTION F (VAR X : INTEGER") + c.headerEnd)
+        EXPECT_EQ(unit.translator().unit().moduleHeader, std::string("FUNCTION F (VAR X : INTEGER") + c.headerEnd)
             << c.descriptor;
         EXPECT_EQ(unit.file("Var.txt"), (Lines{c.variable})) << c.descriptor;
     }
@@ -178,8 +179,8 @@ TEST(FunctionHeader, TheLatestDeclarationOfTheNameCounts) {
     unit.module();
     unit.declare("X", "I");
     unit.translator().functionHeader(" FUNCTION F ( , X , ) : Typestring ;");
-    EXPECT_EQ(unit.translator().ModuleHeader, "FUNCTION F (VAR X : INTEGER) :Typestring;");
-    EXPECT_TRUE(unit.translator().NeedTypestring);
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "FUNCTION F (VAR X : INTEGER) :Typestring;");
+    EXPECT_TRUE(unit.translator().program().needTypestring);
 }
 
 TEST(FunctionHeader, FunctionNeverDeclaredAsAFunctionIsReported) {
@@ -189,7 +190,7 @@ TEST(FunctionHeader, FunctionNeverDeclaredAsAFunctionIsReported) {
         unit.declareFunction("G", "X(I)");
         unit.module();
         unit.declare("X", "I");
-        unit.translator().ModuleLine = 7;
+        unit.translator().unit().moduleLine = 7;
         try {
             unit.translator().functionHeader(" FUNCTION F ( , X , ) : INTEGER ;");
             FAIL() << "no error for " << declared;
@@ -215,7 +216,7 @@ TEST(ModuleHeaders, MalformedLinesStaySafe) {
                     unit.translator().functionHeader(line);
                 else
                     unit.translator().procedureHeader(line);
-                EXPECT_NE(unit.translator().ModuleHeader.find(';'), std::string::npos) << line;
+                EXPECT_NE(unit.translator().unit().moduleHeader.find(';'), std::string::npos) << line;
             } catch (const translator::SemanticFailure& e) {
                 EXPECT_FALSE(e.message.empty()) << line;
             }
@@ -252,16 +253,16 @@ TEST(RenameResult, OnlyTheFunctionsOwnNameAsAValueIsRenamed) {
     };
     for (const Case& c : cases) {
         std::string line = c.before;
-        translator::Translator::renameResult("Somme", "Somme2", line);
+        translator::test::Probe::renameResult("Somme", "Somme2", line);
         EXPECT_EQ(line, c.after) << c.before;
     }
     // A line cut by the scanner just before a call's arguments keeps the call.
     std::string cut = "    X := X + Somme";
-    translator::Translator::renameResult("Somme", "Somme2", cut, true);
+    translator::test::Probe::renameResult("Somme", "Somme2", cut, true);
     EXPECT_EQ(cut, "    X := X + Somme");
     // Another result variable is written whole.
     std::string other = "    Somme := Somme + 1 ; Y := Somme ( T )";
-    translator::Translator::renameResult("Somme", "Somme2_renomme_en_pascal", other);
+    translator::test::Probe::renameResult("Somme", "Somme2_renomme_en_pascal", other);
     EXPECT_EQ(other, "    Somme2_renomme_en_pascal := Somme2_renomme_en_pascal + 1 ; Y := Somme ( T )");
 }
 
@@ -294,11 +295,11 @@ TEST(EmitStartAllocations, LinesByKindOfVariable) {
     for (const Case& c : cases) {
         ModuleUnit unit;
         unit.declare("V", c.descriptor);
-        unit.translator().emitStartAllocations(translator::Translator::AllocationTarget::MainProgram);
+        unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
         EXPECT_EQ(unit.file("Principal.txt"), c.lines) << c.descriptor;
-        EXPECT_EQ(unit.translator().IndentLevel, 4);
-        EXPECT_EQ(unit.translator().LoopVarName, "_Izw");
-        EXPECT_FALSE(unit.translator().ControlVarNeeded) << c.descriptor;
+        EXPECT_EQ(unit.translator().scanner().indentLevel(), 4);
+        EXPECT_EQ(unit.translator().unit().loopVarName, "_Izw");
+        EXPECT_FALSE(unit.translator().unit().controlVarNeeded) << c.descriptor;
     }
 }
 
@@ -307,17 +308,17 @@ TEST(EmitStartAllocations, TemporaryArrayOfStructuresIsAllocatedElementByElement
     unit.declare("L", "L+(I,S)");
     unit.declare("T_L", "/V(3)+(I,S)");
     unit.declare("S_L", "/(I,S)");
-    unit.translator().emitStartAllocations(translator::Translator::AllocationTarget::MainProgram);
+    unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
     EXPECT_EQ(unit.file("Principal.txt"),
               (Lines{"     FOR _Izw:=1 TO 3 DO", "       NEW(T_L[_Izw]);"}));
-    EXPECT_TRUE(unit.translator().ControlVarNeeded);
-    EXPECT_EQ(unit.translator().LoopVarCount, 1);
+    EXPECT_TRUE(unit.translator().unit().controlVarNeeded);
+    EXPECT_EQ(unit.translator().unit().loopVarCount, 1);
 }
 
 TEST(EmitStartAllocations, TemporaryArrayOfDynamicStructuresIsAllocatedToo) {
     ModuleUnit unit;
     unit.declare("T_L", "/V(2)+(I,S)D");
-    unit.translator().emitStartAllocations(translator::Translator::AllocationTarget::MainProgram);
+    unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
     EXPECT_EQ(unit.file("Principal.txt"),
               (Lines{"     FOR _Izw:=1 TO 2 DO", "       NEW(T_L[_Izw]);"}));
 }
@@ -340,7 +341,7 @@ TEST(EmitStartAllocations, FileBuffersByElement) {
         ModuleUnit unit;
         unit.declare("F", c.file);
         unit.declare("B", "*F");
-        unit.translator().emitStartAllocations(translator::Translator::AllocationTarget::MainProgram);
+        unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
         EXPECT_EQ(unit.file("Principal.txt"), c.lines) << c.file;
     }
 }
@@ -352,17 +353,16 @@ TEST(EmitStartAllocations, ModuleSkipsGlobalsAndParametersAndWritesToPascalFile)
     unit.declare("T", "V(10)+I");
     unit.declare("S", "(I,V(5)+C)");
     unit.declare("U", "V(4)+C");
-    unit.translator().ExcludedNames = "[T][S]";
-    unit.translator().IndentLevel = 2;
-    unit.translator().IndentStep = 2;
-    unit.translator().emitStartAllocations(translator::Translator::AllocationTarget::Module);
+    unit.translator().unit().excludedNames = "[T][S]";
+    unit.translator().scanner().setIndentLevel(2);
+    unit.translator().emitStartAllocations(translator::AllocationTarget::Module);
     EXPECT_EQ(unit.file("Pascal.txt"), (Lines{"     NEW(U);"}));
     EXPECT_TRUE(unit.file("Principal.txt").empty());
 }
 
 TEST(AllocateStructure, NewForTheVariableAndItsArrayFields) {
     ModuleUnit unit;
-    unit.translator().IndentLevel = 2;
+    unit.translator().scanner().setIndentLevel(2);
     unit.translator().allocateStructure("S", "(I,V(5)+C,S,V(3)+I)");
     unit.translator().allocateStructure("E", "(I,S)");
     EXPECT_EQ(unit.file("Res.txt"), (Lines{"   NEW(S);", "   NEW(S^.Champ2);", "   NEW(S^.Champ4);",
@@ -374,15 +374,15 @@ TEST(AllocateFields, NewForEachArrayFieldOfTheAllocatedStructure) {
     unit.declare("S", "(I,V(5)+C)D");
     unit.declare("R", "(V(2)+I,S,V(3)+B)");
     unit.declare("E", "(I,S)D");
-    unit.translator().OutLine = "      ALLOC_STRUCT_UIV5C ( S ) ;";
+    unit.translator().scanner().outLine() = "      ALLOC_STRUCT_UIV5C ( S ) ;";
     unit.translator().allocateFields();
-    unit.translator().OutLine = "   ALLOC_STRUCT_TVIS(R);";
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT_TVIS(R);";
     unit.translator().allocateFields();
-    unit.translator().OutLine = "   ALLOC_STRUCT_UIS ( E ) ;";
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT_UIS ( E ) ;";
     unit.translator().allocateFields();
-    unit.translator().OutLine = "   ALLOC_STRUCT ( Inconnu ) ;";
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT ( Inconnu ) ;";
     unit.translator().allocateFields();
-    unit.translator().OutLine = "ALLOC_STRUCT";
+    unit.translator().scanner().outLine() = "ALLOC_STRUCT";
     unit.translator().allocateFields();
     EXPECT_EQ(unit.file("Res.txt"),
               (Lines{"      NEW(S^.Champ2);", "      NEW(R^.Champ1);", "      NEW(R^.Champ3);"}));

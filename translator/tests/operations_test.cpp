@@ -42,23 +42,23 @@ public:
     // The statement lines: after the BEGIN line, without the "$FIN" line.
     Lines body() const { return translator::test::mainBody(ws_.lines("Res.txt")); }
 
-    translator::Translator& Translator() { return *translator_; }
+    translator::test::Probe& translator() { return *translator_; }
 
     // The descriptor of the module's entry of that name; "?" when absent.
-    std::string entry(const std::string& name) const {
-        const int index = translator_->lookupLocal(name);
-        return index == 0 ? "?" : translator_->SymbolTable[index].descriptor;
+    std::string entry(const std::string& name) {
+        const int index = translator_->symbols().lookupLocal(name);
+        return index == 0 ? "?" : translator_->symbols().at(index).descriptor;
     }
-    int count(const std::string& name) const {
+    int count(const std::string& name) {
         int count = 0;
-        for (int i = 1; i <= translator_->SymbolCount; ++i)
-            if (translator_->SymbolTable[i].name == name) ++count;
+        for (int i = 1; i <= translator_->symbols().count(); ++i)
+            if (translator_->symbols().at(i).name == name) ++count;
         return count;
     }
 
 private:
     translator::test::Workspace ws_;
-    std::unique_ptr<translator::Translator> translator_;
+    translator::test::Workspace::Started translator_;
 };
 
 struct CallCase {
@@ -117,7 +117,7 @@ TEST(Creation, InitTabWritesTheValuesAndRecordsTheRequest) {
     EXPECT_EQ(program.body(), (Lines{"     T_T3 [ 1 ] := 1 ; ", "     T_T3 [ 2 ] := 2 ; ",
                                      "     T_T3 [ 3 ] := 3 ; ",
                                      "     INIT_TAB_V3I ( T3 , T_T3 , 3 ) "}));
-    EXPECT_EQ(program.Translator().InitRequests, "[INIT_TAB_V3I ( T3 , T_T3 , 3 ) ]");
+    EXPECT_EQ(program.translator().unit().initRequests, "[INIT_TAB_V3I ( T3 , T_T3 , 3 ) ]");
     EXPECT_EQ(program.entry("T_T3"), "/V(3)+I");
 }
 
@@ -131,7 +131,7 @@ TEST(Creation, ListsGetAnArrayOfTheirValues) {
     // One temporary per variable, sized by the first statement.
     EXPECT_EQ(program.count("T_L"), 1);
     EXPECT_EQ(program.entry("T_L"), "/V(2)+I");
-    EXPECT_EQ(program.Translator().InitRequests,
+    EXPECT_EQ(program.translator().unit().initRequests,
               "[CREER_LISTE_LI ( L , T_L , 2 ) ][CREER_LISTE_LI ( L , T_L , 3 ) ]");
 }
 
@@ -139,7 +139,7 @@ TEST(Creation, InitStructDropsItsCountButRecordsIt) {
     MainProgram program("INIT_STRUCT(S, [5, 'abc'])");
     EXPECT_EQ(program.body(), (Lines{"     S_S.Champ1 := 5 ;", "     S_S.Champ2 := 'abc' ;",
                                      "     NEW(S);", "     INIT_STRUCT_TIS ( S , S_S ) "}));
-    EXPECT_EQ(program.Translator().InitRequests, "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]");
+    EXPECT_EQ(program.translator().unit().initRequests, "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]");
     EXPECT_EQ(program.entry("S_S"), "/(I,S)");
 }
 
@@ -164,7 +164,7 @@ TEST(Creation, StructureElementsAreNestedLists) {
                      "     CREER_LISTE_LTIS ( Ls , T_Ls , 2 ) "}));
     EXPECT_EQ(program.entry("T_Ls"), "/V(2)+(I,S)");
     EXPECT_EQ(program.entry("S_Ls"), "/(I,S)");
-    EXPECT_TRUE(program.Translator().ControlVarNeeded);
+    EXPECT_TRUE(program.translator().unit().controlVarNeeded);
 }
 
 TEST(Creation, StringValuesKeepTheirBlanksAndCommas) {

@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "keywords.h"
+#include "scanner.h"
 #include "test_support.h"
 #include "text.h"
 
@@ -15,23 +16,24 @@ using Tokens = std::vector<std::pair<int, std::string>>;
 // Opens a run on the source and scans every token up to the end mark.
 struct ScanRun {
     translator::test::Workspace ws;
-    std::unique_ptr<translator::Translator> t;
+    translator::OutFile resFile;
+    translator::Scanner scanner{resFile};
 
     explicit ScanRun(const std::string& source) {
         translator::test::writeText(ws.sourcePath(), source);
-        t = std::make_unique<translator::Translator>(translator::RunSettings::fromArgument(ws.sourcePath().string()));
-        t->startRun();
+        resFile.open(ws.exchange() / "Res.txt");
+        scanner.start(translator::readLines(ws.sourcePath()));
     }
     Tokens all() {
         Tokens tokens;
-        for (int guard = 0; t->TokenCode != translator::Tok::End && guard < 100000; ++guard) {
-            tokens.emplace_back(w::code(t->TokenCode), t->TokenText);
-            t->scan();
+        for (int guard = 0; scanner.token() != translator::Tok::End && guard < 100000; ++guard) {
+            tokens.emplace_back(w::code(scanner.token()), scanner.text());
+            scanner.scan();
         }
         return tokens;
     }
     std::vector<std::string> res() {
-        t->ResFile.close();
+        resFile.close();
         return ws.lines("Res.txt");
     }
 };
@@ -118,31 +120,31 @@ TEST(Scanner, StringsAreKeptByteForByteAndMaySpanLines) {
 
 TEST(Scanner, LineNumberFollowsTheSource) {
     ScanRun run("a\n\nb\n  c");
-    EXPECT_EQ(run.t->LineNumber - 1, 1);
-    run.t->scan();
-    EXPECT_EQ(run.t->TokenText, "B");
-    EXPECT_EQ(run.t->LineNumber - 1, 3);
-    run.t->scan();
-    EXPECT_EQ(run.t->LineNumber - 1, 4);
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 1);
+    run.scanner.scan();
+    EXPECT_EQ(run.scanner.text(), "B");
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 3);
+    run.scanner.scan();
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 4);
 }
 
 TEST(Scanner, EachTokenIsEchoedAfterTheNextScan) {
     ScanRun run("x := a + 1 ;");
     run.all();
-    EXPECT_EQ(run.t->OutLine, "    X := A + 1 ;");
+    EXPECT_EQ(run.scanner.outLine(), "    X := A + 1 ;");
 }
 
 TEST(Scanner, CommentAfterSemicolonStartsTheNextLine) {
     ScanRun run("x ; { note } y");
     run.all();
-    EXPECT_EQ(run.t->OutLine, "  { note } Y");
+    EXPECT_EQ(run.scanner.outLine(), "  { note } Y");
     EXPECT_EQ(run.res(), (std::vector<std::string>{"    X ;"}));
 }
 
 TEST(Scanner, CommentInsideAStatementGoesOnALineBeforeIt) {
     ScanRun run("x := /* a*b */ 1 { c { d }");
     run.all();
-    EXPECT_EQ(run.t->OutLine, "    X := 1");
+    EXPECT_EQ(run.scanner.outLine(), "    X := 1");
     EXPECT_EQ(run.res(), (std::vector<std::string>{"  { a*b }", "  { c   d }"}));
 }
 
@@ -150,7 +152,7 @@ TEST(Scanner, CommentOverSeveralLinesKeepsEachPartOnItsOwnLine) {
     ScanRun run("x := {ab\ncd}\n 1");
     run.all();
     EXPECT_EQ(run.res(), (std::vector<std::string>{"  {ab ", "cd}", ""}));
-    EXPECT_EQ(run.t->OutLine, "    X := 1");
+    EXPECT_EQ(run.scanner.outLine(), "    X := 1");
 }
 
 TEST(Scanner, OverlongOutputLineIsWrittenBeforeItPassesTheLimit) {
@@ -160,9 +162,9 @@ TEST(Scanner, OverlongOutputLineIsWrittenBeforeItPassesTheLimit) {
     run.all();
     const std::vector<std::string> res = run.res();
     ASSERT_EQ(res.size(), 1u);
-    EXPECT_LE(res[0].size(), translator::Translator::kOutLineLimit);
+    EXPECT_LE(res[0].size(), translator::kOutLineLimit);
     // Every token but the last (still pending) reached the output once.
-    const std::string all = res[0] + run.t->OutLine;
+    const std::string all = res[0] + run.scanner.outLine();
     size_t count = 0;
     for (size_t at = all.find(" A"); at != std::string::npos; at = all.find(" A", at + 1)) ++count;
     EXPECT_EQ(count, 6000u);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "text.h"
+#include "probe.h"
 #include "translator.h"
 
 namespace translator::test {
@@ -109,29 +110,41 @@ public:
         return translator.run();
     }
 
-    // A translator on the source, with its first token read.
-    std::unique_ptr<translator::Translator> start(const std::string& source) {
+    // A translator on the source, with its first token read; the probe
+    // reaches its parts and routines.
+    class Started {
+    public:
+        explicit Started(RunSettings settings)
+            : translator_(std::make_unique<Translator>(std::move(settings))), probe_(*translator_) {}
+        Probe* operator->() { return &probe_; }
+        Probe& operator*() { return probe_; }
+
+    private:
+        std::unique_ptr<Translator> translator_;
+        Probe probe_;
+    };
+
+    Started start(const std::string& source) {
         writeText(sourcePath(), source);
-        auto translator =
-            std::make_unique<translator::Translator>(translator::RunSettings::fromArgument(sourcePath().string()));
-        translator->startRun();
-        return translator;
+        Started started(RunSettings::fromArgument(sourcePath().string()));
+        started->startRun();
+        return started;
     }
 
     // The translator after the program pass up to the main program's FIN.
     // Errors propagate as the exceptions of errors.h.
-    std::unique_ptr<translator::Translator> runMainProgram(const std::string& source) {
-        std::unique_ptr<translator::Translator> translator = start(source);
-        translator->openPartFiles();
-        translator->resetModuleState();
-        translator->translateMainProgram();
-        return translator;
+    Started runMainProgram(const std::string& source) {
+        Started started = start(source);
+        started->openPartFiles();
+        started->beginUnit();
+        started->translateMainProgram();
+        return started;
     }
 
     // Res.txt as the main program's pass leaves it (it is emptied after each
     // unit's assembly).
     std::vector<std::string> mainProgramRes(const std::string& source) {
-        const std::unique_ptr<translator::Translator> translator = runMainProgram(source);
+        const Started started = runMainProgram(source);
         return lines("Res.txt");
     }
 

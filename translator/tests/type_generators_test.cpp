@@ -128,8 +128,8 @@ TEST(ArrayTypes, TwoDimensionalStaticArray) {
                   "  END;",
               }));
     EXPECT_EQ(h.vars(), (Lines{"T : Typevect_V10_20C;"}));
-    EXPECT_EQ(h.translator().EmittedTypes, "[V10_20C]");
-    EXPECT_FALSE(h.translator().ControlVarNeeded);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V10_20C]");
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
 }
 
 TEST(ArrayTypes, OneDimensionalArrayHasNoExtraIndices) {
@@ -182,15 +182,15 @@ TEST(ArrayTypes, ArrayOfStringsHasNoTempCopy) {
     EXPECT_EQ(lines[1], "    Typeelem_V5S = Typestring;");
     EXPECT_EQ(lines[6], "  ");
     EXPECT_EQ(lines[8], "    ");
-    EXPECT_TRUE(h.translator().NeedTypestring);
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(ArrayTypes, ArrayOfStructuresInAChainCopiesThroughTemp) {
     GeneratorHarness h(kAll);
     h.translator().emitMachineType("X", "L+V(3)+(I,S)");
     const Lines lines = h.machines();
-    EXPECT_TRUE(h.translator().ControlVarNeeded);
-    EXPECT_EQ(h.translator().EmittedTypes, "[TIS][V3TIS][LV3TIS]");
+    EXPECT_TRUE(h.translator().unit().controlVarNeeded);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIS][V3TIS][LV3TIS]");
     const Lines array = from(lines, "  { Tableau V3TIS }");
     ASSERT_GE(array.size(), 13u);
     EXPECT_EQ(Lines(array.begin(), array.begin() + 13),
@@ -221,8 +221,8 @@ TEST(ArrayTypes, ArrayOfStructuresInAChainCopiesThroughTemp) {
 TEST(ArrayTypes, ArrayOfScalarsInAChainNeedsNoControlVariable) {
     GeneratorHarness h(kAll);
     h.translator().emitMachineType("X", "L+V(3)+I");
-    EXPECT_FALSE(h.translator().ControlVarNeeded);
-    EXPECT_EQ(h.translator().EmittedTypes, "[V3I][LV3I]");
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V3I][LV3I]");
 }
 
 // ---- Structures -------------------------------------------------------------
@@ -230,7 +230,7 @@ TEST(ArrayTypes, ArrayOfScalarsInAChainNeedsNoControlVariable) {
 TEST(StructureTypes, EveryDirectiveOfAStaticStructure) {
     GeneratorHarness h(kAll);
     h.translator().emitStructureType("E", "(I,V(5)+C)", false);
-    EXPECT_EQ(h.translator().EmittedTypes, "[TIV5C][V5C]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIV5C][V5C]");
     EXPECT_EQ(h.machines(),
               (Lines{
                   // the array field first, element CHAR
@@ -292,16 +292,16 @@ TEST(StructureTypes, DynamicStructure) {
                                 "      D2 : Typestring;",
                             }));
     EXPECT_EQ(h.vars(), (Lines{"D : Pointeur_UIS;"}));
-    EXPECT_TRUE(h.translator().NeedTypestring);
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(StructureTypes, GeneratedOnceWithOneLinePerVariable) {
     GeneratorHarness h(kAll);
     h.translator().emitStructureType("A", "(I,S)", false);
-    const size_t once = h.translator().EmittedTypes.size();
+    const size_t once = h.translator().program().emittedTypes.size();
     h.translator().emitStructureType("B", "(I,S)", false);
     h.translator().emitStructureType("C", "(I,S)", true); // type only
-    EXPECT_EQ(h.translator().EmittedTypes.size(), once);
+    EXPECT_EQ(h.translator().program().emittedTypes.size(), once);
     const Lines lines = h.machines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "  TYPE"), 1);
     EXPECT_EQ(h.vars(), (Lines{"A : Typestr_TIS;", "B : Typestr_TIS;"}));
@@ -372,8 +372,8 @@ TEST(MachineTypes, StackOfListsOfStringsInnermostFirst) {
                   "  END;",
               }));
     EXPECT_EQ(h.vars(), (Lines{"P : Pointeur_PLS;"}));
-    EXPECT_EQ(h.translator().EmittedTypes, "[LS][PLS]");
-    EXPECT_TRUE(h.translator().NeedTypestring);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[LS][PLS]");
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(MachineTypes, AnEmittedInnerTypeIsNotGeneratedAgain) {
@@ -387,13 +387,13 @@ TEST(MachineTypes, AnEmittedInnerTypeIsNotGeneratedAgain) {
     EXPECT_EQ(lines.size(), 11u + 7u);
     EXPECT_EQ(lines[11], "    Pointeur_PLI = ^Maillon_PLI;");
     EXPECT_EQ(h.vars(), (Lines{"L : Pointeur_LI;", "M : Pointeur_LI;", "Q : Pointeur_PLI;"}));
-    EXPECT_EQ(h.translator().EmittedTypes, "[LI][PLI]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[LI][PLI]");
 }
 
 TEST(MachineTypes, ListOfStructuresCopiesValuesThroughTemp) {
     GeneratorHarness h(kAll);
     h.translator().emitMachineType("L", "L+(I,S)");
-    EXPECT_EQ(h.translator().EmittedTypes, "[TIS][LTIS]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIS][LTIS]");
     const Lines lines = h.machines();
     EXPECT_EQ(lines.front(), "  TYPE"); // the structure comes first
     EXPECT_EQ(from(lines, "    Pointeur_LTIS = ^Maillon_LTIS;"),
@@ -414,7 +414,7 @@ TEST(MachineTypes, ListOfStructuresCopiesValuesThroughTemp) {
               }));
     // The structure at the end of the chain gets no variable line of its own.
     EXPECT_EQ(h.vars(), (Lines{"L : Pointeur_LTIS;"}));
-    EXPECT_FALSE(h.translator().ControlVarNeeded);
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
 }
 
 TEST(MachineTypes, MaryTreeTakesItsOrder) {
@@ -460,12 +460,12 @@ TEST(MachineTypes, BidirectionalListsKeepTheirMarkersAndQueuesDropDecl) {
 
 TEST(MachineTypes, ExcludedNamesGetTypesButNoVariableLine) {
     GeneratorHarness h(kAll);
-    h.translator().ExcludedNames = "[T][E][L]";
+    h.translator().unit().excludedNames = "[T][E][L]";
     h.translator().emitMachineType("T", "V(10)+I");
     h.translator().emitStructureType("E", "(I,S)", false);
     h.translator().emitMachineType("L", "L+I");
     h.translator().emitMachineType("N", "L+I");
-    EXPECT_EQ(h.translator().EmittedTypes, "[V10I][TIS][LI]");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V10I][TIS][LI]");
     EXPECT_FALSE(h.machines().empty());
     EXPECT_EQ(h.vars(), (Lines{"N : Pointeur_LI;"}));
 }
