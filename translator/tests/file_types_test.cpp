@@ -8,6 +8,7 @@
 
 #include "errors.h"
 #include "generator_harness.h"
+#include "test_support.h"
 
 using translator::test::GeneratorHarness;
 using translator::test::joinLines;
@@ -313,73 +314,99 @@ TEST(FileTypes, FileOfStructuresWithHeader) {
     EXPECT_TRUE(h.translator().program().needTypestring); // a string header field
 }
 
-const Lines kIntegerFileSection = {
-    "  { Fichier I : %Type_fichier% }",
-    "    Typestruct_I = INTEGER ;",
-    "    C1 : I",
-    "  PROCEDURE Liredir_I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
-    "      FILEREAD(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Lireseq_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILEREAD(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Ecriredir_I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Ecrireseq_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Rajouter_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, 0, 2); {Fin de fichier}",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  FUNCTION Taille_I : INTEGER; BEGIN Taille_I := FILESIZE(Fl) DIV Sizeof(Typestruct_I) END;",
+// ---- Files of scalars and of arrays, in whole algorithms ----------------------
+
+// Prog_Pascal.txt of the algorithm, translated with the library of the
+// source tree, then compiled by Free Pascal and run in its folder: what it
+// printed.
+struct FileRun {
+    Lines program;
+    std::string output;
 };
 
-TEST(FileTypes, FileOfIntegersWithoutHeaderGetsDirectBodies) {
-    GeneratorHarness h(kLibrary);
-    h.declare("F", "Y+I");
-    h.translator().emitFileType("F", "I", "");
-    EXPECT_EQ(h.machines(), concat({kOpenFilesOutput, kIntegerFileSection}));
-    EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;"}));
-    EXPECT_EQ(h.translator().program().emittedTypes, "[YI]");
-    EXPECT_TRUE(h.translator().program().needSysutils);
+FileRun translateCompileRun(const std::string& algorithm) {
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    FileRun run{ws.lines("Prog_Pascal.txt"), ""};
+    if (!translator::test::haveFpc()) {
+        ADD_FAILURE() << "fpc (Free Pascal) est introuvable";
+        return run;
+    }
+    const translator::test::FpcProgram fpc(ws);
+    EXPECT_EQ(fpc.compile(), 0) << fpc.log() << "\n" << fpc.source();
+    EXPECT_EQ(fpc.run("< /dev/null > out.txt 2>&1"), 0);
+    run.output = fpc.output();
+    return run;
+}
+
+// "" when the lines stand one after the other in the program.
+std::string missing(const Lines& program, const Lines& expected) {
+    if (std::search(program.begin(), program.end(), expected.begin(), expected.end()) != program.end())
+        return "";
+    std::string text = "absent :\n";
+    for (const std::string& line : expected) text += line + "\n";
+    return text;
+}
+
+TEST(FileTypes, FileOfIntegersGetsDirectBodiesInPlaceOfTheLibrarysOnes) {
+    const FileRun run = translateCompileRun(
+        "SOIT F UN FICHIER DE ENTIERS BUFFER B;\n"
+        "DEBUT\n"
+        "  OUVRIR(F, 'entiers.dat', 'N');\n"
+        "  B := 10; ECRIRESEQ(F, B);\n"
+        "  B := 20; ECRIRESEQ(F, B);\n"
+        "  B := 30; RAJOUTER(F, B);\n"
+        "  B := 25; ECRIREDIR(F, 2, B);\n"
+        "  LIREDIR(F, 3, B); ECRIRE(B);\n"
+        "  ECRIRE(ALLOC_BLOC(F));\n"
+        "  FERMER(F);\n"
+        "  OUVRIR(F, 'entiers.dat', 'A');\n"
+        "  TANTQUE NON FINFICH(F) LIRESEQ(F, B); ECRIRE(B) FTQ;\n"
+        "  FERMER(F)\n"
+        "FIN\n");
+    EXPECT_EQ(run.output, "30\n4\n10\n25\n30\n");
+    EXPECT_EQ(missing(run.program, {"  Uses Sysutils;"}), "");
+    EXPECT_EQ(missing(run.program, {"    Typestruct_I = INTEGER ;"}), "");
+    // Each routine gets its generated body: the record is the buffer itself.
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Liredir_I (Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
+                                    "      FILEREAD(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Lireseq_I (Fl : Thandle; VAR Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILEREAD(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Rajouter_I (Fl : Thandle; Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILESEEK(Fl, 0, 2); {Fin de fichier}",
+                                    "      FILEWRITE(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    // The size of a record is the size of the scalar, not of a buffer type.
+    EXPECT_EQ(missing(run.program, {"    ALLOC_BLOC_I := Taille_fichier_w(Fl) DIV Sizeof(Typestruct_I) + 1;"}), "");
+    EXPECT_EQ(count(run.program, "    F :  Thandle;"), 1);
 }
 
 TEST(FileTypes, FileOfArraysCopiesTheWholeBuffer) {
-    GeneratorHarness h(kLibrary);
-    h.declare("G", "Y+V(10)+I");
-    h.translator().emitFileType("G", "V(10)+I", "");
-    EXPECT_EQ(h.translator().program().emittedTypes, "[YV10I][V10I]");
-    const Lines lines = h.machines();
-    const Lines expectedStart = concat({kOpenFilesOutput,
-                                        {
-                                            "    Typeelem_V10I = INTEGER;",
-                                            "    Typetab_V10I = ARRAY[1..10] OF Typeelem_V10I;",
-                                            "  { Fichier V10I : %Type_fichier% }",
-                                            "    Typestruct_V10I = Typevect_V10I;",
-                                            "    Typestruct_V10I_Buf = Typetab_V10I;",
-                                            "    C1 : V10I",
-                                            "  PROCEDURE Liredir_V10I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_V10I);",
-                                            "  VAR Buffer : Typestruct_V10I_Buf;",
-                                            "  BEGIN",
-                                            "    FILESEEK(Fl, (N-1)*Sizeof(Buffer), 0);",
-                                            "    FILEREAD(Fl, Buffer, Sizeof(Buffer));",
-                                            "      Buffer := Buf^;",
-                                        }});
-    ASSERT_GE(lines.size(), expectedStart.size());
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expectedStart.size())),
-              expectedStart);
-    EXPECT_EQ(count(lines, "      Buf^ := Buffer;"), 3); // the three writing routines
-    EXPECT_EQ(lines.back(), "  FUNCTION Taille_V10I : INTEGER; BEGIN Taille_V10I := FILESIZE(Fl) "
-                            "DIV Sizeof(Typestruct_V10I_Buf) END;");
+    const FileRun run = translateCompileRun(
+        "SOIENT G UN FICHIER DE VECTEUR(3) DE ENTIERS BUFFER W; I UN ENTIER;\n"
+        "DEBUT\n"
+        "  OUVRIR(G, 'tableaux.dat', 'N');\n"
+        "  POUR I := 1, 3 AFF_ELEMENT(W[I], I * 10) FPOUR;\n"
+        "  ECRIRESEQ(G, W);\n"
+        "  AFF_ELEMENT(W[2], 7);\n"
+        "  RAJOUTER(G, W);\n"
+        "  FERMER(G);\n"
+        "  OUVRIR(G, 'tableaux.dat', 'A');\n"
+        "  TANTQUE NON FINFICH(G) LIRESEQ(G, W); ECRIRE(ELEMENT(W[2])) FTQ;\n"
+        "  LIREDIR(G, 1, W); ECRIRE(ELEMENT(W[3]));\n"
+        "  FERMER(G)\n"
+        "FIN\n");
+    EXPECT_EQ(run.output, "20\n7\n30\n");
+    EXPECT_EQ(missing(run.program, {"    Typestruct_V3I = Typevect_V3I;", "    Typestruct_V3I_Buf = Typetab_V3I;"}),
+              "");
+    // The three writing routines copy the whole array into the record, the
+    // two reading ones the record into the array.
+    EXPECT_EQ(count(run.program, "      Buffer := Buf^;"), 3);
+    EXPECT_EQ(count(run.program, "      Buf^ := Buffer;"), 2);
 }
 
 TEST(FileTypes, TwoFilesOfOneTypeAndTheOpenFilesSectionOnce) {
@@ -463,7 +490,9 @@ TEST(FileTypes, AParameterFileGetsItsTypesButNoVariableLine) {
     h.translator().unit().excludedNames = "[F][G]";
     h.translator().emitFileType("F", "I", "");
     h.translator().emitFileType("G", "I", "");
-    EXPECT_EQ(h.machines(), concat({kOpenFilesOutput, kIntegerFileSection}));
+    const Lines machines = h.machines();
+    EXPECT_EQ(count(machines, "    Typestruct_I = INTEGER ;"), 1);
+    EXPECT_EQ(count(machines, "  FUNCTION Taille_I : INTEGER; BEGIN Taille_I := FILESIZE(Fl) DIV Sizeof(Typestruct_I) END;"), 1);
     EXPECT_TRUE(h.vars().empty());
 }
 
