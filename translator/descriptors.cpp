@@ -41,6 +41,70 @@ std::vector<std::string> fields(const std::string& fieldList) {
     return split(inner, ',');
 }
 
+std::string field(const std::string& fieldList, long number) {
+    if (fieldList.size() < 2 || number < 1) return {};
+    const std::vector<std::string> parts = split(fieldList.substr(1, fieldList.size() - 2), ',');
+    if (static_cast<size_t>(number) > parts.size()) return {};
+    return parts[static_cast<size_t>(number) - 1];
+}
+
+std::vector<std::string> structureFields(const std::string& structure) {
+    std::string list = structure;
+    if (endsWith(list, "D")) list.pop_back();
+    return fields(list);
+}
+
+std::string fieldKey(std::string field) {
+    if (startsWith(field, "V") || startsWith(field, "T")) {
+        field[0] = 'V';
+        replaceFirst(field, "+", "");
+        replaceFirst(field, "(", "");
+        replaceFirst(field, ")", "");
+    }
+    return field;
+}
+
+std::string element(const std::string& descriptor) {
+    const size_t plus = descriptor.find('+');
+    return plus == std::string::npos ? std::string() : descriptor.substr(plus + 1);
+}
+
+std::string elementOrSelf(const std::string& descriptor) {
+    return descriptor.find('+') == std::string::npos ? descriptor : element(descriptor);
+}
+
+std::string bounds(const std::string& descriptor) {
+    const size_t open = descriptor.find('(');
+    if (open == std::string::npos) return {};
+    const size_t close = descriptor.find(')', open + 1);
+    if (close == std::string::npos) return {};
+    return descriptor.substr(open + 1, close - open - 1);
+}
+
+bool isStaticValue(const std::string& descriptor) {
+    if (startsWith(descriptor, "(")) return !endsWith(descriptor, "D");
+    if (startsWith(descriptor, "V")) {
+        const size_t close = pos(")", descriptor);
+        return copyFrom(descriptor, static_cast<long>(close) + 1, 1) != "D";
+    }
+    return false;
+}
+
+std::string keyComponent(const std::string& keys, long number) {
+    long count = 0;
+    size_t i = 0;
+    while (i < keys.size()) {
+        size_t end = i + 1;
+        if (std::string("BCIS").find(keys[i]) == std::string::npos) {
+            while (end < keys.size() && keys[end] >= '0' && keys[end] <= '9') ++end;
+            if (end < keys.size()) ++end;
+        }
+        if (++count == number) return keys.substr(i, end - i);
+        i = end;
+    }
+    return {};
+}
+
 std::string functionResult(const std::string& descriptor) {
     if (!startsWith(descriptor, "X(")) return {};
     std::string result = descriptor.substr(2);

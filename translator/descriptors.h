@@ -38,6 +38,38 @@ std::string unbracketed(std::string text);
 // The field descriptors of a field list "(f1,f2,...)"; none for "".
 std::vector<std::string> fields(const std::string& fieldList);
 
+// The field number (from 1) of a field list "(f1,f2,...)"; "" when there
+// is no such field or the text is too short to be a list.
+std::string field(const std::string& fieldList, long number);
+
+// The fields of a structure descriptor "(f1,f2,...)" or "(f1,f2,...)D".
+std::vector<std::string> structureFields(const std::string& structure);
+
+// The key of a field: an array field V(5)+C gives V5C (a T read as V), a
+// scalar field stays as it is.
+std::string fieldKey(std::string field);
+
+// The element of a container: what follows its first "+" (L+V(3)+I gives
+// V(3)+I); "" when there is no "+".
+std::string element(const std::string& descriptor);
+
+// The same, where a descriptor without "+" stands for itself: the type an
+// element function (VALEUR, INFO, ELEMENT...) gives, so that a wrong
+// operand keeps its own type for the checker to report.
+std::string elementOrSelf(const std::string& descriptor);
+
+// The bounds of an array: the text between its first "(" and the ")" after
+// it (V(2,3)+I gives 2,3); "" without brackets.
+std::string bounds(const std::string& descriptor);
+
+// A static structure or a static array: a value that an assignment copies.
+bool isStaticValue(const std::string& descriptor);
+
+// The component number (from 1) of the field keys of a structure key
+// (IV5C: I, then V5C): a scalar letter, or a letter with its digits and one
+// more character.
+std::string keyComponent(const std::string& keys, long number);
+
 // The result of a function descriptor: X(type) gives type; "" for any other.
 std::string functionResult(const std::string& descriptor);
 

@@ -32,12 +32,6 @@ bool yieldsElement(const std::string& f) {
     return f == "VALEUR" || f == "INFO" || f == "INFOR" || f == "ELEMENT" || f == "STRUCT";
 }
 
-// The text after the first "+" (the whole text when there is none).
-std::string afterFirstPlus(const std::string& s) {
-    const size_t plus = s.find('+');
-    return plus == std::string::npos ? s : s.substr(plus + 1);
-}
-
 // Position (1-based) of the "(" that opens the group closed at the end of s,
 // scanning backwards from position from; text in quotes is skipped. 0 when
 // there is none.
@@ -58,15 +52,6 @@ size_t openingParen(const std::string& s, size_t from) {
     return 0;
 }
 
-// The descriptor of field number of a field list "(f1,f2,...)"; "" when there
-// is no such field.
-std::string fieldOf(const std::string& fields, long number) {
-    if (fields.size() < 2 || number < 1) return {};
-    const std::vector<std::string> parts = descriptor::split(fields.substr(1, fields.size() - 2), ',');
-    if (static_cast<size_t>(number) > parts.size()) return {};
-    return parts[static_cast<size_t>(number) - 1];
-}
-
 
 // The descriptor of field number of the operand of STRUCT or ENTETE: a
 // structure, a file buffer (its record) or a file (its header).
@@ -82,7 +67,7 @@ std::string Translator::fieldDescriptor(const std::string& operand, long number)
     }
     // A dynamic structure carries its mark after the closing bracket.
     if (endsWith(fields, ")D")) fields.pop_back();
-    return fieldOf(fields, number);
+    return descriptor::field(fields, number);
 }
 
 namespace {
@@ -156,7 +141,7 @@ void Translator::resolveByIdentifier(const std::string& name) {
         } else {
             call = f + "_" + key + element + "(" + call;
         }
-        if (yieldsElement(f)) d = afterFirstPlus(d);
+        if (yieldsElement(f)) d = descriptor::elementOrSelf(d);
     }
 
     const size_t at = lastPos(search, scanner_.outLine());
@@ -169,21 +154,6 @@ void Translator::resolveByIdentifier(const std::string& name) {
 }
 
 namespace {
-
-// The component number field of the field keys of a structure (IV5C: I,
-// then V5C): a scalar letter, or a letter, its digits and one more character.
-std::string fieldComponent(const std::string& keys, long field) {
-    size_t i = 0;
-    for (long n = 1; i < keys.size(); ++n) {
-        const size_t begin = i++;
-        if (std::string("BCIS").find(keys[begin]) == std::string::npos) {
-            while (i < keys.size() && std::isdigit(static_cast<unsigned char>(keys[i]))) ++i;
-            if (i < keys.size()) ++i;
-        }
-        if (n == field) return keys.substr(begin, i - begin);
-    }
-    return {};
-}
 
 // After ELEMENT's ")": the index brackets become arguments, and an element
 // of a structure field or of a machine's value takes the key of that element.
@@ -212,7 +182,7 @@ void rewriteElement(std::string& outLine) {
         if (underscore == 0) return;
         const long field = toNumber(copyFrom(line, static_cast<long>(numberStart),
                                          static_cast<long>(underscore - numberStart)));
-        const std::string component = fieldComponent(copyFrom(s, 3, static_cast<long>(s.size())), field);
+        const std::string component = descriptor::keyComponent(copyFrom(s, 3, static_cast<long>(s.size())), field);
         if (component.empty()) return;
         insertAt("_" + component, line, static_cast<long>(keyStart));
         outLine = line;
@@ -409,7 +379,7 @@ void Translator::standardCall(std::string& type) {
         accept(Tok::RParen, Err::RParenExpected);
         if (name == "FILEVIDE" || name == "PILEVIDE") type = "B";
         else if (name == "ALEACHAINE") type = "S";
-        else if (name == "INFO" || name == "VALEUR") type = afterFirstPlus(first);
+        else if (name == "INFO" || name == "VALEUR") type = descriptor::elementOrSelf(first);
         else if (name == "FG" || name == "FD" || name == "PERE" || name == "SUIVANT" ||
                  name == "PRECEDENT") type = first;
         else type = "I"; // ALEANOMBRE, DEGRE, LONGCHAINE
@@ -421,7 +391,7 @@ void Translator::standardCall(std::string& type) {
         std::string second;
         expression(second);
         accept(Tok::RParen, Err::RParenExpected);
-        type = name == "INFOR" ? afterFirstPlus(first) : first;
+        type = name == "INFOR" ? descriptor::elementOrSelf(first) : first;
         return;
     }
 
@@ -440,7 +410,7 @@ void Translator::standardCall(std::string& type) {
             const std::string record = descriptor::fileElement(symbols_.descriptorOf(first.substr(1)));
             type = record.empty() ? std::string() : record.substr(record.size() - 1);
         } else {
-            type = afterFirstPlus(first);
+            type = descriptor::elementOrSelf(first);
         }
         return;
     }

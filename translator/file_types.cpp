@@ -91,12 +91,7 @@ void Translator::emitFileType(const std::string& name, const std::string& block,
         structures ? cutFields(block) : std::vector<std::string>{block};
     std::string bk = structures ? "T" : "";
     for (std::string& field : bf) {
-        if (startsWith(field, "V") || startsWith(field, "T")) {
-            field[0] = 'V';
-            replaceFirst(field, "+", "");
-            replaceFirst(field, "(", "");
-            replaceFirst(field, ")", "");
-        }
+        field = descriptor::fieldKey(field);
         bk += field;
     }
     std::string ts, tl;

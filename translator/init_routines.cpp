@@ -71,9 +71,7 @@ void Translator::emitInitRoutine(const std::string& call) {
         // that element's type, not on the file's.
         const std::string element = bufferElementDescriptor(d1);
         k = descriptor::typeKey(element);
-        std::string rest = element;
-        deleteFrom(rest, 1, static_cast<long>(pos("+", rest)));
-        e = startsWith(element, "(") ? k : descriptor::typeKey(rest);
+        e = startsWith(element, "(") ? k : descriptor::typeKey(descriptor::elementOrSelf(element));
     }
 
     // The library section of the operation.

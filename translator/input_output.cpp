@@ -24,28 +24,6 @@ const char* const kBufferRead = "READLN (_Xb); {Pour lire TRUE ou FALSE}";
 const char* const kBufferUpcase = "For _Ixb:=1 to LENGTH(_Xb) do _Xb[_Ixb]:= Upcase(_Xb[_Ixb]);";
 const char* const kBufferTest = " :=  (_Xb = 'TRUE')";
 
-// The text between the first "(" and the first ")" of a descriptor.
-std::string boundsOf(const std::string& d) {
-    const size_t open = pos("(", d);
-    const size_t close = pos(")", d);
-    if (open == 0 || close <= open) return {};
-    return copyFrom(d, static_cast<long>(open) + 1, static_cast<long>(close - open) - 1);
-}
-
-// The field descriptors of a structure descriptor: a final "D" dropped, the
-// outer brackets dropped, cut at each ",".
-std::vector<std::string> fieldsOf(const std::string& d) {
-    std::string s = d;
-    if (endsWith(s, "D")) s.pop_back();
-    s = copyFrom(s, 2, static_cast<long>(s.size()) - 2) + ",";
-    std::vector<std::string> fields;
-    for (size_t at = pos(",", s); at > 0; at = pos(",", s)) {
-        fields.push_back(copyFrom(s, 1, static_cast<long>(at) - 1));
-        deleteFrom(s, 1, static_cast<long>(at));
-    }
-    return fields;
-}
-
 // Writes every line but the last (with its ";" when it has one); the last
 // becomes OutLine. A comment that stood in front of the statement is kept.
 } // namespace
@@ -66,7 +44,7 @@ namespace {
 
 void Translator::wholeArray(const std::string& d, Lines& lines, const std::string& variable,
                 bool reading) {
-    std::string bounds = boundsOf(d) + ",";
+    std::string bounds = descriptor::bounds(d) + ",";
     std::vector<std::string> each;
     for (size_t at = pos(",", bounds); at > 0; at = pos(",", bounds)) {
         each.push_back(copyFrom(bounds, 1, static_cast<long>(at) - 1));
@@ -154,7 +132,7 @@ void Translator::readStatement() {
             break;
         case '(': {
             lines.push_back({blanks + "{ Lecture d'une structure }", false});
-            const std::vector<std::string> fields = fieldsOf(d);
+            const std::vector<std::string> fields = descriptor::structureFields(d);
             for (size_t k = 1; k <= fields.size(); ++k) {
                 const std::string& f = fields[k - 1];
                 const std::string field = v + "^.Champ" + std::to_string(k);
@@ -170,7 +148,7 @@ void Translator::readStatement() {
                     ++unit_.loopVarCount;
                     unit_.loopVarName = "_Izw";
                     unit_.controlVarNeeded = true;
-                    lines.push_back({blanks + "For _Izw := 1 TO " + boundsOf(f) + " DO", false});
+                    lines.push_back({blanks + "For _Izw := 1 TO " + descriptor::bounds(f) + " DO", false});
                     const std::string body = indentation(scanner_.indentLevel() + kIndentStep + 1);
                     if (endsWith(f, "B")) {
                         declareBoolBuffer();
@@ -251,7 +229,7 @@ void Translator::writeStatement() {
             }
             // The copy is a record, the variable a pointer to one.
             const std::string champ = copied ? ".Champ" : "^.Champ";
-            const std::vector<std::string> fields = fieldsOf(t);
+            const std::vector<std::string> fields = descriptor::structureFields(t);
             for (size_t k = 1; k <= fields.size(); ++k) {
                 const std::string& f = fields[k - 1];
                 const std::string field = x + champ + std::to_string(k);
@@ -262,7 +240,7 @@ void Translator::writeStatement() {
                     ++unit_.loopVarCount;
                     unit_.loopVarName = "_Izw";
                     unit_.controlVarNeeded = true;
-                    lines.push_back({blanks + "For _Izw := 1 TO " + boundsOf(f) + " DO", false});
+                    lines.push_back({blanks + "For _Izw := 1 TO " + descriptor::bounds(f) + " DO", false});
                     lines.push_back({indentation(scanner_.indentLevel() + kIndentStep) + "WRITELN ( " + field + "^[_Izw])",
                                      true});
                 }

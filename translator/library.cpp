@@ -40,10 +40,9 @@ std::string Translator::contentKey(const std::string& name) const {
 }
 
 std::string Translator::elementKey(const std::string& name) const {
-    std::string d = symbols_.descriptorOf(name);
+    const std::string d = symbols_.descriptorOf(name);
     if (startsWith(d, "(")) return descriptor::structureKey(d);
-    deleteFrom(d, 1, static_cast<long>(pos("+", d)));
-    return descriptor::typeKey(d);
+    return descriptor::typeKey(descriptor::elementOrSelf(d));
 }
 
 // ---- Pascal names -----------------------------------------------------------

@@ -15,21 +15,6 @@ namespace translator {
 
 namespace {
 
-// The pieces of s between commas (an empty s gives one empty piece).
-std::vector<std::string> splitCommas(const std::string& s) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = s.find(',', from);
-        if (at == std::string::npos) {
-            parts.push_back(s.substr(from));
-            return parts;
-        }
-        parts.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
 bool isArrayOrStructureField(const std::string& field) {
     return !field.empty() && (field[0] == 'V' || field[0] == 'T');
 }
@@ -283,19 +268,10 @@ namespace {
 // The NEW lines of the array and structure fields of a field list.
 void fieldAllocations(const std::string& fields, const std::string& prefix,
                       const std::string& access, std::vector<std::string>& out) {
-    const std::vector<std::string> parts = splitCommas(fields);
+    const std::vector<std::string> parts = descriptor::split(fields, ',');
     for (size_t j = 0; j < parts.size(); ++j)
         if (isArrayOrStructureField(parts[j]))
             out.push_back(prefix + "NEW(" + access + ".Champ" + std::to_string(j + 1) + ");");
-}
-
-// The text between the first "(" and the first ")" that follows it.
-std::string bracketed(const std::string& d) {
-    const size_t open = pos("(", d);
-    if (open == 0) return {};
-    const size_t close = posFrom(")", d, open + 1);
-    if (close == 0) return {};
-    return copyFrom(d, static_cast<long>(open) + 1, static_cast<long>(close - open) - 1);
 }
 
 } // namespace
@@ -320,7 +296,7 @@ void Translator::emitStartAllocations(AllocationTarget target) {
                 const std::string element = elementKey(name);
                 if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
                     unit_.controlVarNeeded = true;
-                    lines.push_back(p + "FOR " + unit_.loopVarName + ":=1 TO " + bracketed(d) + " DO");
+                    lines.push_back(p + "FOR " + unit_.loopVarName + ":=1 TO " + descriptor::bounds(d) + " DO");
                     lines.push_back(indentation(scanner_.indentLevel() + kIndentStep + 1) + "NEW(" + name + "[" +
                                     unit_.loopVarName + "]);");
                 }

@@ -78,29 +78,6 @@ size_t Translator::openArguments() {
 
 namespace {
 
-// The components of a type key as element routines name them: a single B, C,
-// I or S, or a letter with its digits and the character after them.
-std::string keyComponent(const std::string& key, long number) {
-    long count = 0;
-    size_t i = 0;
-    while (i < key.size()) {
-        size_t end = i + 1;
-        if (std::string("BCIS").find(key[i]) == std::string::npos) {
-            while (end < key.size() && std::isdigit(static_cast<unsigned char>(key[end])) != 0) ++end;
-            if (end < key.size()) ++end;
-        }
-        if (++count == number) return key.substr(i, end - i);
-        i = end;
-    }
-    return {};
-}
-
-// Text after the first "+" of a descriptor (the element of a container).
-std::string afterFirstPlus(const std::string& d) {
-    const size_t plus = pos("+", d);
-    return plus == 0 ? std::string() : copyFrom(d, static_cast<long>(plus) + 1, static_cast<long>(d.size()));
-}
-
 } // namespace
 
 // operation -> op1 "(" expression ")" | op2 "(" expression "," expression ")" | op3 "(" expression "," expression "," expression ")"
@@ -191,7 +168,7 @@ void Translator::elementAssignment() {
         // An array field of a structure: the routine is the one of that field.
         const size_t underscore = posFrom("_", rest, 8);
         const long field = underscore > 8 ? toNumber(copyFrom(rest, 8, static_cast<long>(underscore) - 8), 0) : 0;
-        newKey = keyComponent(copyFrom(key, 3, static_cast<long>(key.size())), field);
+        newKey = descriptor::keyComponent(copyFrom(key, 3, static_cast<long>(key.size())), field);
     } else {
         long skip = 0;
         if (startsWith(rest, "(VALEUR")) skip = 9;
@@ -326,7 +303,7 @@ void Translator::creationStatement() {
 
     for (const Symbol& s : temporaries)
         if (symbols_.lookupLocal(s.name) == 0) symbols_.add(s.name, s.descriptor);
-    const std::string element = afterFirstPlus(d);
+    const std::string element = descriptor::element(d);
     if (!isStruct && symbols_.lookupLocal("T_" + v) == 0)
         symbols_.add("T_" + v, "/V(" + std::to_string(k) + ")+" + element);
     if (isStruct && symbols_.lookupLocal("S_" + v) == 0) symbols_.add("S_" + v, "/" + d);

@@ -20,17 +20,6 @@ namespace translator {
 
 namespace {
 
-// A pointer to a value that an assignment must copy: a static structure or a
-// static array.
-bool isStaticValue(const std::string& d) {
-    if (startsWith(d, "(")) return !endsWith(d, "D");
-    if (startsWith(d, "V")) {
-        const size_t close = pos(")", d);
-        return copyFrom(d, static_cast<long>(close) + 1, 1) != "D";
-    }
-    return false;
-}
-
 bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
@@ -177,12 +166,12 @@ void Translator::assignment() {
     // Inside a function, its own name stands for its result variable: a
     // structure or an array result is a pointer whose value is copied too.
     if (startsWith(targetType, "X(")) targetType = descriptor::functionResult(targetType);
-    if (isStaticValue(targetType)) scanner_.outLine() += "^";
+    if (descriptor::isStaticValue(targetType)) scanner_.outLine() += "^";
     if (scanner_.token() != Tok::Assign) syntaxError(Err::AssignExpected);
     accept(Tok::Assign, Err::AssignExpected);
     std::string type;
     expression(type);
-    if (isStaticValue(type)) scanner_.outLine() += "^";
+    if (descriptor::isStaticValue(type)) scanner_.outLine() += "^";
 }
 
 // while -> TANTQUE expression [ ":" ] statements FTQ

@@ -31,11 +31,7 @@ StructureParts cutStructure(std::string d) {
     if (d.empty()) return parts;
     parts.fields = descriptor::typePieces(d, ',');
     for (std::string& f : parts.fields) {
-        if (startsWith(f, "V")) {
-            replaceFirst(f, "+", "");
-            replaceFirst(f, "(", "");
-            replaceFirst(f, ")", "");
-        }
+        f = descriptor::fieldKey(f);
         parts.key += f;
     }
     return parts;
