@@ -232,6 +232,19 @@ private:
     // ==== file_types.cpp =====================================================
     void emitFileType(const std::string& name, const std::string& block,
                       const std::string& header);
+    struct FileType;
+    void emitOpenFilesSection();
+    // One routine per directive of a file section.
+    void emitFileBodyLine(const FileType& f, const std::string& line);
+    void emitFileTitle(const FileType& f, const std::string& rest);
+    void emitFileFieldLines(const FileType& f, const std::string& rest);
+    void emitFileBlockTypes(const FileType& f, const std::string& rest);
+    void emitFileHeaderTypes(const FileType& f, const std::string& rest);
+    void emitFileCountedLines(const FileType& f, const std::string& rest, size_t count);
+    void emitFileRoutineGroup(const FileType& f, char directive, const std::string& head);
+    void writeFileRoutine(const std::string& head, const std::string& body);
+    void emitFileTypedef(const FileType& f, const std::string& rest);
+    void emitFileBufferCopies(const FileType& f, char directive);
 
     // ==== expressions.cpp ====================================================
     void expression(std::string& type);

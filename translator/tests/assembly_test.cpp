@@ -101,12 +101,6 @@ long count(const Lines& program, const std::string& line) {
     return std::count(program.begin(), program.end(), line);
 }
 
-// The place of a line in the program; npos when absent.
-size_t at(const Lines& program, const std::string& line) {
-    const auto found = std::find(program.begin(), program.end(), line);
-    return found == program.end() ? std::string::npos : static_cast<size_t>(found - program.begin());
-}
-
 // ---- Units -------------------------------------------------------------------
 
 TEST(AssembleDeclarations, MainProgramAndModuleOfTheWorkedExample) {
