@@ -184,6 +184,60 @@ void Translator::elementAssignment() {
     scanner_.outLine().insert(nameAt + name.size(), "_" + newKey);
 }
 
+// The lines that fill a creation call's temporaries, and what they need.
+struct Translator::CreationValues {
+    std::vector<std::string> lines;     // the assignments, without their indentation
+    std::vector<Symbol> temporaries;    // the arrays of structure fields
+    bool nested = false;                // a value is itself a list
+    long count = 0;                     // the number of values: elements or fields
+};
+
+// The assignments that put the values of a creation list into the
+// temporaries the creation routine receives: T_v (the array of values) or
+// S_v (the structure), a nested list going through S_v for each element of
+// T_v, or through an array T<m>..._v for an array field of a structure.
+void Translator::assignCreationValues(const std::string& list, const std::string& v,
+                                      const std::string& d, bool isStruct, CreationValues& out) {
+    const std::vector<std::string> fields = descriptor::structureFields(d);
+    std::vector<std::string>& lines = out.lines;
+    long& k = out.count;
+    long m = 0;
+    for (const auto& [start, length] : splitTopLevel(list)) {
+        const std::string value = trim(list.substr(start, length));
+        ++m;
+        if (startsWith(value, "[")) {
+            out.nested = true;
+            const size_t end = lastPos("]", value);
+            const std::string inner = copyFrom(value, 2, end > 1 ? static_cast<long>(end) - 2 : 0);
+            std::vector<std::string> elements;
+            for (const auto& [s, n] : splitTopLevel(inner)) elements.push_back(compactBlanks(inner.substr(s, n)));
+            if (isStruct) {
+                const std::string f = m <= static_cast<long>(fields.size()) ? fields[m - 1] : std::string();
+                const std::string fk = descriptor::fieldKey(f);
+                const std::string array = "T" + std::to_string(m) + fk + "_" + v;
+                for (size_t j = 1; j <= elements.size(); ++j)
+                    lines.push_back(array + " [ " + std::to_string(j) + " ] := " + elements[j - 1] + " ; ");
+                ++k;
+                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + "^ := " + array + " ;");
+                out.temporaries.push_back({array, "/" + f});
+            } else {
+                for (size_t j = 1; j <= elements.size(); ++j)
+                    lines.push_back("S_" + v + ".Champ" + std::to_string(j) + " := " + elements[j - 1] + " ;");
+                ++k;
+                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ]^ := " + "S_" + v + " ; ");
+            }
+        } else {
+            ++k;
+            const std::string compact = compactBlanks(value);
+            if (isStruct)
+                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + " := " + compact + " ;");
+            else
+                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ] := " + compact + " ; ");
+        }
+    }
+
+}
+
 // creation -> creator "(" identifier "," "[" value { "," value } "]" ")"
 // value -> expression | "[" expression { "," expression } "]"
 void Translator::creationStatement() {
@@ -231,60 +285,12 @@ void Translator::creationStatement() {
     if (startsWith(d, "*")) d = bufferElementDescriptor(d);
     const bool isStruct = name == "INIT_STRUCT";
     const std::string blanks = indentation(scanner_.indentLevel() + 1);
-    std::vector<std::string> lines;
-    std::vector<Symbol> temporaries;
-    bool nested = false;
-    long k = 0;
-    const std::vector<std::string> fields = [&] {
-        std::string s = d;
-        if (endsWith(s, "D")) s.pop_back();
-        s = copyFrom(s, 2, static_cast<long>(s.size()) - 2) + ",";
-        std::vector<std::string> out;
-        for (size_t at = pos(",", s); at > 0; at = pos(",", s)) {
-            out.push_back(copyFrom(s, 1, static_cast<long>(at) - 1));
-            deleteFrom(s, 1, static_cast<long>(at));
-        }
-        return out;
-    }();
-
-    long m = 0;
-    for (const auto& [start, length] : splitTopLevel(list)) {
-        const std::string value = trim(list.substr(start, length));
-        ++m;
-        if (startsWith(value, "[")) {
-            nested = true;
-            const size_t end = lastPos("]", value);
-            const std::string inner = copyFrom(value, 2, end > 1 ? static_cast<long>(end) - 2 : 0);
-            std::vector<std::string> elements;
-            for (const auto& [s, n] : splitTopLevel(inner)) elements.push_back(compactBlanks(inner.substr(s, n)));
-            if (isStruct) {
-                const std::string f = m <= static_cast<long>(fields.size()) ? fields[m - 1] : std::string();
-                std::string fk = f;
-                for (const char* c : {"+", "(", ")"}) {
-                    const size_t at = pos(c, fk);
-                    if (at > 0) deleteFrom(fk, static_cast<long>(at), 1);
-                }
-                const std::string array = "T" + std::to_string(m) + fk + "_" + v;
-                for (size_t j = 1; j <= elements.size(); ++j)
-                    lines.push_back(array + " [ " + std::to_string(j) + " ] := " + elements[j - 1] + " ; ");
-                ++k;
-                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + "^ := " + array + " ;");
-                temporaries.push_back({array, "/" + f});
-            } else {
-                for (size_t j = 1; j <= elements.size(); ++j)
-                    lines.push_back("S_" + v + ".Champ" + std::to_string(j) + " := " + elements[j - 1] + " ;");
-                ++k;
-                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ]^ := " + "S_" + v + " ; ");
-            }
-        } else {
-            ++k;
-            const std::string compact = compactBlanks(value);
-            if (isStruct)
-                lines.push_back("S_" + v + ".Champ" + std::to_string(k) + " := " + compact + " ;");
-            else
-                lines.push_back("T_" + v + " [ " + std::to_string(k) + " ] := " + compact + " ; ");
-        }
-    }
+    CreationValues values;
+    assignCreationValues(list, v, d, isStruct, values);
+    const std::vector<std::string>& lines = values.lines;
+    const std::vector<Symbol>& temporaries = values.temporaries;
+    const bool nested = values.nested;
+    const long k = values.count;
 
     // A comment that stood in front of the statement is kept.
     if (!trim(prefix).empty() && contains(scanner_.outLine(), prefix)) scanner_.writeLine(prefix);

@@ -162,13 +162,9 @@ private:
 
     // ==== declarations.cpp ===================================================
     void translateModule();
-    void translateModuleHeader();
-    void translateModuleBody();
     void translateDeclarations();
     void translateDeclaration();
-    void parseFileRest();
     void parseType();
-    void parseChain();
     void parseHead();
     void parseField();
     void parseFieldList(Err openError);
@@ -190,8 +186,6 @@ private:
                        const std::string& element);
     void emitStructureType(const std::string& name, const std::string& descriptor,
                            bool typeOnly);
-    void emitStructureDirective(const std::string& line, const std::string& key,
-                                const std::vector<std::string>& fields);
     void emitMachineType(const std::string& name, const std::string& descriptor);
     void emitMachineSection(const std::string& key, const std::string& element,
                             const std::string& order);
@@ -302,6 +296,9 @@ private:
     void machineOperation();        // Tok::OneArgOp, TwoArgOp, ThreeArgOp
     void elementAssignment();       // AFF_ELEMENT
     void creationStatement();       // CREER_LISTE, INIT_TAB...
+    struct CreationValues;
+    void assignCreationValues(const std::string& list, const std::string& v, const std::string& d,
+                              bool isStruct, CreationValues& out);
     void openStatement();           // OUVRIR
     void sequentialFileStatement(); // LIRESEQ, ECRIRESEQ, RAJOUTER
     void push(const std::string& name);

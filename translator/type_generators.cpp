@@ -284,68 +284,76 @@ void Translator::emitMachineType(const std::string& name, const std::string& des
             continue;
         }
 
-        const char letter = key.empty() ? ' ' : key[0];
-        library_.findMachineSection(letter);
-        std::string elementType;
-        if (e.size() == 1) {
-            elementType = scalarPascalName(e[0]);
-            if (!elementType.empty()) elementType += ";";
-        } else if (startsWith(e, "T")) {
-            elementType = "Typestr_" + e + ";";
-        } else if (startsWith(e, "V")) {
-            elementType = "Typevect_" + e + ";";
-        } else {
-            elementType = "Pointeur_" + e + ";";
-        }
-        const bool usesTemp = contains("AMLFP", std::string(1, letter));
-        const bool copiesValues = holdsCopiedValues(key);
-
-        std::string raw;
-        while (!startsWith(raw = library_.readLine(), "*")) {
-            if (raw.empty()) {
-                writeMachines("");
-                continue;
-            }
-            // Placeholders: "%name%" gives name_key, "%%" the element type.
-            std::string line;
-            for (size_t p = 0; p < raw.size(); ++p) {
-                if (raw[p] != '%') {
-                    line += raw[p];
-                    continue;
-                }
-                const size_t close = raw.find('%', p + 1);
-                if (close == std::string::npos) break;
-                const std::string placeholder = raw.substr(p + 1, close - p - 1);
-                line += placeholder.empty() ? elementType : placeholder + "_" + key;
-                p = close;
-            }
-            if (usesTemp && contains(line, "$DECL")) {
-                if (copiesValues)
-                    replaceFirst(line, "$DECL", "_Temp : Typeelem_" + key + ";");
-                else if (letter == 'F' || letter == 'P')
-                    replaceFirst(line, "$DECL", "");
-                else
-                    replaceFirst(line, "VAR $DECL", "");
-            }
-            if (letter == 'M' && contains(line, "(Ordre_arm)")) {
-                const size_t open = pos("(", line);
-                const size_t close = posFrom(")", line, open);
-                if (open > 0 && close > open) {
-                    deleteFrom(line, static_cast<long>(open), static_cast<long>(close - open) + 1);
-                    insertAt(order, line, static_cast<long>(open));
-                }
-            }
-            if (usesTemp && contains(line, "$AFF"))
-                writeStoringLine(line, copiesValues);
-            else
-                writeMachines(line);
-        }
+        emitMachineSection(key, e, order);
     }
 
     if (inList(unit_.excludedNames, name)) return;
     std::string whole;
     for (const std::string& component : c) whole += component;
     parts_[Part::Var].line(name + (startsWith(whole, "V") ? " : Typevect_" : " : Pointeur_") + whole + ";");
+}
+
+// The section of the machine that key names (a list, a tree...), filled for
+// its element e: "%name%" gives name_key, "%%" the element's type, and the
+// order of an m-ary tree stands for (Ordre_arm).
+void Translator::emitMachineSection(const std::string& key, const std::string& e,
+                                    const std::string& order) {
+    const char letter = key.empty() ? ' ' : key[0];
+    library_.findMachineSection(letter);
+    std::string elementType;
+    if (e.size() == 1) {
+        elementType = scalarPascalName(e[0]);
+        if (!elementType.empty()) elementType += ";";
+    } else if (startsWith(e, "T")) {
+        elementType = "Typestr_" + e + ";";
+    } else if (startsWith(e, "V")) {
+        elementType = "Typevect_" + e + ";";
+    } else {
+        elementType = "Pointeur_" + e + ";";
+    }
+    const bool usesTemp = contains("AMLFP", std::string(1, letter));
+    const bool copiesValues = holdsCopiedValues(key);
+
+    std::string raw;
+    while (!startsWith(raw = library_.readLine(), "*")) {
+        if (raw.empty()) {
+            writeMachines("");
+            continue;
+        }
+        // Placeholders: "%name%" gives name_key, "%%" the element type.
+        std::string line;
+        for (size_t p = 0; p < raw.size(); ++p) {
+            if (raw[p] != '%') {
+                line += raw[p];
+                continue;
+            }
+            const size_t close = raw.find('%', p + 1);
+            if (close == std::string::npos) break;
+            const std::string placeholder = raw.substr(p + 1, close - p - 1);
+            line += placeholder.empty() ? elementType : placeholder + "_" + key;
+            p = close;
+        }
+        if (usesTemp && contains(line, "$DECL")) {
+            if (copiesValues)
+                replaceFirst(line, "$DECL", "_Temp : Typeelem_" + key + ";");
+            else if (letter == 'F' || letter == 'P')
+                replaceFirst(line, "$DECL", "");
+            else
+                replaceFirst(line, "VAR $DECL", "");
+        }
+        if (letter == 'M' && contains(line, "(Ordre_arm)")) {
+            const size_t open = pos("(", line);
+            const size_t close = posFrom(")", line, open);
+            if (open > 0 && close > open) {
+                deleteFrom(line, static_cast<long>(open), static_cast<long>(close - open) + 1);
+                insertAt(order, line, static_cast<long>(open));
+            }
+        }
+        if (usesTemp && contains(line, "$AFF"))
+            writeStoringLine(line, copiesValues);
+        else
+            writeMachines(line);
+    }
 }
 
 } // namespace translator
