@@ -1,6 +1,6 @@
 // Declaration sections (SOIT/SOIENT), types, and the frame of each module.
-// While a declaration's type is parsed, Declaring is set and every accepted
-// token adds its part to TypeDescriptor; the names are stored at the end.
+// While a declaration's type is parsed, unit_.declaring is set and every accepted
+// token adds its part to unit_.typeDescriptor; the names are stored at the end.
 #include "translator.h"
 
 #include "errors.h"

@@ -1,5 +1,5 @@
 // Expressions: parsing with their type descriptors, and the rewriting of the
-// Pascal text the scanner has already copied into OutLine (type-specialised
+// Pascal text the scanner has already copied into the output line (type-specialised
 // machine routines, ELEMENT/STRUCT/ENTETE/FINFICH/ALLOC_BLOC, temporaries for
 // the arguments of module calls).
 //

@@ -4,7 +4,7 @@
 // text of the statement is replaced by the equivalent sequence: loops over
 // the bounds of a whole array, one line per field of a structure, and a
 // string buffer for booleans, read as the words TRUE and FALSE in any case.
-// The last generated line stays in OutLine without ";", so that the ";" or
+// The last generated line stays in the output line without ";", so that the ";" or
 // the closing word that follows the statement completes it.
 #include "translator.h"
 
@@ -25,7 +25,7 @@ const char* const kBufferUpcase = "For _Ixb:=1 to LENGTH(_Xb) do _Xb[_Ixb]:= Upc
 const char* const kBufferTest = " :=  (_Xb = 'TRUE')";
 
 // Writes every line but the last (with its ";" when it has one); the last
-// becomes OutLine. A comment that stood in front of the statement is kept.
+// becomes the output line. A comment that stood in front of the statement is kept.
 } // namespace
 
 void Translator::emitLines(const std::string& prefix, const Lines& lines) {

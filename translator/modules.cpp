@@ -87,7 +87,7 @@ long moduleErrorLine(long moduleLine, long lineNumber) {
 // Types the parameters of a header line written as
 //   PROCEDURE Tri ( , T , N , ) ;
 // where each parameter stands between two commas, and records them as
-// excluded names. Shared by ProcedureHeader and FunctionHeader.
+// excluded names. Shared by procedureHeader and functionHeader.
 void Translator::typeParameters(std::string& line) {
     std::vector<std::string>& types = program_.parameterTypes[headerModuleName(line)];
     types.clear();

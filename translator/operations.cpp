@@ -19,7 +19,7 @@ namespace translator {
 
 namespace {
 
-// The place (0-based) where the text just appended to OutLine starts.
+// The place (0-based) where the text just appended to the output line starts.
 size_t endPlace(const std::string& line, const std::string& text) {
     return line.size() >= text.size() ? line.size() - text.size() : 0;
 }
@@ -66,7 +66,7 @@ void Translator::keyName(const std::string& name, size_t nameAt, size_t open) {
 
 namespace {
 
-// Accepts the "(" of an operation. Gives the place of the "(" in OutLine.
+// Accepts the "(" of an operation. Gives the place of the "(" in the output line.
 } // namespace
 
 size_t Translator::openArguments() {

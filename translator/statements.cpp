@@ -1,10 +1,10 @@
 // Statements: the sequence, the dispatch on the first token, the assignment,
 // TANTQUE, SI, POUR and APPEL.
 //
-// The scanner has already copied each token into OutLine in its Pascal form;
+// The scanner has already copied each token into the output line in its Pascal form;
 // the routines here add the words W leaves implicit (THEN BEGIN, DO BEGIN,
 // the END before ELSE), rewrite stepped loops and manage the indentation.
-// Every rewrite checks that the text it expects is really in OutLine (an
+// Every rewrite checks that the text it expects is really in the output line (an
 // overlong line may have been flushed by the scanner) and otherwise leaves
 // the line as it is.
 #include "translator.h"
@@ -102,7 +102,7 @@ void Translator::statementList() {
         unit_.pendingCalls.clear();
         const bool allocates = startsAllocStruct(scanner_.token(), scanner_.text());
         statement();
-        // The line of an ALLOC_STRUCT statement, as AllocateFields reads it
+        // The line of an ALLOC_STRUCT statement, as allocateFields reads it
         // (a comment in front of the statement left out).
         std::string allocation;
         if (allocates) {

@@ -24,7 +24,7 @@ void insertAt(const std::string& src, std::string& s, long index);
 
 // The first occurrence of old becomes neu; s unchanged when old is absent.
 void replaceFirst(std::string& s, std::string_view old, std::string_view neu);
-// ReplaceFirst repeated, from the start each time, while old occurs.
+// replaceFirst repeated, from the start each time, while old occurs.
 void replaceAll(std::string& s, std::string_view old, std::string_view neu);
 
 bool contains(std::string_view s, std::string_view sub);

@@ -298,16 +298,29 @@ TEST(AssembleDeclarations, TwoListsOfTheSameTypeShareOneComment) {
 
 // ---- Units that no algorithm writes ----------------------------------------------
 
+// A Translator on the small library with its part files open, before its
+// first unit.
+struct OpenRun {
+    OpenRun() : started(settings()), t(*started) { t.openPartFiles(); }
+
+    translator::RunSettings settings() {
+        ws.useLibraryText(join(kLibrary));
+        translator::test::writeText(ws.sourcePath(), "DEBUT FIN\n");
+        return translator::RunSettings::fromArgument(ws.sourcePath().string());
+    }
+
+    Workspace ws;
+    Workspace::Started started;
+    translator::test::Probe& t;
+};
+
 // The main program, then one module, assembled from the Res.txt lines and
 // symbols given, through the step between units; the part file named.
 Lines assembledUnits(const std::vector<translator::Symbol>& symbols, const Lines& mainRes,
                      const Lines& moduleRes, const std::string& partFile) {
-    Workspace ws;
-    ws.useLibraryText(join(kLibrary));
-    translator::test::writeText(ws.sourcePath(), "DEBUT FIN\n");
-    Workspace::Started started(translator::RunSettings::fromArgument(ws.sourcePath().string()));
-    translator::test::Probe& t = *started;
-    t.openPartFiles();
+    OpenRun run;
+    Workspace& ws = run.ws;
+    translator::test::Probe& t = run.t;
     for (const Lines* res : {&mainRes, &moduleRes}) {
         t.beginUnit();
         for (const translator::Symbol& symbol : symbols) t.symbols().add(symbol.name, symbol.descriptor);
@@ -354,12 +367,9 @@ TEST(AssembleDeclarations, MalformedResStaysSafe) {
 
 // The Machines.txt lines of the comments written for the descriptors, in order.
 Lines implementationComments(const Lines& descriptors) {
-    Workspace ws;
-    ws.useLibraryText(join(kLibrary));
-    translator::test::writeText(ws.sourcePath(), "DEBUT FIN\n");
-    Workspace::Started started(translator::RunSettings::fromArgument(ws.sourcePath().string()));
-    translator::test::Probe& t = *started;
-    t.openPartFiles();
+    OpenRun run;
+    Workspace& ws = run.ws;
+    translator::test::Probe& t = run.t;
     for (const std::string& descriptor : descriptors) t.implementationComment(descriptor);
     t.parts().closeParts();
     return ws.lines("Machines.txt");
@@ -452,12 +462,8 @@ TEST(CreationRoutines, MissingSectionIsALibraryError) {
 TEST(CreationRoutines, MalformedRequestsStaySafe) {
     for (const char* requests : {"[", "]", "[]", "[X]", "[X(]", "[X(a,]", "INIT_TAB_V3I ( T",
                                  "[INIT_TAB_V3I ( T , T_T , 3 ) "}) {
-        Workspace ws;
-        ws.useLibraryText(join(kLibrary));
-        translator::test::writeText(ws.sourcePath(), "DEBUT FIN\n");
-        Workspace::Started started(translator::RunSettings::fromArgument(ws.sourcePath().string()));
-        translator::test::Probe& t = *started;
-        t.openPartFiles();
+        OpenRun run;
+        translator::test::Probe& t = run.t;
         t.beginUnit();
         t.symbols().add("T", "V(3)+I");
         t.unit().initRequests = requests;

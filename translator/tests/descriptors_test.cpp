@@ -44,10 +44,10 @@ TEST(Descriptors, FieldsOfAFieldList) {
 TEST(Descriptors, PartsOfModulesAndFiles) {
     const struct {
         const char* descriptor;
-        const char* result;  // FunctionResult
-        const char* value;   // ValueType
-        const char* element; // FileElement
-        const char* header;  // FileHeader
+        const char* result;  // functionResult
+        const char* value;   // valueType
+        const char* element; // fileElement
+        const char* header;  // fileHeader
     } cases[] = {
         {"X(I)", "I", "I", "", ""},
         {"X((I,S)D)", "(I,S)D", "(I,S)D", "", ""},
