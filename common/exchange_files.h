@@ -39,7 +39,7 @@ inline constexpr char kOperationsPart[] = "Oper.txt";      // the macro operatio
 inline constexpr char kMachinesPart[] = "Machines.txt";    // types and routines of machines, arrays, files
 inline constexpr char kVariablesPart[] = "Var.txt";        // variables of the unit being assembled
 inline constexpr char kCommentsPart[] = "Comment.txt";     // comments after a module's end, for the next
-inline constexpr char kPartialSuffix[] = ".part";          // kPascalProgram while it is being written
+inline constexpr char kPascalProgramPart[] = "Prog_Pascal.txt.part"; // kPascalProgram while it is written
 inline constexpr char kTranslatorMemo[] = "fcompil.orw";   // left empty by a translation that fails
 
 // Every name above but the folder, for tables that list the tree's names.
@@ -47,7 +47,8 @@ inline constexpr const char* kAllFiles[] = {
     kWorkingFile,    kStatusFile,       kPascalProgram,   kCProgram,        kDataFile,
     kResultsFile,    kTraceFile,        kTraceStateFile,  kShownTraceFile,  kLastFileRecord,
     kStatementsPart, kDeclarationsPart, kMainBodyPart,    kPrototypesPart,  kStandardPart,
-    kOperationsPart, kMachinesPart,     kVariablesPart,   kCommentsPart,    kTranslatorMemo,
+    kOperationsPart, kMachinesPart,     kVariablesPart,   kCommentsPart,    kPascalProgramPart,
+    kTranslatorMemo,
 };
 
 } // namespace orvane::exchange

@@ -7,53 +7,56 @@
 #include "w/syntax/limits.h"
 #include "w/syntax/messages.h"
 
-namespace lw {
+namespace translator {
 
-std::string Translator::SyntaxMessage(int number) { return std::string(w::syntaxMessage(number)); }
+std::string Translator::syntaxMessage(int number) { return std::string(w::syntaxMessage(number)); }
 
-std::string Translator::LexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
+std::string Translator::lexicalMessage(int number) { return std::string(w::lexicalMessage(number)); }
 
-void Translator::Accept(Tok expected, Err error) {
-    if (TokenCode != expected) SyntaxError(error);
-    Scan();
-    if (!Declaring || PrevTokenText.empty()) return;
-    // While a declaration is parsed, each accepted token adds its part of
-    // the type descriptor.
-    const std::string& t = PrevTokenText;
+void Translator::accept(Tok expected, Err error) {
+    if (scanner_.token() != expected) syntaxError(error);
+    scanner_.scan();
+    if (unit_.declaring && !scanner_.previousText().empty())
+        addToTypeDescriptor(scanner_.previousText());
+}
+
+// While a declaration is parsed, each accepted token adds its part of the
+// type descriptor.
+void Translator::addToTypeDescriptor(const std::string& t) {
     if (t == "PROCEDURE" || t == "FUNCTION")
-        TypeDescriptor.assign(1, 'X');
+        unit_.typeDescriptor.assign(1, 'X');
     else if (t == "FICHIER" || t == "FICHIERS") {
         // The result type of a function stays inside its brackets: X(Y+I).
-        if (!StartsWith(TypeDescriptor, "X(")) TypeDescriptor.clear();
-        TypeDescriptor.push_back('Y');
+        if (!startsWith(unit_.typeDescriptor, "X(")) unit_.typeDescriptor.clear();
+        unit_.typeDescriptor.push_back('Y');
     }
     else if (t == "DE")
-        TypeDescriptor += "+";
+        unit_.typeDescriptor += "+";
     else if (t[0] >= '0' && t[0] <= '9')
-        TypeDescriptor += t;
+        unit_.typeDescriptor += t;
     else if (t == "LISTEBI")
-        TypeDescriptor += "R";
+        unit_.typeDescriptor += "R";
     else if (t == "ARM")
-        TypeDescriptor += "M";
+        unit_.typeDescriptor += "M";
     else if (t == "DYNAMIQUE" || t == "DYNAMIQUES")
-        TypeDescriptor += "D";
+        unit_.typeDescriptor += "D";
     else if (t == "TABLEAU" || t == "TABLEAUX")
-        TypeDescriptor += "V";
+        unit_.typeDescriptor += "V";
     else
-        TypeDescriptor += t[0];
+        unit_.typeDescriptor += t[0];
 }
 
 Translator::NestingGuard::NestingGuard(Translator& t) : t_(t) {
-    if (t_.Nesting >= w::kMaxNesting)
+    if (t_.nesting_ >= w::kMaxNesting)
         throw SemanticFailure{w::formatMessage(w::Msg::TooDeep, {std::to_string(w::kMaxNesting)}),
-                              t_.LineNumber - 1};
-    ++t_.Nesting;
+                              t_.scanner_.lineNumber() - 1};
+    ++t_.nesting_;
 }
 
-void Translator::SyntaxError(Err error) { throw SyntaxFailure{static_cast<int>(error), LineNumber - 1}; }
+void Translator::syntaxError(Err error) { throw SyntaxFailure{static_cast<int>(error), scanner_.lineNumber() - 1}; }
 
-void Translator::SemanticError(const std::string& message) {
-    throw SemanticFailure{message, LineNumber - 1};
+void Translator::semanticError(const std::string& message) {
+    throw SemanticFailure{message, scanner_.lineNumber() - 1};
 }
 
-} // namespace lw
+} // namespace translator

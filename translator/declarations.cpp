@@ -1,279 +1,279 @@
 // Declaration sections (SOIT/SOIENT), types, and the frame of each module.
-// While a declaration's type is parsed, Declaring is set and every accepted
-// token adds its part to TypeDescriptor; the names are stored at the end.
+// While a declaration's type is parsed, unit_.declaring is set and every accepted
+// token adds its part to unit_.typeDescriptor; the names are stored at the end.
 #include "translator.h"
 
 #include "errors.h"
 #include "keywords.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // structure -> [ STRUCTURE ] "(" field { "," field } ")" [ DYNAMIQUE ]
 // without its DYNAMIQUE (read by the caller); a missing "(" is the syntax
 // error openError.
-void ParseFieldList(Translator& t, Err openError) {
-    if (t.TokenCode == Tok::Structure) t.Accept(Tok::Structure, Err::None);
-    t.Accept(Tok::LParen, openError);
-    t.ParseField();
-    while (t.TokenCode == Tok::Comma) {
-        t.Accept(Tok::Comma, Err::None);
-        t.ParseField();
-    }
-    t.Accept(Tok::RParen, Err::RParenExpected);
-}
-
 } // namespace
 
-// module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
-void Translator::TranslateModule() {
-    ModuleLine = LineNumber - 1;
-    Accept(TokenCode, Err::None);
-    IsAction = PrevTokenCode == Tok::Action;
-    Accept(Tok::Identifier, Err::IdentifierExpected);
+void Translator::parseFieldList(Err openError) {
+    if (scanner_.token() == Tok::Structure) accept(Tok::Structure, Err::None);
+    accept(Tok::LParen, openError);
+    parseField();
+    while (scanner_.token() == Tok::Comma) {
+        accept(Tok::Comma, Err::None);
+        parseField();
+    }
+    accept(Tok::RParen, Err::RParenExpected);
+}
 
-    if (!IsAction || TokenCode == Tok::LParen) {
-        Accept(Tok::LParen, Err::LParenExpected);
-        ReadIdentList();
+// module -> ( ACTION identifier [ "(" identlist ")" ] | FONCTION identifier "(" identlist ")" ":" type ) [ ";" ] [ declarations ] DEBUT statements FIN
+void Translator::translateModule() {
+    unit_.moduleLine = scanner_.lineNumber() - 1;
+    accept(scanner_.token(), Err::None);
+    unit_.isAction = scanner_.previousToken() == Tok::Action;
+    accept(Tok::Identifier, Err::IdentifierExpected);
+
+    if (!unit_.isAction || scanner_.token() == Tok::LParen) {
+        accept(Tok::LParen, Err::LParenExpected);
+        readIdentList();
         // Each parameter stands between two commas, where the module header
         // generator puts its Pascal declaration.
-        const size_t open = Pos("(", OutLine);
-        if (open != 0) Insert(" ,", OutLine, static_cast<long>(open) + 1);
-        OutLine += " ,";
-        Accept(Tok::RParen, Err::RParenExpected);
-        if (!IsAction) {
-            Accept(Tok::Colon, Err::ColonExpected);
-            ParseType();
+        const size_t open = pos("(", scanner_.outLine());
+        if (open != 0) insertAt(" ,", scanner_.outLine(), static_cast<long>(open) + 1);
+        scanner_.outLine() += " ,";
+        accept(Tok::RParen, Err::RParenExpected);
+        if (!unit_.isAction) {
+            accept(Tok::Colon, Err::ColonExpected);
+            parseType();
             // A result type never starts a file declaration of its own.
-            FileDeclared = false;
+            unit_.fileDeclared = false;
         }
     }
 
-    if (TokenCode == Tok::Semicolon) Accept(Tok::Semicolon, Err::None);
-    FlushLine();
-    if (TokenCode == Tok::Soit) TranslateDeclarations();
-    if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
+    if (scanner_.token() == Tok::Semicolon) accept(Tok::Semicolon, Err::None);
+    scanner_.flushLine();
+    if (scanner_.token() == Tok::Soit) translateDeclarations();
+    if (scanner_.indentLevel() > kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
 
-    Accept(Tok::Debut, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    FlushLine();
-    StatementList();
-    if (IndentLevel >= IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
+    accept(Tok::Debut, Err::DeclarationError);
+    scanner_.indentMore();
+    scanner_.flushLine();
+    statementList();
+    if (scanner_.indentLevel() >= kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
 
-    if (!IsAction) {
-        std::string placeholder = PrevTokenText == ";" ? "$retour" : ";$retour";
-        OutLine = Indent(IndentLevel + IndentStep + 1) + placeholder;
-        WriteRes(OutLine);
+    if (!unit_.isAction) {
+        std::string placeholder = scanner_.previousText() == ";" ? "$retour" : ";$retour";
+        scanner_.outLine() = indentation(scanner_.indentLevel() + kIndentStep + 1) + placeholder;
+        scanner_.writeLine(scanner_.outLine());
     }
-    OutLine = Indent(IndentLevel);
-    Accept(Tok::Fin, Err::FinExpected);
-    WriteRes(OutLine);
+    scanner_.outLine() = indentation(scanner_.indentLevel());
+    accept(Tok::Fin, Err::FinExpected);
+    scanner_.writeLine(scanner_.outLine());
 }
 
 // declarations -> SOIT declaration ";" { [ SOIT ] declaration ";" }
-void Translator::TranslateDeclarations() {
-    if (TokenCode != Tok::Soit) SyntaxError(Err::DeclarationError);
-    FlushLine();
-    Accept(Tok::Soit, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    FlushLine();
+void Translator::translateDeclarations() {
+    if (scanner_.token() != Tok::Soit) syntaxError(Err::DeclarationError);
+    scanner_.flushLine();
+    accept(Tok::Soit, Err::DeclarationError);
+    scanner_.indentMore();
+    scanner_.flushLine();
 
     auto oneDeclaration = [this] {
-        SavedIndent = IndentLevel;
-        TranslateDeclaration();
-        Accept(Tok::Semicolon, Err::SemicolonExpected);
-        FlushLine();
+        scanner_.saveIndent();
+        translateDeclaration();
+        accept(Tok::Semicolon, Err::SemicolonExpected);
+        scanner_.flushLine();
     };
     oneDeclaration();
-    while (TokenCode == Tok::Soit || TokenCode == Tok::Identifier) {
-        if (TokenCode == Tok::Soit) Accept(Tok::Soit, Err::None);
+    while (scanner_.token() == Tok::Soit || scanner_.token() == Tok::Identifier) {
+        if (scanner_.token() == Tok::Soit) accept(Tok::Soit, Err::None);
         oneDeclaration();
     }
 }
 
 // declaration -> identlist ( ":" | UN | UNE | DES ) ( ACTION | FONCTION "(" type ")" | type [ filerest ] )
 // filerest -> [ ENTETE "(" typeword { "," typeword } ")" ] BUFFER identlist
-void Translator::TranslateDeclaration() {
-    ReadIdentList();
-    if (TokenCode != Tok::Colon && TokenCode != Tok::Article) SyntaxError(Err::ColonExpected);
-    Accept(TokenCode, Err::ColonExpected);
+void Translator::translateDeclaration() {
+    readIdentList();
+    if (scanner_.token() != Tok::Colon && scanner_.token() != Tok::Article) syntaxError(Err::ColonExpected);
+    accept(scanner_.token(), Err::ColonExpected);
 
-    Declaring = true;
-    LastHeadArray = false;
-    LastHeadArm = false;
-    TypeDescriptor.clear();
+    unit_.declaring = true;
+    unit_.lastHeadArray = false;
+    unit_.lastHeadArm = false;
+    unit_.typeDescriptor.clear();
 
-    if (TokenCode == Tok::Action) {
-        Accept(Tok::Action, Err::None);
-    } else if (TokenCode == Tok::Fonction) {
-        Accept(Tok::Fonction, Err::None);
-        Accept(Tok::LParen, Err::LParenExpected);
-        ParseType();
+    if (scanner_.token() == Tok::Action) {
+        accept(Tok::Action, Err::None);
+    } else if (scanner_.token() == Tok::Fonction) {
+        accept(Tok::Fonction, Err::None);
+        accept(Tok::LParen, Err::LParenExpected);
+        parseType();
         // The result type of a function is no file variable: no header or
         // BUFFER follows it.
-        FileDeclared = false;
-        Accept(Tok::RParen, Err::RParenExpected);
+        unit_.fileDeclared = false;
+        accept(Tok::RParen, Err::RParenExpected);
     } else {
-        ParseType();
-        if (FileDeclared) {
-            if (TokenCode == Tok::TwoArgFunc) {
-                Accept(Tok::TwoArgFunc, Err::None);
-                Accept(Tok::LParen, Err::DeclarationError);
-                Accept(Tok::TypeWord, Err::TypeExpected);
-                while (TokenCode == Tok::Comma) {
-                    Accept(Tok::Comma, Err::None);
-                    Accept(Tok::TypeWord, Err::TypeExpected);
+        parseType();
+        if (unit_.fileDeclared) {
+            if (scanner_.token() == Tok::TwoArgFunc) {
+                accept(Tok::TwoArgFunc, Err::None);
+                accept(Tok::LParen, Err::DeclarationError);
+                accept(Tok::TypeWord, Err::TypeExpected);
+                while (scanner_.token() == Tok::Comma) {
+                    accept(Tok::Comma, Err::None);
+                    accept(Tok::TypeWord, Err::TypeExpected);
                 }
-                Accept(Tok::RParen, Err::RParenExpected);
+                accept(Tok::RParen, Err::RParenExpected);
             }
-            FileDeclared = false;
+            unit_.fileDeclared = false;
             // The files are stored now; the buffers follow with their own
             // descriptor.
-            for (int i = 1; i <= TempIdentCount; ++i) AddSymbol(TempIdents[i], TypeDescriptor);
-            const std::string firstFile = TempIdents[1];
-            Accept(Tok::Buffer, Err::BufferExpected);
-            ReadIdentList();
-            TypeDescriptor = "*" + firstFile;
+            for (int i = 1; i <= unit_.tempIdentCount; ++i) symbols_.add(unit_.tempIdents[i], unit_.typeDescriptor);
+            const std::string firstFile = unit_.tempIdents[1];
+            accept(Tok::Buffer, Err::BufferExpected);
+            readIdentList();
+            unit_.typeDescriptor = "*" + firstFile;
         }
     }
 
-    Declaring = false;
-    StoreDeclaration();
+    unit_.declaring = false;
+    storeDeclaration();
 }
 
 // type -> typeword | FICHIER DE filetail | structure | chain
 // filetail -> typeword | arrayfield | [ STRUCTURE ] "(" field { "," field } ")"
 // chain -> [ POINTEUR VERS [ UN | UNE | DES ] ] head { DE head } [ DE tail ]
 // tail -> typeword | [ STRUCTURE ] "(" typeword { "," typeword } ")" [ DYNAMIQUE ]
-void Translator::ParseType() {
-    switch (TokenCode) {
+void Translator::parseType() {
+    switch (scanner_.token()) {
     case Tok::TypeWord:
-        Accept(Tok::TypeWord, Err::None);
+        accept(Tok::TypeWord, Err::None);
         return;
 
     case Tok::Fichier:
-        FileDeclared = true;
-        Accept(Tok::Fichier, Err::None);
-        Accept(Tok::De, Err::DeExpected);
-        if (TokenCode == Tok::TypeWord)
-            Accept(Tok::TypeWord, Err::None);
-        else if (TokenCode == Tok::Array)
-            ParseField();
+        unit_.fileDeclared = true;
+        accept(Tok::Fichier, Err::None);
+        accept(Tok::De, Err::DeExpected);
+        if (scanner_.token() == Tok::TypeWord)
+            accept(Tok::TypeWord, Err::None);
+        else if (scanner_.token() == Tok::Array)
+            parseField();
         else
-            ParseFieldList(*this, Err::DeclarationError);
+            parseFieldList(Err::DeclarationError);
         return;
 
     case Tok::LParen:
     case Tok::Structure:
-        ParseFieldList(*this, Err::LParenExpected);
-        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+        parseFieldList(Err::LParenExpected);
+        if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
 
     case Tok::Arm:
     case Tok::Array:
     case Tok::Machine:
     case Tok::Pointeur: {
-        if (TokenCode == Tok::Pointeur) {
-            Accept(Tok::Pointeur, Err::None);
-            Accept(Tok::Vers, Err::VersExpected);
-            if (TokenCode == Tok::Article) Accept(Tok::Article, Err::None);
+        if (scanner_.token() == Tok::Pointeur) {
+            accept(Tok::Pointeur, Err::None);
+            accept(Tok::Vers, Err::VersExpected);
+            if (scanner_.token() == Tok::Article) accept(Tok::Article, Err::None);
         }
-        ParseHead();
+        parseHead();
         bool elementToCome = false;
-        while (TokenCode == Tok::De) {
-            LastHeadArray = false;
-            LastHeadArm = false;
-            Accept(Tok::De, Err::None);
-            if (TokenCode == Tok::Arm || TokenCode == Tok::Array || TokenCode == Tok::Machine) {
-                ParseHead();
+        while (scanner_.token() == Tok::De) {
+            unit_.lastHeadArray = false;
+            unit_.lastHeadArm = false;
+            accept(Tok::De, Err::None);
+            if (scanner_.token() == Tok::Arm || scanner_.token() == Tok::Array || scanner_.token() == Tok::Machine) {
+                parseHead();
             } else {
                 elementToCome = true;
                 break;
             }
         }
         if (!elementToCome) {
-            if (TokenCode != Tok::Semicolon && TokenCode != Tok::RParen && TokenCode != Tok::Debut &&
-                TokenCode != Tok::Soit)
-                SyntaxError(Err::DeExpected);
-            TypeDescriptor += "+I";
+            if (scanner_.token() != Tok::Semicolon && scanner_.token() != Tok::RParen && scanner_.token() != Tok::Debut &&
+                scanner_.token() != Tok::Soit)
+                syntaxError(Err::DeExpected);
+            unit_.typeDescriptor += "+I";
             return;
         }
-        if (TokenCode == Tok::TypeWord) {
-            Accept(Tok::TypeWord, Err::None);
-        } else if (TokenCode == Tok::LParen || TokenCode == Tok::Structure) {
-            if (TokenCode == Tok::Structure) Accept(Tok::Structure, Err::None);
-            Accept(Tok::LParen, Err::LParenExpected);
-            Accept(Tok::TypeWord, Err::TypeExpected);
-            while (TokenCode == Tok::Comma) {
-                Accept(Tok::Comma, Err::None);
-                Accept(Tok::TypeWord, Err::TypeExpected);
+        if (scanner_.token() == Tok::TypeWord) {
+            accept(Tok::TypeWord, Err::None);
+        } else if (scanner_.token() == Tok::LParen || scanner_.token() == Tok::Structure) {
+            if (scanner_.token() == Tok::Structure) accept(Tok::Structure, Err::None);
+            accept(Tok::LParen, Err::LParenExpected);
+            accept(Tok::TypeWord, Err::TypeExpected);
+            while (scanner_.token() == Tok::Comma) {
+                accept(Tok::Comma, Err::None);
+                accept(Tok::TypeWord, Err::TypeExpected);
             }
-            Accept(Tok::RParen, Err::RParenExpected);
-            if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+            accept(Tok::RParen, Err::RParenExpected);
+            if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         } else {
-            SyntaxError(Err::TypeExpected);
+            syntaxError(Err::TypeExpected);
         }
         return;
     }
 
     default:
-        SyntaxError(Err::DeclarationError);
+        syntaxError(Err::DeclarationError);
     }
 }
 
 // head -> LISTE | LISTEBI | FILE | PILE | ARB | ARM "(" number ")" | ( TABLEAU | VECTEUR ) "(" number { "," number } ")" [ DYNAMIQUE ]
-void Translator::ParseHead() {
-    switch (TokenCode) {
+void Translator::parseHead() {
+    switch (scanner_.token()) {
     case Tok::Machine:
-        Accept(Tok::Machine, Err::None);
+        accept(Tok::Machine, Err::None);
         return;
     case Tok::Arm:
-        Accept(Tok::Arm, Err::None);
-        LastHeadArm = true;
-        if (TokenCode != Tok::LParen) SyntaxError(Err::LParenExpected);
-        Accept(Tok::LParen, Err::LParenExpected);
-        Accept(Tok::Number, Err::NumberExpected);
-        if (TokenCode != Tok::RParen) SyntaxError(Err::RParenExpected);
-        Accept(Tok::RParen, Err::RParenExpected);
+        accept(Tok::Arm, Err::None);
+        unit_.lastHeadArm = true;
+        if (scanner_.token() != Tok::LParen) syntaxError(Err::LParenExpected);
+        accept(Tok::LParen, Err::LParenExpected);
+        accept(Tok::Number, Err::NumberExpected);
+        if (scanner_.token() != Tok::RParen) syntaxError(Err::RParenExpected);
+        accept(Tok::RParen, Err::RParenExpected);
         return;
     case Tok::Array:
-        Accept(Tok::Array, Err::None);
-        LastHeadArray = true;
-        Accept(Tok::LParen, Err::LParenExpected);
-        Accept(Tok::Number, Err::NumberExpected);
-        while (TokenCode == Tok::Comma) {
-            Accept(Tok::Comma, Err::None);
-            Accept(Tok::Number, Err::NumberExpected);
+        accept(Tok::Array, Err::None);
+        unit_.lastHeadArray = true;
+        accept(Tok::LParen, Err::LParenExpected);
+        accept(Tok::Number, Err::NumberExpected);
+        while (scanner_.token() == Tok::Comma) {
+            accept(Tok::Comma, Err::None);
+            accept(Tok::Number, Err::NumberExpected);
         }
-        Accept(Tok::RParen, Err::RParenExpected);
-        if (TokenCode == Tok::Dynamique) Accept(Tok::Dynamique, Err::None);
+        accept(Tok::RParen, Err::RParenExpected);
+        if (scanner_.token() == Tok::Dynamique) accept(Tok::Dynamique, Err::None);
         return;
     default:
-        SyntaxError(Err::TypeExpected);
+        syntaxError(Err::TypeExpected);
     }
 }
 
 // field -> typeword | arrayfield
 // arrayfield -> ( TABLEAU | VECTEUR ) "(" number ")" [ DE typeword ]
-void Translator::ParseField() {
-    if (TokenCode != Tok::Array) {
-        Accept(Tok::TypeWord, Err::TypeExpected);
+void Translator::parseField() {
+    if (scanner_.token() != Tok::Array) {
+        accept(Tok::TypeWord, Err::TypeExpected);
         return;
     }
-    Accept(Tok::Array, Err::DeclarationError);
-    Accept(Tok::LParen, Err::LParenExpected);
-    Accept(Tok::Number, Err::NumberExpected);
-    Accept(Tok::RParen, Err::RParenExpected);
-    if (TokenCode == Tok::De) {
-        Accept(Tok::De, Err::None);
-        Accept(Tok::TypeWord, Err::TypeExpected);
+    accept(Tok::Array, Err::DeclarationError);
+    accept(Tok::LParen, Err::LParenExpected);
+    accept(Tok::Number, Err::NumberExpected);
+    accept(Tok::RParen, Err::RParenExpected);
+    if (scanner_.token() == Tok::De) {
+        accept(Tok::De, Err::None);
+        accept(Tok::TypeWord, Err::TypeExpected);
     } else {
-        TypeDescriptor += "+I";
+        unit_.typeDescriptor += "+I";
     }
 }
 
-} // namespace lw
+} // namespace translator

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace lw {
+namespace translator {
 
 // One of the six lexical errors (number 1 to 6).
 struct LexicalFailure {
@@ -38,4 +38,4 @@ struct IoFailure {
     std::string text;
 };
 
-} // namespace lw
+} // namespace translator

@@ -6,7 +6,7 @@
 #include "w/syntax/keywords.h"
 #include "w/syntax/tokens.h"
 
-namespace lw {
+namespace translator {
 
 using w::CharClass;
 using w::kClassString;
@@ -19,4 +19,4 @@ using w::SymbolToken;
 
 using w::Tok;
 
-} // namespace lw
+} // namespace translator

@@ -1,6 +1,5 @@
-// The implementation library (sections, body lines), the type keys of
-// names, the Pascal names built from keys, and the copying of
-// the standard routines.
+// The type keys of names, the Pascal names built from keys, and the copying
+// of the standard routines from the implementation library.
 #include "translator.h"
 
 #include <algorithm>
@@ -9,153 +8,83 @@
 #include "errors.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
-namespace {
-
-const char* const kLibraryName = "lw_pascal/implementations_pascal.txt";
-
-} // namespace
-
-// ---- The library ------------------------------------------------------------
-
-void Translator::FindSection(const std::function<bool(const std::string&)>& rule,
-                             const std::string& description) {
-    LibrarySection = description;
-    for (size_t i = 0; i < LibraryLines.size(); ++i) {
-        if (rule(LibraryLines[i])) {
-            LibraryPos = i + 1;
-            return;
-        }
-    }
-    LibraryPos = LibraryLines.size();
-    LibraryMalformed("section « " + description + " » introuvable");
-}
-
-void Translator::FindSectionContaining(const std::string& marker) {
-    FindSection([&marker](const std::string& line) { return Contains(line, marker); }, marker);
-}
-
-void Translator::FindMachineSection(char letter) {
-    const std::string marker = std::string("*** ") + letter;
-    FindSection([&marker](const std::string& line) { return StartsWith(line, marker); }, marker);
-}
-
-std::string Translator::ReadLibraryLine() {
-    // Every body ends with a line that starts with "*": a library cut short
-    // ends inside a section.
-    if (LibraryPos >= LibraryLines.size())
-        LibraryMalformed("section « " + LibrarySection +
-                         " » tronquée (la bibliothèque finit avant la fin de la section)");
-    return LibraryLines[LibraryPos++];
-}
-
-void Translator::LibraryMalformed(const std::string& detail) {
-    throw IoFailure{std::string("Bibliothèque ") + kLibraryName + " : " + detail};
-}
-
-std::string Translator::ReadFollowingLine() {
-    const std::string line = ReadLibraryLine();
-    if (StartsWith(line, "*"))
-        LibraryMalformed("section « " + LibrarySection +
-                         " » : fin de section au milieu d'une directive");
-    return line;
-}
-
-void Translator::BodyLineNotAllowed(const std::string& line) {
-    LibraryMalformed("section « " + LibrarySection + " » : ligne non permise « " + line + " »");
-}
-
-void Translator::WriteMachines(const std::string& line) {
-    if (Contains(line, "Typestring")) NeedTypestring = true;
-    MachinesFile.Line(line);
+void Translator::writeMachines(const std::string& line) {
+    if (contains(line, "Typestring")) program_.needTypestring = true;
+    parts_[Part::Machines].line(line);
 }
 
 // ---- Type keys --------------------------------------------------------------
 
-namespace {
-
-// The descriptor of a name, by the lookup rule of the symbol table (newest
-// entry first); an undeclared name reads as the empty descriptor.
-std::string DescriptorFor(const Translator& t, const std::string& name) {
-    const int top = std::min(t.SymbolCount, Translator::kMaxSymbols);
-    for (int i = top; i >= 1; --i)
-        if (t.SymbolTable[static_cast<size_t>(i)].name == name)
-            return t.SymbolTable[static_cast<size_t>(i)].descriptor;
-    return {};
-}
-
 // The descriptor of a name with file buffers followed to their file ("*F"
 // reads as the descriptor of F). A buffer of a buffer is followed at most
 // as many times as there are symbols, so a cycle cannot hang the run.
-std::string FollowBuffers(const Translator& t, const std::string& name) {
-    std::string d = DescriptorFor(t, name);
-    for (int hops = 0; StartsWith(d, "*"); ++hops) {
-        if (hops > Translator::kMaxSymbols) return {};
-        d = DescriptorFor(t, d.substr(1));
+std::string Translator::followBuffers(const std::string& name) const {
+    std::string d = symbols_.descriptorOf(name);
+    for (int hops = 0; startsWith(d, "*"); ++hops) {
+        if (hops > kMaxSymbols) return {};
+        d = symbols_.descriptorOf(d.substr(1));
     }
     return d;
 }
 
-} // namespace
-
-std::string Translator::VariableKey(const std::string& name) const {
-    const std::string d = FollowBuffers(*this, name);
-    return StartsWith(d, "Y") ? descriptor::FileKey(d) : descriptor::TypeKey(d);
+std::string Translator::variableKey(const std::string& name) const {
+    const std::string d = followBuffers(name);
+    return startsWith(d, "Y") ? descriptor::fileKey(d) : descriptor::typeKey(d);
 }
 
-std::string Translator::ContentKey(const std::string& name) const {
-    const std::string d = FollowBuffers(*this, name);
-    return descriptor::TypeKey(StartsWith(d, "Y") ? descriptor::FileElement(d) : d);
+std::string Translator::contentKey(const std::string& name) const {
+    const std::string d = followBuffers(name);
+    return descriptor::typeKey(startsWith(d, "Y") ? descriptor::fileElement(d) : d);
 }
 
-std::string Translator::ElementKey(const std::string& name) const {
-    std::string d = DescriptorFor(*this, name);
-    if (StartsWith(d, "(")) return descriptor::StructureKey(d);
-    Delete(d, 1, static_cast<long>(Pos("+", d)));
-    return descriptor::TypeKey(d);
+std::string Translator::elementKey(const std::string& name) const {
+    const std::string d = symbols_.descriptorOf(name);
+    if (startsWith(d, "(")) return descriptor::structureKey(d);
+    return descriptor::typeKey(descriptor::elementOrSelf(d));
 }
 
 // ---- Pascal names -----------------------------------------------------------
 
-std::string Translator::ScalarPascalName(char letter) {
+std::string Translator::scalarPascalName(char letter) {
     switch (letter) {
     case 'I': return "INTEGER";
     case 'B': return "BOOLEAN";
     case 'C': return "CHAR";
-    case 'S': NeedTypestring = true; return "Typestring";
+    case 'S': program_.needTypestring = true; return "Typestring";
     default: return {};
     }
 }
 
-std::string Translator::ElementTypeName(const std::string& key) {
-    if (key.size() == 1 && Contains("IBCS", key)) return ScalarPascalName(key[0]);
-    if (StartsWith(key, "T")) return "Typestr_" + key;
-    if (StartsWith(key, "V")) return "Typevect_" + key;
+std::string Translator::elementTypeName(const std::string& key) {
+    if (key.size() == 1 && contains("IBCS", key)) return scalarPascalName(key[0]);
+    if (startsWith(key, "T")) return "Typestr_" + key;
+    if (startsWith(key, "V")) return "Typevect_" + key;
     return "Pointeur_" + key;
 }
 
 // ---- Standard routines ------------------------------------------------------
 
-void Translator::EmitStandardRoutines() {
-    while (!UsedRoutines.empty()) {
-        const size_t close = Pos("]", UsedRoutines);
-        const std::string item = close > 0 ? Copy(UsedRoutines, 1, static_cast<long>(close))
-                                           : UsedRoutines;
+void Translator::emitStandardRoutines() {
+    while (!unit_.usedRoutines.empty()) {
+        const size_t close = pos("]", unit_.usedRoutines);
+        const std::string item = close > 0 ? copyFrom(unit_.usedRoutines, 1, static_cast<long>(close))
+                                           : unit_.usedRoutines;
         std::string name = item;
-        ReplaceFirst(name, "[", "");
-        ReplaceFirst(name, "]", "");
-        if (!name.empty() && !InList(EmittedRoutines, name)) {
-            AddToList(EmittedRoutines, name);
-            FindSectionContaining(name);
+        replaceFirst(name, "[", "");
+        replaceFirst(name, "]", "");
+        if (!name.empty() && !inList(program_.emittedRoutines, name)) {
+            addToList(program_.emittedRoutines, name);
+            library_.findSectionContaining(name);
             std::string line;
-            while (!StartsWith(line = ReadLibraryLine(), "*")) {
-                if (Contains(line, "Typestring")) NeedTypestring = true;
-                StandardFile.Line(line);
+            while (!startsWith(line = library_.readLine(), "*")) {
+                if (contains(line, "Typestring")) program_.needTypestring = true;
+                parts_[Part::Standard].line(line);
             }
         }
-        Delete(UsedRoutines, 1, static_cast<long>(item.size()));
+        deleteFrom(unit_.usedRoutines, 1, static_cast<long>(item.size()));
     }
 }
 
-} // namespace lw
+} // namespace translator

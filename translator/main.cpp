@@ -17,7 +17,7 @@
 
 namespace {
 
-bool DisplayAvailable() {
+bool displayAvailable() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
         return false;
@@ -31,7 +31,7 @@ bool DisplayAvailable() {
 constexpr const char* kDialogModule = "lw_vers_pascal_dialog.so";
 using ShowDialogFunction = void (*)(int, char**, const char*);
 
-ShowDialogFunction LoadDialog() {
+ShowDialogFunction loadDialog() {
     std::string exe(4096, '\0');
     const ssize_t size = readlink("/proc/self/exe", exe.data(), exe.size());
     if (size <= 0 || static_cast<size_t>(size) >= exe.size()) return nullptr;
@@ -42,8 +42,8 @@ ShowDialogFunction LoadDialog() {
     return reinterpret_cast<ShowDialogFunction>(dlsym(handle, "LwShowErrorDialog"));
 }
 
-void ShowError(int argc, char** argv, const std::string& text) {
-    ShowDialogFunction show = DisplayAvailable() ? LoadDialog() : nullptr;
+void showError(int argc, char** argv, const std::string& text) {
+    ShowDialogFunction show = displayAvailable() ? loadDialog() : nullptr;
     if (!show) {
         std::cerr << text << '\n';
         return;
@@ -58,15 +58,15 @@ int main(int argc, char** argv) {
         std::cerr << "Usage : lw_vers_pascal <racine>/Lw_Tmp/F_A_X\n";
         return 0;
     }
-    lw::RunSettings settings;
+    translator::RunSettings settings;
     try {
-        settings = lw::RunSettings::FromArgument(argv[1]);
+        settings = translator::RunSettings::fromArgument(argv[1]);
     } catch (const std::exception& e) {
-        ShowError(argc, argv, e.what());
+        showError(argc, argv, e.what());
         return 0;
     }
-    lw::Translator translator(settings);
-    const lw::RunOutcome outcome = translator.Run();
-    if (outcome.kind != lw::RunOutcome::Kind::Success) ShowError(argc, argv, outcome.dialogText);
+    translator::Translator translator(settings);
+    const translator::RunOutcome outcome = translator.run();
+    if (outcome.kind != translator::RunOutcome::Kind::Success) showError(argc, argv, outcome.dialogText);
     return 0;
 }

@@ -11,35 +11,20 @@
 #include "pascal_names.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
-// The pieces of s between commas (an empty s gives one empty piece).
-std::vector<std::string> SplitCommas(const std::string& s) {
-    std::vector<std::string> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = s.find(',', from);
-        if (at == std::string::npos) {
-            parts.push_back(s.substr(from));
-            return parts;
-        }
-        parts.push_back(s.substr(from, at - from));
-        from = at + 1;
-    }
-}
-
-bool IsArrayOrStructureField(const std::string& field) {
+bool isArrayOrStructureField(const std::string& field) {
     return !field.empty() && (field[0] == 'V' || field[0] == 'T');
 }
 
 // A character that can belong to an identifier.
-bool IsWordChar(char c) {
+bool isWordChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
 }
 
-size_t CountChar(const std::string& s, char c) {
+size_t countChar(const std::string& s, char c) {
     size_t n = 0;
     for (char x : s)
         if (x == c) ++n;
@@ -50,24 +35,17 @@ size_t CountChar(const std::string& s, char c) {
 
 // ---- Headers -----------------------------------------------------------------
 
-namespace {
-
 // The result type of the function f as declared: X(type) gives type; empty
 // when f is not declared as a function.
-std::string ResultDescriptor(const Translator& t, const std::string& f) {
-    for (int i = std::min(t.FunctionCount, Translator::kMaxFunctions); i >= 1; --i) {
-        const Symbol& entry = t.FunctionTable[static_cast<size_t>(i)];
-        if (entry.name == f) return descriptor::FunctionResult(entry.descriptor);
-    }
-    return {};
+std::string Translator::resultDescriptor(const std::string& f) const {
+    const int index = functions_.lookup(f);
+    return index == 0 ? std::string() : descriptor::functionResult(functions_.at(index).descriptor);
 }
-
-} // namespace
 
 namespace {
 
 // The Pascal type of a parameter in a module header.
-std::string ParameterType(const std::string& key, bool& needTypestring) {
+std::string parameterType(const std::string& key, bool& needTypestring) {
     if (key == "I") return "INTEGER";
     if (key == "B") return "BOOLEAN";
     if (key == "C") return "CHAR";
@@ -82,16 +60,16 @@ std::string ParameterType(const std::string& key, bool& needTypestring) {
 }
 
 // The types a NIL value cannot be given to.
-bool IsNotAPointer(const std::string& pascalType) {
+bool isNotAPointer(const std::string& pascalType) {
     return pascalType == "INTEGER" || pascalType == "BOOLEAN" || pascalType == "CHAR" ||
            pascalType == "Typestring" || pascalType == "Thandle";
 }
 
 // The module's name in its header line: the word after PROCEDURE or FUNCTION.
-std::string HeaderModuleName(const std::string& line) {
-    size_t at = Pos("PROCEDURE", line);
+std::string headerModuleName(const std::string& line) {
+    size_t at = pos("PROCEDURE", line);
     size_t from = at > 0 ? at + 9 : 0;
-    if (at == 0 && (at = Pos("FUNCTION", line)) > 0) from = at + 8;
+    if (at == 0 && (at = pos("FUNCTION", line)) > 0) from = at + 8;
     if (from == 0) return {};
     const size_t start = line.find_first_not_of(' ', from);
     if (start == std::string::npos) return {};
@@ -100,7 +78,7 @@ std::string HeaderModuleName(const std::string& line) {
 }
 
 // The error position of a module: its header line when known.
-long ModuleErrorLine(long moduleLine, long lineNumber) {
+long moduleErrorLine(long moduleLine, long lineNumber) {
     return moduleLine > 0 ? moduleLine : lineNumber - 1;
 }
 
@@ -109,94 +87,87 @@ long ModuleErrorLine(long moduleLine, long lineNumber) {
 // Types the parameters of a header line written as
 //   PROCEDURE Tri ( , T , N , ) ;
 // where each parameter stands between two commas, and records them as
-// excluded names. Shared by ProcedureHeader and FunctionHeader.
-static void TypeParameters(Translator& t, std::string& line) {
-    std::vector<std::string>& types = t.ParameterTypes[HeaderModuleName(line)];
+// excluded names. Shared by procedureHeader and functionHeader.
+void Translator::typeParameters(std::string& line) {
+    std::vector<std::string>& types = program_.parameterTypes[headerModuleName(line)];
     types.clear();
     // Only the parameter list counts: a structure result type has commas too.
-    const size_t bang = Pos("!", line);
-    const size_t commas = CountChar(bang > 0 ? line.substr(0, bang - 1) : line, ',');
+    const size_t bang = pos("!", line);
+    const size_t commas = countChar(bang > 0 ? line.substr(0, bang - 1) : line, ',');
     const size_t count = commas > 0 ? commas - 1 : 0;
     for (size_t k = 0; k < count; ++k) {
-        const size_t p = Pos(",", line);
+        const size_t p = pos(",", line);
         if (p == 0) break;
         line[p - 1] = '$';
-        const size_t c = PosFrom(",", line, p + 1);
+        const size_t c = posFrom(",", line, p + 1);
         if (c == 0) break;
         const long nameLength = static_cast<long>(c) - static_cast<long>(p) - 3;
-        const std::string name = Copy(line, static_cast<long>(p) + 2, nameLength);
-        AddToList(t.ExcludedNames, name);
+        const std::string name = copyFrom(line, static_cast<long>(p) + 2, nameLength);
+        addToList(unit_.excludedNames, name);
 
         // The module's own declaration of the parameter (lowest index).
-        int found = 0;
-        for (int i = std::max(t.FirstLocal, 1); i <= std::min(t.SymbolCount, Translator::kMaxSymbols);
-             ++i) {
-            if (t.SymbolTable[static_cast<size_t>(i)].name == name) {
-                found = i;
-                break;
-            }
-        }
+        const int found = symbols_.firstLocal(name);
         if (found == 0)
-            throw SemanticFailure{"Paramètre non déclaré dans le module : " + WSpelling(name),
-                                  ModuleErrorLine(t.ModuleLine, t.LineNumber)};
-        const std::string descriptor = t.SymbolTable[static_cast<size_t>(found)].descriptor;
+            throw SemanticFailure{"Paramètre non déclaré dans le module : " + wSpelling(name),
+                                  moduleErrorLine(unit_.moduleLine, scanner_.lineNumber())};
+        const std::string descriptor = symbols_.at(found).descriptor;
         // A file buffer travels with the buffer type of its file.
         const std::string type =
             !descriptor.empty() && descriptor[0] == '*'
-                ? "Typestruct_" + t.VariableKey(descriptor.substr(1))
-                : ParameterType(descriptor::TypeKey(descriptor), t.NeedTypestring);
+                ? "Typestruct_" + variableKey(descriptor.substr(1))
+                : parameterType(descriptor::typeKey(descriptor), program_.needTypestring);
         types.push_back(type);
         const std::string text = "VAR " + name + " : " + type;
-        Delete(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
-        Insert(text, line, static_cast<long>(p) + 2);
+        deleteFrom(line, static_cast<long>(p) + 2, static_cast<long>(name.size()));
+        insertAt(text, line, static_cast<long>(p) + 2);
     }
-    ReplaceFirst(line, ",", " ");
-    ReplaceFirst(line, " $ ", "");
-    ReplaceAll(line, "$", ";");
-    ReplaceFirst(line, "   )", ")");
+    replaceFirst(line, ",", " ");
+    replaceFirst(line, " $ ", "");
+    replaceAll(line, "$", ";");
+    replaceFirst(line, "   )", ")");
 }
 
 namespace {
 
-void StartHeader(std::string& line) {
+void startHeader(std::string& line) {
     const size_t first = line.find_first_not_of(' ');
     line = first == std::string::npos ? std::string() : line.substr(first);
-    if (!Contains(line, ";")) line += ";";
+    if (!contains(line, ";")) line += ";";
 }
 
 } // namespace
 
-void Translator::ProcedureHeader(const std::string& headerLine) {
+void Translator::procedureHeader(const std::string& headerLine) {
     std::string line = headerLine;
-    StartHeader(line);
-    TypeParameters(*this, line);
-    ModuleHeader = line;
+    startHeader(line);
+    typeParameters(line);
+    unit_.moduleHeader = line;
 }
 
-void Translator::FunctionHeader(const std::string& headerLine) {
+void Translator::functionHeader(const std::string& headerLine) {
     std::string line = headerLine;
-    StartHeader(line);
-    ReplaceFirst(line, ":", "!");
-    TypeParameters(*this, line);
+    startHeader(line);
+    replaceFirst(line, ":", "!");
+    typeParameters(line);
 
     // The name stands between "FUNCTION " and " (".
-    const size_t at = Pos("FUNCTION", line);
-    const size_t open = Pos("(", line);
+    const size_t at = pos("FUNCTION", line);
+    const size_t open = pos("(", line);
     const long start = static_cast<long>(at) + 9;
-    const std::string name = Copy(line, start, static_cast<long>(open) - 2 - start + 1);
+    const std::string name = copyFrom(line, start, static_cast<long>(open) - 2 - start + 1);
 
     // Its declaration in the main program: X followed by the result type in brackets.
-    const std::string result = ResultDescriptor(*this, name);
+    const std::string result = resultDescriptor(name);
     if (result.empty())
-        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + WSpelling(name),
-                              ModuleErrorLine(ModuleLine, LineNumber)};
-    const std::string rk = descriptor::TypeKey(result);
-    ResultName = name;
+        throw SemanticFailure{"Fonction non déclarée dans l'algorithme : " + wSpelling(name),
+                              moduleErrorLine(unit_.moduleLine, scanner_.lineNumber())};
+    const std::string rk = descriptor::typeKey(result);
+    unit_.resultName = name;
     // The result is kept in name2, unless the algorithm has a name of its own
     // spelled so (a local, a parameter, a global or a module that the body
     // may use).
-    ResultVariable = name + "2";
-    if (LookupSymbol(ResultVariable) > 0) ResultVariable += kRenamedSuffix;
+    unit_.resultVariable = name + "2";
+    if (symbols_.lookup(unit_.resultVariable) > 0) unit_.resultVariable += kRenamedSuffix;
 
     std::string resultType, variableType;
     if (rk == "I") {
@@ -206,7 +177,7 @@ void Translator::FunctionHeader(const std::string& headerLine) {
     } else if (rk == "C") {
         variableType = " : CHAR ;";
     } else if (rk == "S") {
-        NeedTypestring = true;
+        program_.needTypestring = true;
         resultType = "Typestring;";
         variableType = " : Typestring ;";
     } else if (!rk.empty() && rk[0] == 'V') {
@@ -220,27 +191,27 @@ void Translator::FunctionHeader(const std::string& headerLine) {
         variableType = " : " + resultType;
     }
     if (!resultType.empty()) {
-        const size_t bang = Pos("!", line);
+        const size_t bang = pos("!", line);
         if (bang > 0) line = line.substr(0, bang) + resultType;
     }
-    ReplaceFirst(line, "!", ":");
-    ModuleHeader = line;
-    VarFile.Line(ResultVariable + variableType);
+    replaceFirst(line, "!", ":");
+    unit_.moduleHeader = line;
+    parts_[Part::Var].line(unit_.resultVariable + variableType);
 }
 
-std::string Translator::NilArgumentPlaceholder(size_t index) {
+std::string Translator::nilArgumentPlaceholder(size_t index) {
     return "$Nil:" + std::to_string(index) + "$";
 }
 
-std::string Translator::NilArgumentType(size_t index) const {
-    const NilArgument& nil = NilArguments.at(index);
-    const auto module = ParameterTypes.find(nil.module);
-    const std::string type = module != ParameterTypes.end() && nil.parameter <= module->second.size()
+std::string Translator::nilArgumentType(size_t index) const {
+    const NilArgument& nil = program_.nilArguments.at(index);
+    const auto module = program_.parameterTypes.find(nil.module);
+    const std::string type = module != program_.parameterTypes.end() && nil.parameter <= module->second.size()
                                  ? module->second[nil.parameter - 1]
                                  : std::string();
-    if (type.empty() || IsNotAPointer(type))
+    if (type.empty() || isNotAPointer(type))
         throw SemanticFailure{"NIL ne peut pas être passé au paramètre " +
-                                  std::to_string(nil.parameter) + " de " + WSpelling(nil.module) +
+                                  std::to_string(nil.parameter) + " de " + wSpelling(nil.module) +
                                   " : passez une variable",
                               nil.line};
     return type;
@@ -248,7 +219,7 @@ std::string Translator::NilArgumentType(size_t index) const {
 
 // ---- Function results --------------------------------------------------------
 
-void Translator::RenameResult(const std::string& f, const std::string& variable, std::string& line,
+void Translator::renameResult(const std::string& f, const std::string& variable, std::string& line,
                               bool callFollows) {
     if (f.empty()) return;
     // Text inside a string constant or a comment is never a reference.
@@ -271,8 +242,8 @@ void Translator::RenameResult(const std::string& f, const std::string& variable,
             continue;
         }
         const size_t after = i + f.size();
-        const bool alone = (i == 0 || !IsWordChar(line[i - 1])) &&
-                           (after >= line.size() || !IsWordChar(line[after]));
+        const bool alone = (i == 0 || !isWordChar(line[i - 1])) &&
+                           (after >= line.size() || !isWordChar(line[after]));
         if (!alone) {
             ++i;
             continue;
@@ -295,57 +266,47 @@ void Translator::RenameResult(const std::string& f, const std::string& variable,
 namespace {
 
 // The NEW lines of the array and structure fields of a field list.
-void FieldAllocations(const std::string& fields, const std::string& prefix,
+void fieldAllocations(const std::string& fields, const std::string& prefix,
                       const std::string& access, std::vector<std::string>& out) {
-    const std::vector<std::string> parts = SplitCommas(fields);
+    const std::vector<std::string> parts = descriptor::split(fields, ',');
     for (size_t j = 0; j < parts.size(); ++j)
-        if (IsArrayOrStructureField(parts[j]))
+        if (isArrayOrStructureField(parts[j]))
             out.push_back(prefix + "NEW(" + access + ".Champ" + std::to_string(j + 1) + ");");
-}
-
-// The text between the first "(" and the first ")" that follows it.
-std::string Bracketed(const std::string& d) {
-    const size_t open = Pos("(", d);
-    if (open == 0) return {};
-    const size_t close = PosFrom(")", d, open + 1);
-    if (close == 0) return {};
-    return Copy(d, static_cast<long>(open) + 1, static_cast<long>(close - open) - 1);
 }
 
 } // namespace
 
-void Translator::EmitStartAllocations(AllocationTarget target) {
-    IndentLevel += IndentStep;
-    ++LoopVarCount;
-    LoopVarName = "_Izw";
-    const std::string p = Indent(IndentLevel + 1);
+void Translator::emitStartAllocations(AllocationTarget target) {
+    scanner_.indentMore();
+    ++unit_.loopVarCount;
+    unit_.loopVarName = "_Izw";
+    const std::string p = indentation(scanner_.indentLevel() + 1);
     std::vector<std::string> lines;
 
-    const int last = std::min(SymbolCount, kMaxSymbols);
-    for (int i = std::max(FirstLocal, 1); i <= last; ++i) {
-        const std::string name = SymbolTable[static_cast<size_t>(i)].name;
-        const std::string d = SymbolTable[static_cast<size_t>(i)].descriptor;
-        if (d.empty() || InList(ExcludedNames, name)) continue;
+    for (const Symbol& symbol : symbols_.locals()) {
+        const std::string& name = symbol.name;
+        const std::string& d = symbol.descriptor;
+        if (d.empty() || inList(unit_.excludedNames, name)) continue;
 
         if (d[0] == '/') {
             if (d.size() > 1 && d[1] == '(') {
-                FieldAllocations(Copy(d, 3, static_cast<long>(d.size()) - 3), p, name, lines);
+                fieldAllocations(copyFrom(d, 3, static_cast<long>(d.size()) - 3), p, name, lines);
             } else if (d.size() > 1 && (d[1] == 'V' || d[1] == 'T')) {
                 // An array of structures: every element is allocated.
-                const std::string element = ElementKey(name);
+                const std::string element = elementKey(name);
                 if (!element.empty() && (element[0] == 'T' || element[0] == 'U')) {
-                    ControlVarNeeded = true;
-                    lines.push_back(p + "FOR " + LoopVarName + ":=1 TO " + Bracketed(d) + " DO");
-                    lines.push_back(Indent(IndentLevel + IndentStep + 1) + "NEW(" + name + "[" +
-                                    LoopVarName + "]);");
+                    unit_.controlVarNeeded = true;
+                    lines.push_back(p + "FOR " + unit_.loopVarName + ":=1 TO " + descriptor::bounds(d) + " DO");
+                    lines.push_back(indentation(scanner_.indentLevel() + kIndentStep + 1) + "NEW(" + name + "[" +
+                                    unit_.loopVarName + "]);");
                 }
             }
         } else if (d[0] == '(') {
             if (d.back() == 'D') continue; // dynamic: allocated by the statements
             lines.push_back(p + "NEW(" + name + ");");
-            FieldAllocations(Copy(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
+            fieldAllocations(copyFrom(d, 2, static_cast<long>(d.size()) - 2), p, name + "^", lines);
         } else if (d[0] == '*') {
-            std::string element = descriptor::FileElement(DescriptorOf(d.substr(1)));
+            std::string element = descriptor::fileElement(symbols_.descriptorOf(d.substr(1)));
             if (element.empty()) continue;
             if (element[0] == 'V' || element[0] == 'T') {
                 lines.push_back(p + "NEW(" + name + ");");
@@ -354,57 +315,57 @@ void Translator::EmitStartAllocations(AllocationTarget target) {
             } else {
                 if (element.back() == 'D') element.pop_back();
                 lines.push_back(p + "NEW(" + name + ");");
-                FieldAllocations(Copy(element, 2, static_cast<long>(element.size()) - 2), p,
+                fieldAllocations(copyFrom(element, 2, static_cast<long>(element.size()) - 2), p,
                                  name + "^", lines);
             }
         } else if (d[0] == 'V' || d[0] == 'T') {
-            const size_t close = Pos(")", d);
+            const size_t close = pos(")", d);
             if (close > 0 && close < d.size() && d[close] == 'D') continue; // dynamic array
             lines.push_back(p + "NEW(" + name + ");");
         }
     }
 
     // A function's result variable holds a static structure or array too.
-    if (!ResultName.empty()) {
-        const std::string result = ResultDescriptor(*this, ResultName);
-        const std::string& variable = ResultVariable;
-        if (StartsWith(result, "(") && result.back() != 'D') {
+    if (!unit_.resultName.empty()) {
+        const std::string result = resultDescriptor(unit_.resultName);
+        const std::string& variable = unit_.resultVariable;
+        if (startsWith(result, "(") && result.back() != 'D') {
             lines.push_back(p + "NEW(" + variable + ");");
-            FieldAllocations(Copy(result, 2, static_cast<long>(result.size()) - 2), p,
+            fieldAllocations(copyFrom(result, 2, static_cast<long>(result.size()) - 2), p,
                              variable + "^", lines);
-        } else if (StartsWith(result, "V")) {
-            const size_t close = Pos(")", result);
+        } else if (startsWith(result, "V")) {
+            const size_t close = pos(")", result);
             if (!(close > 0 && close < result.size() && result[close] == 'D'))
                 lines.push_back(p + "NEW(" + variable + ");");
         }
     }
 
-    OutFile& out = target == AllocationTarget::MainProgram ? PrincipalFile : PascalFile;
-    for (const std::string& line : lines) out.Line(line);
+    OutFile& out = target == AllocationTarget::MainProgram ? parts_[Part::Principal] : parts_[Part::Pascal];
+    for (const std::string& line : lines) out.line(line);
 }
 
-void Translator::AllocateStructure(const std::string& variable, const std::string& descriptor) {
-    const std::string p = Indent(IndentLevel + 1);
+void Translator::allocateStructure(const std::string& variable, const std::string& descriptor) {
+    const std::string p = indentation(scanner_.indentLevel() + 1);
     std::vector<std::string> lines{p + "NEW(" + variable + ");"};
-    FieldAllocations(Copy(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
+    fieldAllocations(copyFrom(descriptor, 2, static_cast<long>(descriptor.size()) - 2), p,
                      variable + "^", lines);
-    for (const std::string& line : lines) WriteRes(line);
+    for (const std::string& line : lines) scanner_.writeLine(line);
 }
 
-void Translator::AllocateFields() {
-    OutLine = RemoveChars(OutLine, " ");
-    const size_t open = Pos("(", OutLine);
+void Translator::allocateFields() {
+    scanner_.outLine() = removeChars(scanner_.outLine(), " ");
+    const size_t open = pos("(", scanner_.outLine());
     if (open == 0) return;
     const std::string variable =
-        Copy(OutLine, static_cast<long>(open) + 1, static_cast<long>(OutLine.size()) - 2 -
+        copyFrom(scanner_.outLine(), static_cast<long>(open) + 1, static_cast<long>(scanner_.outLine().size()) - 2 -
                                                        static_cast<long>(open));
-    std::string d = DescriptorOf(variable);
+    std::string d = symbols_.descriptorOf(variable);
     if (d.empty()) return;
     d.pop_back();
-    if (!d.empty() && d[0] == '(') d = Copy(d, 2, static_cast<long>(d.size()) - 2);
+    if (!d.empty() && d[0] == '(') d = copyFrom(d, 2, static_cast<long>(d.size()) - 2);
     std::vector<std::string> lines;
-    FieldAllocations(d, "      ", variable + "^", lines);
-    for (const std::string& line : lines) WriteRes(line);
+    fieldAllocations(d, "      ", variable + "^", lines);
+    for (const std::string& line : lines) scanner_.writeLine(line);
 }
 
-} // namespace lw
+} // namespace translator

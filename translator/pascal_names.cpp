@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lw {
+namespace translator {
 
 namespace {
 
@@ -50,24 +50,24 @@ const std::vector<std::string_view> kGeneratedStems = {
     "VALEUR",
 };
 
-char UpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char upperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A character of a type key (L, V10_20I, TISV5I, ISEI...) or of the "_Buf"
 // that follows some of them.
-bool IsKeyChar(char c) {
-    return IsDigit(c) || c == '_' || std::string_view("ABCDEFILMPQRSTUVWY").find(c) != std::string_view::npos;
+bool isKeyChar(char c) {
+    return isDigit(c) || c == '_' || std::string_view("ABCDEFILMPQRSTUVWY").find(c) != std::string_view::npos;
 }
 
 // stem [digits] "_" key
-bool IsGeneratedForm(const std::string& upper) {
+bool isGeneratedForm(const std::string& upper) {
     for (const std::string_view stem : kGeneratedStems) {
         if (!upper.starts_with(stem)) continue;
         size_t i = stem.size();
-        while (i < upper.size() && IsDigit(upper[i])) ++i;
+        while (i < upper.size() && isDigit(upper[i])) ++i;
         if (i + 1 >= upper.size() || upper[i] != '_') continue;
-        if (std::all_of(upper.begin() + static_cast<long>(i) + 1, upper.end(), IsKeyChar)) return true;
+        if (std::all_of(upper.begin() + static_cast<long>(i) + 1, upper.end(), isKeyChar)) return true;
     }
     return false;
 }
@@ -75,49 +75,49 @@ bool IsGeneratedForm(const std::string& upper) {
 // The temporaries of the creation statements: T_ or S_ and a variable's
 // name, or T, the value's number, an array field's key (V5I), "_" and the
 // variable's name.
-bool IsCreationTemporaryForm(const std::string& upper) {
+bool isCreationTemporaryForm(const std::string& upper) {
     if (upper.starts_with("T_") || upper.starts_with("S_")) return true;
     if (!upper.starts_with("T")) return false;
     size_t i = 1;
     const size_t number = i;
-    while (i < upper.size() && IsDigit(upper[i])) ++i;
+    while (i < upper.size() && isDigit(upper[i])) ++i;
     if (i == number || i >= upper.size() || upper[i] != 'V') return false;
     const size_t size = ++i;
-    while (i < upper.size() && IsDigit(upper[i])) ++i;
+    while (i < upper.size() && isDigit(upper[i])) ++i;
     if (i == size || i + 1 >= upper.size()) return false;
     return std::string_view("BCIS").find(upper[i]) != std::string_view::npos && upper[i + 1] == '_';
 }
 
 } // namespace
 
-const std::vector<std::string_view>& RenamedWords() { return kRenamedWords; }
+const std::vector<std::string_view>& renamedWords() { return kRenamedWords; }
 
-const std::vector<std::string_view>& GeneratedNameStems() { return kGeneratedStems; }
+const std::vector<std::string_view>& generatedNameStems() { return kGeneratedStems; }
 
-bool NeedsPascalRenaming(std::string_view identifier) {
+bool needsPascalRenaming(std::string_view identifier) {
     if (identifier.empty()) return false;
     // The Translator's own variables (_Izw, _Px1, _Xb...) start with "_".
     if (identifier[0] == '_') return true;
     std::string upper(identifier);
-    for (char& c : upper) c = UpperChar(c);
+    for (char& c : upper) c = upperChar(c);
     static const std::vector<std::string_view> sorted = [] {
         std::vector<std::string_view> words = kRenamedWords;
         std::sort(words.begin(), words.end());
         return words;
     }();
-    return std::binary_search(sorted.begin(), sorted.end(), upper) || IsGeneratedForm(upper) ||
-           IsCreationTemporaryForm(upper);
+    return std::binary_search(sorted.begin(), sorted.end(), upper) || isGeneratedForm(upper) ||
+           isCreationTemporaryForm(upper);
 }
 
-std::string PascalIdentifier(std::string identifier) {
-    if (NeedsPascalRenaming(identifier)) identifier += kRenamedSuffix;
+std::string pascalIdentifier(std::string identifier) {
+    if (needsPascalRenaming(identifier)) identifier += kRenamedSuffix;
     return identifier;
 }
 
-std::string WSpelling(const std::string& pascalName) {
+std::string wSpelling(const std::string& pascalName) {
     if (pascalName.ends_with(kRenamedSuffix))
         return pascalName.substr(0, pascalName.size() - kRenamedSuffix.size());
     return pascalName;
 }
 
-} // namespace lw
+} // namespace translator

@@ -14,28 +14,28 @@
 #include <string_view>
 #include <vector>
 
-namespace lw {
+namespace translator {
 
 inline constexpr std::string_view kRenamedSuffix = "_renomme_en_pascal";
 
 // True when the identifier (in any letter case) must be renamed.
-bool NeedsPascalRenaming(std::string_view identifier);
+bool needsPascalRenaming(std::string_view identifier);
 
 // The Pascal spelling of a W identifier: the identifier itself, or the
 // identifier followed by kRenamedSuffix.
-std::string PascalIdentifier(std::string identifier);
+std::string pascalIdentifier(std::string identifier);
 
 // The W spelling of a name written in the Pascal program (for messages).
-std::string WSpelling(const std::string& pascalName);
+std::string wSpelling(const std::string& pascalName);
 
 // The words renamed whatever their context, in upper case: the reserved
 // words of fpc -Mobjfpc, the directives that end a variable declaration,
 // the predefined names the generated program relies on, and the global
 // names of the implementation library.
-const std::vector<std::string_view>& RenamedWords();
+const std::vector<std::string_view>& renamedWords();
 
 // The stems of the names the Translator generates from a type key
 // (Pointeur_LI, ALLOUER_LI, STRUCT2_TIS...), in upper case.
-const std::vector<std::string_view>& GeneratedNameStems();
+const std::vector<std::string_view>& generatedNameStems();
 
-} // namespace lw
+} // namespace translator

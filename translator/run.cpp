@@ -10,22 +10,12 @@
 #include "status_file.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace fs = std::filesystem;
 
-namespace {
-// The files a run writes in the exchange folder and erases once the program
-// is assembled.
-constexpr const char* kPartFiles[] = {
-    orvane::exchange::kDeclarationsPart, orvane::exchange::kMainBodyPart,  orvane::exchange::kPrototypesPart,
-    orvane::exchange::kStandardPart,     orvane::exchange::kOperationsPart, orvane::exchange::kMachinesPart,
-    orvane::exchange::kVariablesPart,    orvane::exchange::kCommentsPart};
-const std::string kPartialProgram =
-    std::string(orvane::exchange::kPascalProgram) + orvane::exchange::kPartialSuffix;
-} // namespace
 
-RunSettings RunSettings::FromArgument(const std::string& argument) {
+RunSettings RunSettings::fromArgument(const std::string& argument) {
     std::string text = argument;
     for (char& c : text)
         if (c == '\\') c = '/';
@@ -54,27 +44,24 @@ RunSettings RunSettings::FromArgument(const std::string& argument) {
 }
 
 Translator::Translator(RunSettings settings)
-    : Settings(std::move(settings)), ExchangeFolder(Settings.exchangeFolder),
-      RootFolder(Settings.rootFolder) {}
+    : settings_(std::move(settings)), parts_(settings_.exchangeFolder), scanner_(parts_[Part::Res]) {}
 
-fs::path Translator::Exchange(const std::string& fileName) const { return ExchangeFolder / fileName; }
-
-RunOutcome Translator::Run() {
+RunOutcome Translator::run() {
     RunOutcome outcome;
     auto writeStatus = [&](orvane::Outcome code, long number, const std::string& message) {
-        if (!orvane::writeStatusFile(Exchange(orvane::exchange::kStatusFile), {code, number, message})) {
+        const fs::path statusFile = parts_.path(orvane::exchange::kStatusFile);
+        if (!orvane::writeStatusFile(statusFile, {code, number, message})) {
             // No report at all rather than an earlier run's.
-            EraseFile(Exchange(orvane::exchange::kStatusFile));
+            eraseFile(statusFile);
             outcome.kind = RunOutcome::Kind::IoError;
-            outcome.dialogText =
-                "Impossible d'écrire le fichier : " + Exchange(orvane::exchange::kStatusFile).string();
+            outcome.dialogText = "Impossible d'écrire le fichier : " + statusFile.string();
         }
     };
     // A run that cannot read or write its files must not leave an earlier
     // success report behind, nor its half-written files: they go first, so
     // that a full disk has room for the report.
     auto ioFailure = [&](const std::string& text) {
-        DiscardPartFiles();
+        parts_.discardAll();
         outcome.kind = RunOutcome::Kind::IoError;
         outcome.message = text;
         writeStatus(orvane::Outcome::ToolFailure, 0, text);
@@ -89,26 +76,26 @@ RunOutcome Translator::Run() {
         // The memo copy: the main window's memo is empty at this point.
         try {
             OutFile memo;
-            memo.Open(Exchange(orvane::exchange::kTranslatorMemo));
-            memo.Close();
+            memo.open(parts_.path(orvane::exchange::kTranslatorMemo));
+            memo.close();
         } catch (const IoFailure&) {
         }
         writeStatus(orvane::Outcome::AlgorithmError, line, message);
     };
     try {
-        StartRun();
-        TranslateProgram();
-        ResFile.Close();
+        startRun();
+        translateProgram();
+        parts_[Part::Res].close();
         outcome.message = orvane::kNoErrorMessage;
         writeStatus(orvane::Outcome::Success, 0, outcome.message);
     } catch (const LexicalFailure& e) {
         outcome.kind = RunOutcome::Kind::LexicalError;
-        outcome.message = LexicalMessage(e.number);
-        outcome.line = LineNumber - 1;
+        outcome.message = lexicalMessage(e.number);
+        outcome.line = scanner_.lineNumber() - 1;
         outcome.dialogText = "Erreur syntaxique";
         writeStatus(orvane::Outcome::AlgorithmError, outcome.line, outcome.message);
     } catch (const SyntaxFailure& e) {
-        syntaxOutcome(SyntaxMessage(e.number), e.line);
+        syntaxOutcome(syntaxMessage(e.number), e.line);
     } catch (const SemanticFailure& e) {
         syntaxOutcome(e.message, e.line);
     } catch (const TableOverflow& e) {
@@ -123,234 +110,197 @@ RunOutcome Translator::Run() {
     return outcome;
 }
 
-void Translator::DiscardPartFiles() {
-    for (OutFile* file : {&ResFile, &PascalFile, &PrincipalFile, &PrototypesFile, &StandardFile,
-                          &OperFile, &MachinesFile, &VarFile, &CommentFile, &ProgPascalFile})
-        file->Discard();
-    for (const char* name : kPartFiles) EraseFile(Exchange(name));
-    EraseFile(Exchange(orvane::exchange::kStatementsPart));
-    EraseFile(Exchange(kPartialProgram));
+void Translator::startRun() {
+    if (!fs::is_regular_file(settings_.sourcePath))
+        throw IoFailure{"Algorithme introuvable : " + settings_.sourcePath.string()};
+    std::vector<std::string> source = readLines(settings_.sourcePath);
+    parts_[Part::Res].open(parts_.path(PartFiles::fileName(Part::Res)));
+    scanner_.start(std::move(source));
 }
 
-void Translator::StartRun() {
-    SourceLine.clear();
-    SourceLineLength = 0;
-    Column = 0;
-    CurChar = ' ';
-    LineNumber = 1;
-    SourceIndex = 0;
-    if (!fs::is_regular_file(Settings.sourcePath))
-        throw IoFailure{"Algorithme introuvable : " + Settings.sourcePath.string()};
-    SourceLines = ReadLines(Settings.sourcePath);
-    ResFile.Open(Exchange(orvane::exchange::kStatementsPart));
-    TokenText.clear();
-    IndentLevel = 2;
-    OutLine = "  ";
-    IndentStep = 2;
-    SavedIndent = IndentLevel;
-    Scan();
+void Translator::openPartFiles() {
+    library_.load(settings_.rootFolder);
+    parts_.openParts();
+    program_ = ProgramState{};
+    functions_.clear();
 }
 
-void Translator::ResetModuleState() {
-    UsedRoutines.clear();
-    InitRequests.clear();
-    ResultName.clear();
-    ResultVariable.clear();
-    ControlVarNeeded = false;
-    BoolBufferDeclared = false;
+void Translator::beginUnit() {
+    if (program_.isMainProgram) {
+        symbols_.clear();
+    } else {
+        scanner_.setIndentLevel(2);
+        symbols_.dropLocals();
+    }
+    unit_.usedRoutines.clear();
+    unit_.initRequests.clear();
+    unit_.resultName.clear();
+    unit_.resultVariable.clear();
+    unit_.controlVarNeeded = false;
+    unit_.boolBufferDeclared = false;
+    if (!program_.isMainProgram) scanner_.outLine().clear();
+}
+
+void Translator::endUnit() {
+    const bool mainProgram = program_.isMainProgram;
+    parts_[Part::Res].close();
+    // The temporaries of the next unit are numbered from 1 again; the loop
+    // variables of the unit's allocations count on from here.
+    unit_.tempCounter = 0;
+    unit_.loopVarCount = 0;
+    assembleDeclarations();
+    startNextResFile();
+    if (mainProgram) symbols_.keepAsGlobals();
 }
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
 // up to the main program's FIN.
-void Translator::TranslateMainProgram() {
-    if (TokenCode == Tok::Soit) TranslateDeclarations();
-    if (IndentLevel > IndentStep) IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::Debut, Err::DeclarationError);
-    IndentLevel += IndentStep;
-    FlushLine();
-    StatementList();
-    IndentLevel -= IndentStep;
-    FlushLine();
-    Accept(Tok::Fin, Err::FinExpected);
-    WriteRes(OutLine);
-    ResFile.Close();
+void Translator::translateMainProgram() {
+    if (scanner_.token() == Tok::Soit) translateDeclarations();
+    if (scanner_.indentLevel() > kIndentStep) scanner_.indentLess();
+    scanner_.flushLine();
+    accept(Tok::Debut, Err::DeclarationError);
+    scanner_.indentMore();
+    scanner_.flushLine();
+    statementList();
+    scanner_.indentLess();
+    scanner_.flushLine();
+    accept(Tok::Fin, Err::FinExpected);
+    scanner_.writeLine(scanner_.outLine());
+    parts_[Part::Res].close();
 }
 
-void Translator::StartNextResFile() {
-    ResFile.Open(Exchange(orvane::exchange::kStatementsPart));
-    CommentFile.Close();
-    if (fs::exists(Exchange(orvane::exchange::kCommentsPart)))
-        for (const std::string& line : ReadLines(Exchange(orvane::exchange::kCommentsPart)))
-            if (!line.empty()) WriteRes(line);
-    OutLine.clear();
+void Translator::startNextResFile() {
+    parts_[Part::Res].open(parts_.path(PartFiles::fileName(Part::Res)));
+    parts_[Part::Comment].close();
+    const fs::path comments = parts_.path(PartFiles::fileName(Part::Comment));
+    if (fs::exists(comments))
+        for (const std::string& line : readLines(comments))
+            if (!line.empty()) scanner_.writeLine(line);
+    scanner_.outLine().clear();
 }
 
 // program -> [ declarations ] DEBUT statements FIN [ ";" ] { module } end
-void Translator::TranslateProgram() {
-    OpenPartFiles();
-    SymbolCount = 0;
-    FirstLocal = 1;
-    ResetModuleState();
-    TranslateMainProgram();
-    TempCounter = 0;
-    LoopVarCount = 0;
-    AssembleDeclarations();
-    StartNextResFile();
-    FirstLocal = SymbolCount + 1;
-    if (TokenCode == Tok::Semicolon) {
+void Translator::translateProgram() {
+    openPartFiles();
+    beginUnit();
+    translateMainProgram();
+    endUnit();
+    if (scanner_.token() == Tok::Semicolon) {
         // The ";" after the main program's FIN has no place in the Pascal
         // program: it is never echoed, even when a comment follows it.
-        TokenText.clear();
-        Accept(Tok::Semicolon, Err::None);
+        scanner_.dropText();
+        accept(Tok::Semicolon, Err::None);
     }
-    while (TokenCode == Tok::Action || TokenCode == Tok::Fonction) {
-        IndentLevel = 2;
-        SymbolCount = FirstLocal - 1;
-        ResetModuleState();
-        OutLine.clear();
-        TranslateModule();
-        ResFile.Close();
-        TempCounter = 0;
-        LoopVarCount = 0;
-        AssembleDeclarations();
-        StartNextResFile();
+    while (scanner_.token() == Tok::Action || scanner_.token() == Tok::Fonction) {
+        beginUnit();
+        translateModule();
+        endUnit();
     }
-    if (TokenCode != Tok::End) SyntaxError(Err::ModuleExpected);
-    AppendPrincipal();
-    ClosePartFiles();
+    if (scanner_.token() != Tok::End) syntaxError(Err::ModuleExpected);
+    appendPrincipal();
+    closePartFiles();
 }
 
-void Translator::OpenPartFiles() {
-    LibraryPath = orvane::resolveUnderRoot(RootFolder, "lw_pascal/implementations_pascal.txt");
-    if (!fs::is_regular_file(LibraryPath))
-        throw IoFailure{"Bibliothèque d'implémentation introuvable : " + LibraryPath.string()};
-    LibraryLines = ReadLines(LibraryPath);
-    LibraryPos = 0;
-    ParameterTypes.clear();
-    NilArguments.clear();
-    PascalFile.Open(Exchange(orvane::exchange::kDeclarationsPart));
-    PrincipalFile.Open(Exchange(orvane::exchange::kMainBodyPart));
-    PrototypesFile.Open(Exchange(orvane::exchange::kPrototypesPart));
-    StandardFile.Open(Exchange(orvane::exchange::kStandardPart));
-    OperFile.Open(Exchange(orvane::exchange::kOperationsPart));
-    MachinesFile.Open(Exchange(orvane::exchange::kMachinesPart));
-    EmittedTypes.clear();
-    EmittedRoutines.clear();
-    EmittedInits.clear();
-    CommentedTypes.clear();
-    IsMainProgram = true;
-    FunctionCount = 0;
-    OpenFilesEmitted = false;
-    NeedTypestring = false;
-    NeedSysutils = false;
-    HeaderComment = false;
+void Translator::appendPrincipal() {
+    parts_[Part::Principal].close();
+    for (const std::string& line : readLines(parts_.path(PartFiles::fileName(Part::Principal))))
+        parts_[Part::Pascal].line(line);
 }
 
-void Translator::AppendPrincipal() {
-    PrincipalFile.Close();
-    for (const std::string& line : ReadLines(Exchange(orvane::exchange::kMainBodyPart))) PascalFile.Line(line);
-}
-
-void Translator::ClosePartFiles() {
-    PascalFile.Close();
-    PrincipalFile.Close();
-    PrototypesFile.Close();
-    StandardFile.Close();
-    OperFile.Close();
-    MachinesFile.Close();
-    AssembleProgram();
-    for (const char* name : kPartFiles) EraseFile(Exchange(name));
+void Translator::closePartFiles() {
+    parts_.closeParts();
+    assembleProgram();
+    parts_.eraseParts();
 }
 
 namespace {
 
 // One line of the banner's frame: the text padded to 43 characters.
-std::string BannerLine(const std::string& text) {
+std::string bannerLine(const std::string& text) {
     std::string padded = text;
     padded.resize(43, ' ');
-    return "  /**" + Blanks(13) + padded + "**/";
+    return "  /**" + blanks(13) + padded + "**/";
 }
 
 } // namespace
 
-void Translator::AssembleProgram() {
-    const TextLines pascalFile(Exchange(orvane::exchange::kDeclarationsPart)),
-        machinesFile(Exchange(orvane::exchange::kMachinesPart)),
-        standardFile(Exchange(orvane::exchange::kStandardPart)),
-        operFile(Exchange(orvane::exchange::kOperationsPart)),
-        prototypesFile(Exchange(orvane::exchange::kPrototypesPart));
-    const std::vector<std::string_view>& pascal = pascalFile.Lines();
-    const std::vector<std::string_view>& machines = machinesFile.Lines();
-    const std::vector<std::string_view>& standard = standardFile.Lines();
-    const std::vector<std::string_view>& oper = operFile.Lines();
-    const std::vector<std::string_view>& prototypes = prototypesFile.Lines();
+void Translator::assembleProgram() {
+    const auto partPath = [this](Part part) { return parts_.path(PartFiles::fileName(part)); };
+    const TextLines pascalFile(partPath(Part::Pascal)), machinesFile(partPath(Part::Machines)),
+        standardFile(partPath(Part::Standard)), operFile(partPath(Part::Oper)),
+        prototypesFile(partPath(Part::Prototypes));
+    const std::vector<std::string_view>& pascal = pascalFile.lines();
+    const std::vector<std::string_view>& machines = machinesFile.lines();
+    const std::vector<std::string_view>& standard = standardFile.lines();
+    const std::vector<std::string_view>& oper = operFile.lines();
+    const std::vector<std::string_view>& prototypes = prototypesFile.lines();
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
-    const fs::path finalPath = Exchange(orvane::exchange::kPascalProgram);
-    const fs::path partialPath = Exchange(kPartialProgram);
-    ProgPascalFile.Open(partialPath);
-    OutFile& out = ProgPascalFile;
-    out.Line("  {**--------------------------------------------------------**/");
-    out.Line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
-    out.Line(BannerLine("Equipe Orvane II+ pour Linux"));
-    out.Line(BannerLine("Enseignement de l'algorithmique en W"));
-    out.Line(BannerLine("(c) 2026 - Tous droits reserves"));
-    out.Line("  /**--------------------------------------------------------**}");
-    out.Line("");
+    const fs::path finalPath = parts_.path(orvane::exchange::kPascalProgram);
+    const fs::path partialPath = partPath(Part::Program);
+    parts_[Part::Program].open(partialPath);
+    OutFile& out = parts_[Part::Program];
+    out.line("  {**--------------------------------------------------------**/");
+    out.line("  /**       C o n v e r s i o n  W vers PASCAL (Standard)    **/");
+    out.line(bannerLine("Equipe Orvane II+ pour Linux"));
+    out.line(bannerLine("Enseignement de l'algorithmique en W"));
+    out.line(bannerLine("(c) 2026 - Tous droits reserves"));
+    out.line("  /**--------------------------------------------------------**}");
+    out.line("");
 
     size_t next = 0;
-    if (HeaderComment) {
+    if (program_.headerComment) {
         while (next < pascal.size()) {
             const std::string_view line = pascal[next++];
-            if (Contains(line, "$$$")) break;
-            out.Line(line);
+            if (contains(line, "$$$")) break;
+            out.line(line);
         }
     }
-    out.Line("  PROGRAM Mon_programme;");
-    if (NeedSysutils) out.Line("  Uses Sysutils;");
-    if (NeedTypestring) out.Line("  TYPE Typestring = STRING[255];");
-    for (const std::string_view line : machines) out.Line(line);
+    out.line("  PROGRAM Mon_programme;");
+    if (program_.needSysutils) out.line("  Uses Sysutils;");
+    if (program_.needTypestring) out.line("  TYPE Typestring = STRING[255];");
+    for (const std::string_view line : machines) out.line(line);
 
     auto section = [&out](const std::vector<std::string_view>& lines, const std::string& title) {
         if (lines.empty()) return;
-        out.Line("");
-        out.Line(title);
-        out.Line("");
-        for (const std::string_view line : lines) out.Line(line);
+        out.line("");
+        out.line(title);
+        out.line("");
+        for (const std::string_view line : lines) out.line(line);
     };
     for (; next < pascal.size(); ++next) {
         const std::string_view line = pascal[next];
         if (line == "$$$") continue;
-        if (Contains(line, "$Fin Var")) {
+        if (contains(line, "$Fin Var")) {
             section(standard, "  { Fonctions standards }");
             section(oper, "  { Macro opérations }");
             if (!prototypes.empty()) {
-                out.Line("");
-                out.Line("  { Prototypes des procédures et/ou fonctions }");
-                out.Line("");
+                out.line("");
+                out.line("  { Prototypes des procédures et/ou fonctions }");
+                out.line("");
                 for (const std::string_view prototype : prototypes)
-                    out.Line("  " + std::string(prototype));
+                    out.line("  " + std::string(prototype));
             }
-            if (prototypes.size() != 1) out.Line("");
+            if (prototypes.size() != 1) out.line("");
             continue;
         }
-        if (Contains(line, "END.")) out.Line("     ;READLN;");
-        if (Contains(line, "$Nil:")) {
+        if (contains(line, "END.")) out.line("     ;READLN;");
+        if (contains(line, "$Nil:")) {
             // A NIL argument's temporary takes its parameter's type.
             std::string filled(line);
-            for (size_t index = 0; index < NilArguments.size(); ++index)
-                ReplaceAll(filled, NilArgumentPlaceholder(index), NilArgumentType(index));
-            out.Line(filled);
+            for (size_t index = 0; index < program_.nilArguments.size(); ++index)
+                replaceAll(filled, nilArgumentPlaceholder(index), nilArgumentType(index));
+            out.line(filled);
             continue;
         }
-        out.Line(line);
+        out.line(line);
     }
-    out.Close();
+    out.close();
     std::error_code ec;
     fs::rename(partialPath, finalPath, ec);
     if (ec) throw IoFailure{"Impossible d'écrire le fichier : " + finalPath.string()};
 }
 
-} // namespace lw
+} // namespace translator

@@ -1,81 +1,54 @@
-// The symbol table: every declared name with its type descriptor, the
-// temporary list of the names of one declaration, and the storing of a
-// declaration once its descriptor is complete.
+// The names of one declaration, and the storing of the declaration in the
+// symbol table once its descriptor is complete.
 #include "translator.h"
-
-#include <algorithm>
 
 #include "errors.h"
 #include "text.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // True when the descriptor's last character is one of chars.
-bool LastIsOneOf(const std::string& descriptor, const std::string& chars) {
+bool lastIsOneOf(const std::string& descriptor, const std::string& chars) {
     return !descriptor.empty() && chars.find(descriptor.back()) != std::string::npos;
 }
 
 } // namespace
 
 // identlist -> identifier { "," identifier }
-void Translator::ReadIdentList() {
-    Accept(Tok::Identifier, Err::IdentListError);
-    TempIdentCount = 1;
-    TempIdents[1] = PrevTokenText;
-    while (TokenCode == Tok::Comma) {
-        Accept(Tok::Comma, Err::None);
-        Accept(Tok::Identifier, Err::IdentListError);
-        if (TempIdentCount + 1 > kMaxTempIdents)
+void Translator::readIdentList() {
+    accept(Tok::Identifier, Err::IdentListError);
+    unit_.tempIdentCount = 1;
+    unit_.tempIdents[1] = scanner_.previousText();
+    while (scanner_.token() == Tok::Comma) {
+        accept(Tok::Comma, Err::None);
+        accept(Tok::Identifier, Err::IdentListError);
+        if (unit_.tempIdentCount + 1 > kMaxTempIdents)
             throw TableOverflow{"Table temporaire des Identificateurs saturée"};
-        ++TempIdentCount;
-        TempIdents[TempIdentCount] = PrevTokenText;
+        ++unit_.tempIdentCount;
+        unit_.tempIdents[unit_.tempIdentCount] = scanner_.previousText();
     }
 }
 
-void Translator::AddSymbol(const std::string& name, const std::string& descriptor) {
-    if (SymbolCount + 1 > kMaxSymbols) throw TableOverflow{"Table des symboles saturée"};
-    ++SymbolCount;
-    SymbolTable[SymbolCount] = Symbol{name, descriptor};
-}
-
-int Translator::LookupSymbol(const std::string& name) const {
-    for (int i = std::min(SymbolCount, kMaxSymbols); i >= 1; --i)
-        if (SymbolTable[i].name == name) return i;
-    return 0;
-}
-
-int Translator::LookupLocal(const std::string& name) const {
-    const int first = std::max(FirstLocal, 1);
-    for (int i = std::min(SymbolCount, kMaxSymbols); i >= first; --i)
-        if (SymbolTable[i].name == name) return i;
-    return 0;
-}
-
-std::string Translator::DescriptorOf(const std::string& name) const {
-    const int index = LookupSymbol(name);
-    return index == 0 ? std::string() : SymbolTable[index].descriptor;
-}
-
-void Translator::StoreDeclaration() {
+void Translator::storeDeclaration() {
     // Completion: a chain that ends with a container gets integer elements.
-    const bool scalarEnd = LastIsOneOf(TypeDescriptor, "SCBI");
-    const bool module = StartsWith(TypeDescriptor, "X") || StartsWith(TypeDescriptor, "*");
-    if (!scalarEnd && !module && TypeDescriptor != "I" && !TypeDescriptor.empty()) {
-        if (LastIsOneOf(TypeDescriptor, ")D")) {
-            if (LastHeadArm || LastHeadArray) TypeDescriptor += "+I";
+    const bool scalarEnd = lastIsOneOf(unit_.typeDescriptor, "SCBI");
+    const bool module = startsWith(unit_.typeDescriptor, "X") || startsWith(unit_.typeDescriptor, "*");
+    if (!scalarEnd && !module && unit_.typeDescriptor != "I" && !unit_.typeDescriptor.empty()) {
+        if (lastIsOneOf(unit_.typeDescriptor, ")D")) {
+            if (unit_.lastHeadArm || unit_.lastHeadArray) unit_.typeDescriptor += "+I";
         } else {
-            TypeDescriptor += "+I";
+            unit_.typeDescriptor += "+I";
         }
     }
 
     // One symbol per name; only the action form X gains its "+".
-    std::string stored = TypeDescriptor;
-    if (!LastIsOneOf(TypeDescriptor, ")BCDIS") && !StartsWith(TypeDescriptor, "*"))
+    std::string stored = unit_.typeDescriptor;
+    if (!lastIsOneOf(unit_.typeDescriptor, ")BCDIS") && !startsWith(unit_.typeDescriptor, "*"))
         stored += "+";
-    for (int i = 1; i <= TempIdentCount && i <= kMaxTempIdents; ++i)
-        AddSymbol(TempIdents[i], stored);
+    for (int i = 1; i <= unit_.tempIdentCount && i <= kMaxTempIdents; ++i)
+        symbols_.add(unit_.tempIdents[i], stored);
 }
 
-} // namespace lw
+} // namespace translator

@@ -5,13 +5,13 @@
 #include <charconv>
 #include <cstring>
 
-namespace lw {
+namespace translator {
 
 namespace {
 
 // The index of the first occurrence of sub in s at or after from, or npos:
 // the candidates are found by their first character with memchr.
-size_t Find(std::string_view s, std::string_view sub, size_t from) {
+size_t findFrom(std::string_view s, std::string_view sub, size_t from) {
     if (sub.empty()) return from <= s.size() ? from : std::string_view::npos;
     while (from < s.size() && sub.size() <= s.size() - from) {
         const char* start = s.data() + from;
@@ -28,44 +28,44 @@ size_t Find(std::string_view s, std::string_view sub, size_t from) {
 
 } // namespace
 
-size_t Pos(std::string_view sub, std::string_view s) { return PosFrom(sub, s, 1); }
+size_t pos(std::string_view sub, std::string_view s) { return posFrom(sub, s, 1); }
 
-size_t PosFrom(std::string_view sub, std::string_view s, size_t from) {
+size_t posFrom(std::string_view sub, std::string_view s, size_t from) {
     if (sub.empty() || from < 1 || from > s.size()) return 0;
-    const size_t at = Find(s, sub, from - 1);
+    const size_t at = findFrom(s, sub, from - 1);
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-size_t LastPos(std::string_view sub, std::string_view s) {
+size_t lastPos(std::string_view sub, std::string_view s) {
     if (sub.empty()) return 0;
     const size_t at = s.rfind(sub);
     return at == std::string_view::npos ? 0 : at + 1;
 }
 
-std::string Copy(const std::string& s, long index, long count) {
+std::string copyFrom(const std::string& s, long index, long count) {
     if (index < 1) index = 1;
     if (count <= 0 || index > static_cast<long>(s.size())) return {};
     return s.substr(static_cast<size_t>(index - 1), static_cast<size_t>(count));
 }
 
-void Delete(std::string& s, long index, long count) {
+void deleteFrom(std::string& s, long index, long count) {
     if (index < 1 || count <= 0 || index > static_cast<long>(s.size())) return;
     s.erase(static_cast<size_t>(index - 1), static_cast<size_t>(count));
 }
 
-void Insert(const std::string& src, std::string& s, long index) {
+void insertAt(const std::string& src, std::string& s, long index) {
     if (index < 1) index = 1;
     if (index > static_cast<long>(s.size()) + 1) index = static_cast<long>(s.size()) + 1;
     s.insert(static_cast<size_t>(index - 1), src);
 }
 
-void ReplaceFirst(std::string& s, std::string_view old, std::string_view neu) {
+void replaceFirst(std::string& s, std::string_view old, std::string_view neu) {
     if (old.empty()) return;
     const size_t at = s.find(old);
     if (at != std::string::npos) s.replace(at, old.size(), neu);
 }
 
-void ReplaceAll(std::string& s, std::string_view old, std::string_view neu) {
+void replaceAll(std::string& s, std::string_view old, std::string_view neu) {
     if (old.empty()) return;
     if (neu.find(old) != std::string_view::npos) {
         // Repeating would never end: replace each occurrence once instead.
@@ -82,35 +82,35 @@ void ReplaceAll(std::string& s, std::string_view old, std::string_view neu) {
     while ((at = s.find(old)) != std::string::npos) s.replace(at, old.size(), neu);
 }
 
-bool Contains(std::string_view s, std::string_view sub) { return Find(s, sub, 0) != std::string_view::npos; }
+bool contains(std::string_view s, std::string_view sub) { return findFrom(s, sub, 0) != std::string_view::npos; }
 
-bool StartsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
+bool startsWith(std::string_view s, std::string_view prefix) { return s.starts_with(prefix); }
 
-bool EndsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
+bool endsWith(std::string_view s, std::string_view suffix) { return s.ends_with(suffix); }
 
-std::string Blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
+std::string blanks(long n) { return n > 0 ? std::string(static_cast<size_t>(n), ' ') : std::string(); }
 
-std::string RemoveChars(std::string s, std::string_view chars) {
+std::string removeChars(std::string s, std::string_view chars) {
     s.erase(std::remove_if(s.begin(), s.end(),
                            [&](char c) { return chars.find(c) != std::string_view::npos; }),
             s.end());
     return s;
 }
 
-std::string Upper(std::string s) {
+std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
-std::string Trim(const std::string& s) {
+std::string trim(const std::string& s) {
     const size_t first = s.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
-long ToNumber(const std::string& s, long fallback) {
-    const std::string t = Trim(s);
+long toNumber(const std::string& s, long fallback) {
+    const std::string t = trim(s);
     long value = 0;
     const char* begin = t.data();
     if (!t.empty() && t[0] == '+') ++begin;
@@ -120,14 +120,14 @@ long ToNumber(const std::string& s, long fallback) {
     return value;
 }
 
-bool InList(std::string_view list, std::string_view item) {
+bool inList(std::string_view list, std::string_view item) {
     // An occurrence of "[" item "]".
-    for (size_t at = Find(list, item, 1); at != std::string_view::npos; at = Find(list, item, at + 1))
+    for (size_t at = findFrom(list, item, 1); at != std::string_view::npos; at = findFrom(list, item, at + 1))
         if (list[at - 1] == '[' && at + item.size() < list.size() && list[at + item.size()] == ']')
             return true;
     return false;
 }
 
-void AddToList(std::string& list, const std::string& item) { list += "[" + item + "]"; }
+void addToList(std::string& list, const std::string& item) { list += "[" + item + "]"; }
 
-} // namespace lw
+} // namespace translator

@@ -9,40 +9,40 @@
 
 #include "errors.h"
 
-namespace lw {
+namespace translator {
 
 namespace {
-[[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path) {
+[[noreturn]] void fail(const std::string& what, const std::filesystem::path& path) {
     throw IoFailure{what + " : " + path.string()};
 }
 } // namespace
 
-void OutFile::Open(const std::filesystem::path& path) {
-    Close();
+void OutFile::open(const std::filesystem::path& path) {
+    close();
     path_ = path;
     // Whatever stands under the name goes, unless it is a folder or a file
     // that may not be written; the new file is made exclusively, so that a
     // name planted in between is not followed either.
     struct stat info;
     if (lstat(path.c_str(), &info) == 0) {
-        if (S_ISDIR(info.st_mode)) Fail("Impossible d'écrire le fichier", path);
+        if (S_ISDIR(info.st_mode)) fail("Impossible d'écrire le fichier", path);
         if (S_ISREG(info.st_mode) && access(path.c_str(), W_OK) != 0)
-            Fail("Impossible d'écrire le fichier", path);
-        if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("Impossible d'écrire le fichier", path);
+            fail("Impossible d'écrire le fichier", path);
+        if (unlink(path.c_str()) != 0 && errno != ENOENT) fail("Impossible d'écrire le fichier", path);
     }
     fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd_ < 0) Fail("Impossible d'écrire le fichier", path);
+    if (fd_ < 0) fail("Impossible d'écrire le fichier", path);
 }
 
 OutFile::~OutFile() {
     // A file left open by a run that stopped early keeps what was written.
     if (fd_ >= 0) {
-        WriteAll(pending_);
+        writeAll(pending_);
         ::close(fd_);
     }
 }
 
-bool OutFile::WriteAll(std::string_view bytes) {
+bool OutFile::writeAll(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -52,35 +52,35 @@ bool OutFile::WriteAll(std::string_view bytes) {
     return true;
 }
 
-void OutFile::Flush() {
-    const bool ok = WriteAll(pending_);
+void OutFile::flush() {
+    const bool ok = writeAll(pending_);
     pending_.clear();
-    if (!ok) Fail("Erreur d'écriture dans le fichier", path_);
+    if (!ok) fail("Erreur d'écriture dans le fichier", path_);
 }
 
-void OutFile::Line(std::string_view text) {
-    if (fd_ < 0) Fail("Fichier non ouvert", path_);
+void OutFile::line(std::string_view text) {
+    if (fd_ < 0) fail("Fichier non ouvert", path_);
     pending_ += text;
     pending_ += '\n';
-    if (pending_.size() >= kPendingLimit) Flush();
+    if (pending_.size() >= kPendingLimit) flush();
 }
 
-void OutFile::Text(std::string_view text) {
-    if (fd_ < 0) Fail("Fichier non ouvert", path_);
+void OutFile::text(std::string_view text) {
+    if (fd_ < 0) fail("Fichier non ouvert", path_);
     pending_ += text;
-    if (pending_.size() >= kPendingLimit) Flush();
+    if (pending_.size() >= kPendingLimit) flush();
 }
 
-void OutFile::Close() {
+void OutFile::close() {
     if (fd_ < 0) return;
-    const bool written = WriteAll(pending_);
+    const bool written = writeAll(pending_);
     pending_.clear();
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
-    if (!written || !closed) Fail("Erreur d'écriture dans le fichier", path_);
+    if (!written || !closed) fail("Erreur d'écriture dans le fichier", path_);
 }
 
-void OutFile::Discard() {
+void OutFile::discard() {
     pending_.clear();
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
@@ -88,11 +88,11 @@ void OutFile::Discard() {
 
 TextLines::TextLines(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail("Impossible de lire le fichier", path);
+    if (!in) fail("Impossible de lire le fichier", path);
     char chunk[1 << 16];
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
         text_.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) Fail("Erreur de lecture du fichier", path);
+    if (in.bad()) fail("Erreur de lecture du fichier", path);
     // Lines end with "\n"; the last one may lack it.
     const std::string_view text = text_;
     for (size_t start = 0; start < text.size();) {
@@ -105,14 +105,14 @@ TextLines::TextLines(const std::filesystem::path& path) {
     }
 }
 
-std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+std::vector<std::string> readLines(const std::filesystem::path& path) {
     const TextLines file(path);
-    return {file.Lines().begin(), file.Lines().end()};
+    return {file.lines().begin(), file.lines().end()};
 }
 
-void EraseFile(const std::filesystem::path& path) {
+void eraseFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
 }
 
-} // namespace lw
+} // namespace translator

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lw {
+namespace translator {
 
 // Lines are gathered in memory and written in large blocks; Close writes the
 // rest. Each Open makes a new file: whatever stood under the name (a file of
@@ -19,20 +19,20 @@ public:
     OutFile(const OutFile&) = delete;
     OutFile& operator=(const OutFile&) = delete;
     ~OutFile();
-    void Open(const std::filesystem::path& path);
-    void Line(std::string_view text); // text and a line end
-    void Text(std::string_view text); // text alone
-    void Close();
+    void open(const std::filesystem::path& path);
+    void line(std::string_view text); // text and a line end
+    void text(std::string_view text); // text alone
+    void close();
     // Closes the file without writing what is still gathered (the file is
     // about to be erased).
-    void Discard();
-    bool IsOpen() const { return fd_ >= 0; }
-    const std::filesystem::path& Path() const { return path_; }
+    void discard();
+    bool isOpen() const { return fd_ >= 0; }
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     static constexpr size_t kPendingLimit = 1 << 16;
-    void Flush();
-    bool WriteAll(std::string_view bytes);
+    void flush();
+    bool writeAll(std::string_view bytes);
 
     std::filesystem::path path_;
     int fd_ = -1;
@@ -40,7 +40,7 @@ private:
 };
 
 // Every line of a file, without line ends ("\r" before "\n" dropped too).
-std::vector<std::string> ReadLines(const std::filesystem::path& path);
+std::vector<std::string> readLines(const std::filesystem::path& path);
 
 // The same lines, as views into the file's text held by the object (which
 // therefore is neither copied nor moved).
@@ -50,7 +50,7 @@ public:
     TextLines(const TextLines&) = delete;
     TextLines& operator=(const TextLines&) = delete;
 
-    const std::vector<std::string_view>& Lines() const { return lines_; }
+    const std::vector<std::string_view>& lines() const { return lines_; }
 
 private:
     std::string text_;
@@ -58,6 +58,6 @@ private:
 };
 
 // Removes the file if it exists; never fails.
-void EraseFile(const std::filesystem::path& path);
+void eraseFile(const std::filesystem::path& path);
 
-} // namespace lw
+} // namespace translator

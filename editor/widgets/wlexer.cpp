@@ -21,7 +21,7 @@ QString LexerW::description(int style) const {
 
 bool LexerW::IsKeyword(const QByteArray& word) {
     const QByteArray upper = word.toUpper();
-    return lw::LookupKeyword(std::string_view(upper.constData(), upper.size())) != nullptr;
+    return translator::LookupKeyword(std::string_view(upper.constData(), upper.size())) != nullptr;
 }
 
 int LexerW::FoldDelta(const QByteArray& upperWord) {

@@ -16,30 +16,30 @@ using corpus::RunCase;
 
 // The Pascal translation of an algorithm.
 std::string pascalOf(const std::string& algorithm) {
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(algorithm);
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << algorithm;
-    return ws.Read(orvane::exchange::kPascalProgram);
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << algorithm;
+    return ws.read(orvane::exchange::kPascalProgram);
 }
 
 // What a Pascal program prints when compiled and run on the input.
 std::string outputOf(const std::string& pascal, const fs::path& input) {
-    lwtest::Workspace ws;
-    lwtest::WriteText(ws.Exchange() / orvane::exchange::kPascalProgram, pascal);
-    const lwtest::FpcProgram program(ws);
-    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
+    translator::test::Workspace ws;
+    translator::test::writeText(ws.exchange() / orvane::exchange::kPascalProgram, pascal);
+    const translator::test::FpcProgram program(ws);
+    EXPECT_EQ(program.compile(), 0) << program.log() << "\n" << program.source();
     const std::string in = fs::exists(input) ? input.string() : "/dev/null";
-    EXPECT_EQ(program.Run("< '" + in + "' > out.txt 2> err.txt"), 0)
-        << lwtest::ReadText(program.Dir() / "err.txt");
-    return program.Output();
+    EXPECT_EQ(program.run("< '" + in + "' > out.txt 2> err.txt"), 0)
+        << translator::test::readText(program.dir() / "err.txt");
+    return program.output();
 }
 
 class ArrangedCorpus : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(ArrangedCorpus, PrintsWhatTheOriginalPrints) {
     const RunCase& c = GetParam();
-    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
-    const std::string original = lwtest::ReadText(c.algorithm);
+    ASSERT_TRUE(translator::test::haveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
+    const std::string original = translator::test::readText(c.algorithm);
     const indenter::Arrangement arranged = indenter::arrange(original, {3, false});
     ASSERT_TRUE(arranged.ok) << arranged.line << " : " << arranged.message;
     ASSERT_NE(arranged.text, original);
@@ -48,7 +48,7 @@ TEST_P(ArrangedCorpus, PrintsWhatTheOriginalPrints) {
     ASSERT_FALSE(pascalBefore.empty());
     ASSERT_FALSE(pascalAfter.empty());
     const std::string after = outputOf(pascalAfter, c.input);
-    EXPECT_EQ(after, lwtest::ReadText(c.expected)) << arranged.text;
+    EXPECT_EQ(after, translator::test::readText(c.expected)) << arranged.text;
     // The same Pascal prints the same: only a different program is run again.
     if (pascalAfter != pascalBefore) {
         EXPECT_EQ(after, outputOf(pascalBefore, c.input)) << arranged.text;

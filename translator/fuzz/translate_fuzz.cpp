@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The run's installation root: a private folder in the temporary folder,
 // removed when the fuzzer ends. The path is never destroyed, so that the
 // handler run at exit still finds it.
-const fs::path& Root() {
+const fs::path& root() {
     static const fs::path* const root = [] {
         std::string pattern = (fs::temp_directory_path() / "lw_fuzz_XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
@@ -45,14 +45,14 @@ const fs::path& Root() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path source = Root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
+    const fs::path source = root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
     {
         std::ofstream out(source, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    lw::Translator translator(lw::RunSettings::FromArgument(source.string()));
-    const lw::RunOutcome outcome = translator.Run();
-    if (outcome.kind == lw::RunOutcome::Kind::IoError &&
+    translator::Translator translator(translator::RunSettings::fromArgument(source.string()));
+    const translator::RunOutcome outcome = translator.run();
+    if (outcome.kind == translator::RunOutcome::Kind::IoError &&
         outcome.dialogText.find("Erreur interne") != std::string::npos)
         __builtin_trap(); // an unexpected exception escaped the translation
     return 0;

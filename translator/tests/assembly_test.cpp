@@ -1,22 +1,24 @@
-// The declarations assembly of the main program and of modules: markers,
-// variable sections, headers and bodies, temporaries, Implementation
-// comments, comments carried after FIN, and the creation routines.
+// The declarations assembly of the main program and of modules, seen in the
+// program it produces: variable sections, module headers and bodies,
+// temporaries, Implementation comments, comments carried after FIN, and the
+// creation routines.
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "probe.h"
 #include "test_support.h"
 #include "translator.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using translator::test::Workspace;
 
-std::string Join(const Lines& lines) {
+std::string join(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -69,344 +71,281 @@ const Lines kLibrary = {
     "*** Fin",
 };
 
-// A Translator with its part files open, ready to assemble units whose
-// Res.txt and symbols the test gives.
-class Assembly {
-public:
-    explicit Assembly(const Lines& library = kLibrary) {
-        workspace_.UseLibraryText(Join(library));
-        t_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(workspace_.SourcePath().string()));
-        t_->OpenPartFiles();
-        t_->SymbolCount = 0;
-        t_->FirstLocal = 1;
-        t_->ResetModuleState();
-    }
-
-    lw::Translator& T() { return *t_; }
-
-    void Declare(const std::string& name, const std::string& descriptor) {
-        ++t_->SymbolCount;
-        t_->SymbolTable[static_cast<size_t>(t_->SymbolCount)] = {name, descriptor};
-    }
-
-    // Assembles the main program (first call) or a module from these Res.txt lines.
-    void Unit(const Lines& res) {
-        lwtest::WriteText(workspace_.Exchange() / "Res.txt", Join(res));
-        t_->TempCounter = 0;
-        t_->LoopVarCount = 0;
-        t_->AssembleDeclarations();
-    }
-
-    // What the program pass does between two units.
-    void NextModule() {
-        if (t_->FirstLocal == 1) t_->FirstLocal = t_->SymbolCount + 1;
-        t_->SymbolCount = t_->FirstLocal - 1;
-        t_->IndentLevel = 2;
-        t_->ResetModuleState();
-    }
-
-    Lines File(const std::string& name) {
-        for (lw::OutFile* f : {&t_->PascalFile, &t_->PrincipalFile, &t_->PrototypesFile,
-                               &t_->MachinesFile, &t_->OperFile, &t_->StandardFile})
-            f->Close();
-        return workspace_.Lines(name);
-    }
-
-private:
-    lwtest::Workspace workspace_;
-    std::unique_ptr<lw::Translator> t_;
-};
-
-// The main program «SOIENT N UN ENTIER; L UNE LISTE DE ENTIERS; DEBUT ... FIN»
-// as the program pass leaves it in Res.txt.
-const Lines kMainRes = {
-    "   ",
-    "   VAR",
-    "     N  INTEGER ;",
-    "     L  LISTE DE INTEGER ;",
-    "    ",
-    "   BEGIN",
-    "     N := 1 ;",
-    "",
-    "    ",
-    "   $FIN",
-};
-
-// ACTION Tri(T, N) SOIT T UN VECTEUR(10) DE ENTIERS; N, I DES ENTIERS; DEBUT ... FIN
-// followed by a comment.
-const Lines kTriRes = {
-    " PROCEDURE Tri ( , T , N , ) ;",
-    "   VAR",
-    "     T  ARRAY ( 10 ) OF INTEGER ;",
-    "     N , I  INTEGER ;",
-    "  ",
-    "   BEGIN",
-    "     I := N ;",
-    "    ",
-    "  $FIN",
-    "  { Fin du tri }",
-    "",
-    "  { Suite }",
-};
-
-void DeclareMain(Assembly& a) {
-    a.Declare("N", "I");
-    a.Declare("L", "L+I");
+// The lines of Prog_Pascal.txt for the algorithm, translated with the
+// library given (the small one above by default).
+Lines translated(const std::string& algorithm, const Lines& library = kLibrary) {
+    Workspace ws;
+    ws.useLibraryText(join(library));
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    return ws.lines("Prog_Pascal.txt");
 }
 
-void DeclareTri(Assembly& a) {
-    a.Declare("T", "V(10)+I");
-    a.Declare("N", "I");
-    a.Declare("I", "I");
+// The same with the library of the source tree.
+Lines translatedWithTheLibrary(const std::string& algorithm) {
+    Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    return ws.lines("Prog_Pascal.txt");
 }
+
+// "" when the program holds the expected lines one after the other; else
+// what is missing, with the program.
+std::string missing(const Lines& program, const Lines& expected) {
+    if (std::search(program.begin(), program.end(), expected.begin(), expected.end()) != program.end())
+        return "";
+    return "sans la suite :\n" + join(expected) + "dans :\n" + join(program);
+}
+
+long count(const Lines& program, const std::string& line) {
+    return std::count(program.begin(), program.end(), line);
+}
+
+// ---- Units -------------------------------------------------------------------
 
 TEST(AssembleDeclarations, MainProgramAndModuleOfTheWorkedExample) {
-    Assembly a;
-    DeclareMain(a);
-    a.Unit(kMainRes);
-    EXPECT_FALSE(a.T().IsMainProgram);
-    EXPECT_FALSE(a.T().HeaderComment);
-    EXPECT_EQ(a.T().FunctionCount, 0);
-    EXPECT_EQ(a.T().IndentLevel, 4); // raised by the start allocations
-
-    a.NextModule();
-    DeclareTri(a);
-    a.Unit(kTriRes);
-
-    EXPECT_EQ(a.File("Pascal.txt"),
-              (Lines{"   ", "$$$", "  {Partie déclaration de variables }", "  VAR",
-                     "    N : INTEGER ;", "    L : Pointeur_LI;", "$Fin Var",
-                     // the module
-                     "", "  PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ;",
-                     "   {Partie déclaration de variables }", "   VAR", "     I : INTEGER ;", "",
-                     "   BEGIN", "     I := N ;", "    ", "  END;"}));
-    // Lines of blanks stay; empty lines are dropped.
-    EXPECT_EQ(a.File("Principal.txt"),
-              (Lines{"", "   {Corps du programme principal }", "   BEGIN", "     N := 1 ;", "    ",
-                     "   END."}));
-    EXPECT_EQ(a.File("Prototypes.txt"),
-              (Lines{"PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ; FORWARD;"}));
-    EXPECT_EQ(a.File("Machines.txt"),
-              (Lines{"", "  { Implémentation : LISTE DE ENTIERS}", "",
-                     " TYPE Pointeur_LI = ^Cellule_LI;",
-                     "      Cellule_LI = RECORD Val : INTEGER; Suiv : Pointeur_LI; END;", "",
-                     "  { Implémentation : TABLEAU DE ENTIERS}", "",
-                     " TYPE Typeelem_V10I = INTEGER;",
-                     "    Typetab_V10I = ARRAY[1..10] OF Typeelem_V10I;",
-                     "      Typevect_V10I = ^Typetab_V10I;"}));
-    // The comments after the module's FIN wait for the next module.
-    EXPECT_EQ(lwtest::SplitLines(lwtest::ReadText(a.T().Exchange("Comment.txt"))),
-              (Lines{"  { Fin du tri }", "", "  { Suite }"}));
+    const Lines program = translated(
+        "SOIENT N UN ENTIER; L UNE LISTE DE ENTIERS; Tri UNE ACTION; Autre UNE ACTION;\n"
+        "DEBUT\n  N := 1\nFIN\n"
+        "ACTION Tri(T, N)\n"
+        "SOIENT T UN VECTEUR(10) DE ENTIERS; N, I DES ENTIERS;\n"
+        "DEBUT\n  I := N\nFIN\n"
+        "{ Fin du tri }\n\n{ Suite }\n"
+        "ACTION Autre\nDEBUT\nFIN\n");
+    // The types of both units come from the library, each after its comment.
+    EXPECT_EQ(missing(program, {"  { Implémentation : LISTE DE ENTIERS}", "",
+                                " TYPE Pointeur_LI = ^Cellule_LI;",
+                                "      Cellule_LI = RECORD Val : INTEGER; Suiv : Pointeur_LI; END;", "",
+                                "  { Implémentation : TABLEAU DE ENTIERS}", "",
+                                " TYPE Typeelem_V10I = INTEGER;",
+                                "    Typetab_V10I = ARRAY[1..10] OF Typeelem_V10I;",
+                                "      Typevect_V10I = ^Typetab_V10I;"}),
+              "");
+    // The main program's variables; its statements go to the end.
+    EXPECT_EQ(missing(program, {"  {Partie déclaration de variables }", "  VAR", "    N : INTEGER ;",
+                                "    L : Pointeur_LI;"}),
+              "");
+    // The module: typed parameters (not declared again), its own variables,
+    // its body up to END;, and its prototype.
+    EXPECT_EQ(missing(program, {"  PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER);",
+                                "   {Partie déclaration de variables }", "   VAR", "     I : INTEGER ;",
+                                "", "   BEGIN", "     I := N", "   END;"}),
+              "");
+    EXPECT_EQ(missing(program, {"  PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER); FORWARD;",
+                                "  PROCEDURE Autre; FORWARD;"}),
+              "");
+    // The comments after the module's FIN go ahead of the next module, empty
+    // lines dropped.
+    EXPECT_EQ(missing(program, {"  { Fin du tri }", "  { Suite }", "", "  PROCEDURE Autre;"}), "");
+    EXPECT_EQ(missing(program, {"   {Corps du programme principal }", "   BEGIN", "     N := 1",
+                                "     ;READLN;", "   END."}),
+              "");
+    EXPECT_EQ(program.back(), "   END.");
 }
 
-TEST(AssembleDeclarations, HeaderCommentEndsAtTheMarker) {
-    Assembly a;
-    a.Declare("L", "L+I");
-    a.Unit({"{ Algorithme de test }", "   ", "   VAR", "     L  LISTE ;", "   BEGIN",
-            "   L := NIL ;", "   $FIN"});
-    EXPECT_TRUE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Pascal.txt"),
-              (Lines{"{ Algorithme de test }", "   ", "$$$", "  {Partie déclaration de variables }",
-                     "  VAR", "    L : Pointeur_LI;", "$Fin Var"}));
+TEST(AssembleDeclarations, HeaderCommentStandsAheadOfTheProgram) {
+    struct Case {
+        const char* algorithm;
+        Lines start; // the program's lines after its banner
+    };
+    const Case cases[] = {
+        {"{ Algorithme de test }\n\nSOIT L UNE LISTE;\nDEBUT\n  L := NIL\nFIN\n",
+         {"", "  { Algorithme de test }", "", "", "   ", "  PROGRAM Mon_programme;"}},
+        // Without variables the comment still ends before the program.
+        {"{ Bonjour }\nDEBUT\nFIN\n", {"", "  { Bonjour }", "", "   ", "  PROGRAM Mon_programme;"}},
+        // Blank lines alone make no header comment.
+        {"\nDEBUT\n  N := 1\nFIN\n", {"", "  PROGRAM Mon_programme;"}},
+        // The prologue ends at the first line that holds a Pascal word: a
+        // comment saying VARIANTE ends it, and is read as declarations.
+        {"{ Essai }\n{ VARIANTE }\n{ perdu }\nSOIT N UN ENTIER;\nDEBUT\n  N := 2\nFIN\n",
+         {"", "  { Essai }", "", "  PROGRAM Mon_programme;", "  {Partie déclaration de variables }",
+          "  VAR", "    N : INTEGER ;"}},
+    };
+    for (const Case& c : cases) {
+        const Lines program = translated(c.algorithm);
+        ASSERT_GT(program.size(), 6 + c.start.size()) << c.algorithm;
+        EXPECT_EQ(Lines(program.begin() + 6, program.begin() + 6 + static_cast<long>(c.start.size())),
+                  c.start)
+            << c.algorithm;
+    }
 }
 
 TEST(AssembleDeclarations, TemporaryArrayTypeIsTheLibrarysArrayType) {
     // The values of CREER_LISTE(L, [4, 5]) go through an array of two
     // integers; a module's own array of two integers then uses the same type.
-    Assembly a;
-    a.Declare("L", "L+I");
-    a.Declare("T_L", "/V(2)+I");
-    a.Unit({"   BEGIN", "   CREER_LISTE_LI ( L , T_L , 2 ) ;", "   $FIN"});
-    a.NextModule();
-    a.Declare("V", "V(2)+I");
-    a.Unit({" PROCEDURE P ;", "   VAR", "     V  ARRAY ;", "   BEGIN", "  $FIN"});
-    const Lines machines = a.File("Machines.txt");
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Typeelem_V2I = INTEGER;"), 1);
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Typevect_V2I = ^Typetab_V2I;"), 1);
-    const Lines pascal = a.File("Pascal.txt");
-    EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "    T_L : Typetab_V2I ;"), 1);
-    EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "     V : Typevect_V2I;"), 1);
-    EXPECT_EQ(std::count(pascal.begin(), pascal.end(), "  TYPE"), 0);
+    const Lines program = translatedWithTheLibrary(
+        "SOIENT L UNE LISTE; P UNE ACTION;\n"
+        "DEBUT\n  CREER_LISTE(L, [4, 5]);\n  APPEL P\nFIN\n"
+        "ACTION P\nSOIT V UN VECTEUR(2) DE ENTIERS;\nDEBUT\n  V := V\nFIN\n");
+    EXPECT_EQ(count(program, "    Typeelem_V2I = INTEGER;"), 1);
+    EXPECT_EQ(count(program, "    Typevect_V2I = ^Typetab_V2I;"), 1);
+    EXPECT_EQ(count(program, "    T_L : Typetab_V2I ;"), 1);
+    EXPECT_EQ(count(program, "     V : Typevect_V2I;"), 1);
+    EXPECT_EQ(missing(program, {"     T_L [ 1 ] := 4 ; ", "     T_L [ 2 ] := 5 ; ",
+                                "     CREER_LISTE_LI ( L , T_L , 2 )  ;"}),
+              "");
 }
 
 TEST(AssembleDeclarations, TemporaryArrayOfStructuresNeedsTheControlVariable) {
-    Assembly a;
-    a.Declare("L", "L+(I,S)");
-    a.Declare("T_L", "/V(2)+(I,S)");
-    a.Declare("S_L", "/(I,S)");
-    a.Unit({"   BEGIN", "   CREER_LISTE_LTIS ( L , T_L , 2 ) ;", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
-              (Lines{"$$$", "  {Partie déclaration de variables }", "  VAR", "    L : Pointeur_LTIS;",
-                     "    T_L : Typetab_V2TIS ;", "    S_L : Type_TIS ;",
-                     "    _Izw : INTEGER;  { Variable de contrôle }", "$Fin Var"}));
-    const Lines machines = a.File("Machines.txt");
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Typeelem_V2TIS = Typestr_TIS;"), 1);
-    EXPECT_EQ(a.File("Principal.txt"),
-              (Lines{"", "   {Corps du programme principal }", "   BEGIN", "     FOR _Izw:=1 TO 2 DO",
-                     "       NEW(T_L[_Izw]);", "   CREER_LISTE_LTIS ( L , T_L , 2 ) ;", "   END."}));
+    const Lines program = translatedWithTheLibrary(
+        "SOIT L UNE LISTE DE (ENTIER, CHAINE);\n"
+        "DEBUT\n  CREER_LISTE(L, [[1, 'a'], [2, 'b']])\nFIN\n");
+    EXPECT_EQ(missing(program, {"    T_L : Typetab_V2TIS ;", "    S_L : Type_TIS ;",
+                                "    _Izw : INTEGER;  { Variable de contrôle }"}),
+              "");
+    EXPECT_EQ(count(program, "    Typeelem_V2TIS = Typestr_TIS;"), 1);
+    // Every element of the temporary array is allocated before it is filled.
+    EXPECT_EQ(missing(program, {"   BEGIN", "     FOR _Izw:=1 TO 2 DO", "       NEW(T_L[_Izw]);",
+                                "     S_L.Champ1 := 1 ;"}),
+              "");
 }
 
-TEST(AssembleDeclarations, TemporaryStructureIsARecordOfTheStructuresType) {
-    // Declared alone (its structure generated nowhere else), the temporary
-    // still gets the whole structure type, array fields included.
-    Assembly a;
-    a.Declare("S_S", "/(I,V(3)+C)");
-    a.Unit({"   BEGIN", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
-              (Lines{"$$$", "  {Partie déclaration de variables }", "  VAR",
-                     "    S_S : Type_TIV3C ;", "$Fin Var"}));
-    const Lines machines = a.File("Machines.txt");
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Typevect_V3C = ^Typetab_V3C;"), 1);
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Type_TIV3C = RECORD"), 1);
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), "      Champ2 : Typevect_V3C;"), 1);
-    EXPECT_EQ(a.File("Principal.txt"), (Lines{"", "   {Corps du programme principal }", "   BEGIN",
-                                              "     NEW(S_S.Champ2);", "   END."}));
-}
-
-TEST(AssembleDeclarations, HeaderCommentWithoutVariablesStillEndsWithTheMarker) {
-    Assembly a;
-    a.Unit({"{ Bonjour }", "   BEGIN", "   $FIN"});
-    EXPECT_TRUE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Pascal.txt"), (Lines{"{ Bonjour }", "$$$", "$Fin Var"}));
-    EXPECT_EQ(a.File("Principal.txt"),
-              (Lines{"", "   {Corps du programme principal }", "   BEGIN", "   END."}));
-}
-
-TEST(AssembleDeclarations, PrologueStopsAtTheFirstLineWithAPascalWord) {
-    // A comment line holding VAR in capitals ends the prologue: it and the
-    // lines after it up to BEGIN are consumed as declarations.
-    Assembly a;
-    a.Declare("N", "I");
-    a.Unit({"{ Essai }", "{ VARIANTE }", "{ perdu }", "   VAR", "     N  INTEGER ;", "   BEGIN",
-            "     N := 2 ;", "   $FIN"});
-    EXPECT_EQ(a.File("Pascal.txt"),
-              (Lines{"{ Essai }", "$$$", "  {Partie déclaration de variables }", "  VAR",
-                     "    N : INTEGER ;", "$Fin Var"}));
-}
-
-TEST(AssembleDeclarations, BlankPrologueSetsNoHeaderComment) {
-    Assembly a;
-    a.Unit({"   ", "   BEGIN", "     ECRIRE ;", "   $FIN"});
-    EXPECT_FALSE(a.T().HeaderComment);
-    EXPECT_EQ(a.File("Principal.txt"), (Lines{"", "   {Corps du programme principal }",
-                                              "   BEGIN", "     ECRIRE ;", "   END."}));
+TEST(AssembleDeclarations, StartAllocationsFollowTheBeginLineOfEachUnit) {
+    const Lines program = translated(
+        "SOIENT S UNE STRUCTURE (ENTIER, VECTEUR(3) DE CAR); P UNE ACTION;\n"
+        "DEBUT\n  APPEL P\nFIN\n"
+        "ACTION P\n"
+        "SOIENT S UNE STRUCTURE (ENTIER, VECTEUR(5) DE CAR); V UN VECTEUR(3) DE ENTIERS;\n"
+        "DEBUT\n  V := V\nFIN\n");
+    EXPECT_EQ(missing(program, {"     S : Typestr_TIV5C;", "     V : Typevect_V3I;", "", "   BEGIN",
+                                "     NEW(S);", "     NEW(S^.Champ2);", "     NEW(V);", "     V^ := V^",
+                                "   END;"}),
+              "");
+    EXPECT_EQ(missing(program, {"   BEGIN", "     NEW(S);", "     NEW(S^.Champ2);", "     P",
+                                "     ;READLN;", "   END."}),
+              "");
 }
 
 TEST(AssembleDeclarations, VariableSectionOnlyWhenNeeded) {
-    struct Case {
-        bool module;
-        bool controlVariable;
-        Lines section;
-    };
-    const Case cases[] = {
-        {false, false, {}},
-        {false, true,
-         {"  {Partie déclaration de variables }", "  VAR",
-          "    _Izw : INTEGER;  { Variable de contrôle }"}},
-        {true, false, {}},
-        {true, true,
-         {"   {Partie déclaration de variables }", "   VAR",
-          "     _Izw : INTEGER;  { Variable de contrôle }"}},
-    };
-    for (const Case& c : cases) {
-        Assembly a;
-        Lines expected;
-        if (c.module) {
-            a.Unit({"   BEGIN", "   $FIN"});
-            a.NextModule();
-            a.T().ControlVarNeeded = c.controlVariable;
-            a.Unit({" PROCEDURE P ;", "   BEGIN", "  $FIN"});
-            expected = {"$$$", "$Fin Var", "", "  PROCEDURE P ;"};
-            expected.insert(expected.end(), c.section.begin(), c.section.end());
-            expected.insert(expected.end(), {"", "   BEGIN", "  END;"});
-        } else {
-            a.T().ControlVarNeeded = c.controlVariable;
-            a.Unit({"   BEGIN", "   $FIN"});
-            expected = {"$$$"};
-            expected.insert(expected.end(), c.section.begin(), c.section.end());
-            expected.push_back("$Fin Var");
-        }
-        EXPECT_EQ(a.File("Pascal.txt"), expected)
-            << "module " << c.module << " control " << c.controlVariable;
-    }
+    // No variables at all: no VAR line.
+    const Lines empty = translated("DEBUT\nFIN\n");
+    EXPECT_EQ(count(empty, "  VAR"), 0);
+    EXPECT_EQ(count(empty, "  {Partie déclaration de variables }"), 0);
+    // A module without variables goes from its header to its BEGIN.
+    const Lines module = translated("SOIT P UNE ACTION;\nDEBUT\n  APPEL P\nFIN\nACTION P\nDEBUT\nFIN\n");
+    EXPECT_EQ(missing(module, {"  PROCEDURE P;", "", "   BEGIN"}), "");
+    // A module that allocates the elements of an array of structures
+    // declares the control variable alone.
+    const Lines control = translatedWithTheLibrary(
+        "SOIT P UNE ACTION;\nDEBUT\n  APPEL P\nFIN\n"
+        "ACTION P\nSOIT L UNE LISTE DE (ENTIER, CHAINE);\n"
+        "DEBUT\n  CREER_LISTE(L, [[1, 'a']])\nFIN\n");
+    EXPECT_EQ(missing(control, {"   {Partie déclaration de variables }", "   VAR",
+                                "     L : Pointeur_LTIS;", "     T_L : Typetab_V1TIS ;",
+                                "     S_L : Type_TIS ;",
+                                "     _Izw : INTEGER;  { Variable de contrôle }"}),
+              "");
 }
 
 TEST(AssembleDeclarations, FunctionResultVariableAndReturnLine) {
-    Assembly a;
-    a.Declare("Somme", "X(I)");
-    a.Declare("X", "I");
-    a.Unit({"   VAR", "     Somme  FUNCTION ( INTEGER ) ;", "     X  INTEGER ;", "   BEGIN",
-            "     X := Somme ( T ) ;", "   $FIN"});
-    EXPECT_EQ(a.T().FunctionCount, 1);
-    a.NextModule();
-    a.Declare("T", "V(10)+I");
-    a.Declare("I", "I");
-    a.Unit({" FUNCTION Somme ( , T , ) : INTEGER ;", "   VAR", "     T  ARRAY ;", "     I  INTEGER ;",
-            "   BEGIN", "     Somme := 0 ;", "     FOR I := 1 TO 10 DO",
-            "       Somme := Somme + T^[I]", "       ;$retour", "  $FIN"});
-    EXPECT_EQ(a.T().ResultName, "Somme");
-    const Lines pascal = a.File("Pascal.txt");
-    const Lines module(pascal.begin() + 5, pascal.end()); // after the main program's lines
-    EXPECT_EQ(module,
-              (Lines{"", "  FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;",
-                     "   {Partie déclaration de variables }", "   VAR", "     Somme2 : INTEGER ;",
-                     "     I : INTEGER ;", "", "   BEGIN", "     Somme2 := 0 ;",
-                     "     FOR I := 1 TO 10 DO", "       Somme2 := Somme2 + T^[I]",
-                     "       ;Somme := Somme2 ;", "  END;"}));
-    EXPECT_EQ(a.File("Prototypes.txt"),
-              (Lines{"FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ; FORWARD;"}));
+    const Lines program = translated(
+        "SOIENT Somme UNE FONCTION(ENTIER); X UN ENTIER; T UN VECTEUR(10) DE ENTIERS;\n"
+        "DEBUT\n  X := Somme(T)\nFIN\n"
+        "FONCTION Somme(T) : ENTIER\n"
+        "SOIENT T UN VECTEUR(10) DE ENTIERS; I UN ENTIER;\n"
+        "DEBUT\n  Somme := 0;\n  POUR I := 1, 10\n    Somme := Somme + ELEMENT(T[I])\n  FPOUR\nFIN\n");
+    // The function works on Somme2 and returns it at its end; the call in
+    // the main program keeps the function's name.
+    EXPECT_EQ(missing(program, {"  FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER;",
+                                "   {Partie déclaration de variables }", "   VAR",
+                                "     Somme2 : INTEGER ;", "     I : INTEGER ;", "", "   BEGIN",
+                                "     Somme2 := 0 ;", "     FOR I := 1  TO  10 DO BEGIN",
+                                "       Somme2 := Somme2 + ELEMENT_V10I(T , I   )", "     END",
+                                "     ;Somme := Somme2 ;", "   END;"}),
+              "");
+    EXPECT_EQ(missing(program, {"  FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER; FORWARD;"}), "");
+    EXPECT_EQ(missing(program, {"     X := Somme ( T )"}), "");
 }
 
-TEST(AssembleDeclarations, ModuleStartAllocationsFollowItsBeginLine) {
-    Assembly a;
-    a.Unit({"   BEGIN", "   $FIN"});
-    a.NextModule();
-    a.Declare("S", "(I,V(5)+C)");
-    a.Declare("V", "V(3)+I");
-    a.Unit({" PROCEDURE P ;", "   VAR", "     S  STRUCT ;", "   BEGIN", "     S^.Champ1 := 1 ;",
-            "  $FIN"});
-    const Lines pascal = a.File("Pascal.txt");
-    const Lines body(pascal.end() - 6, pascal.end());
-    EXPECT_EQ(body, (Lines{"   BEGIN", "     NEW(S);", "     NEW(S^.Champ2);", "     NEW(V);",
-                           "     S^.Champ1 := 1 ;", "  END;"}));
+TEST(AssembleDeclarations, ScalarsTemporariesAndExcludedParameters) {
+    const Lines program = translated(
+        "SOIT P UNE ACTION;\nDEBUT\n  APPEL P(1, 'a')\nFIN\n"
+        "ACTION P(A, S)\nSOIENT A UN ENTIER; B UN BOOLEEN; C UN CAR; S UNE CHAINE;\n"
+        "DEBUT\n  B := VRAI\nFIN\n");
+    EXPECT_EQ(missing(program, {"  TYPE Typestring = STRING[255];"}), "");
+    // The temporaries of the call's values.
+    EXPECT_EQ(missing(program, {"  VAR", "    _Px1 : INTEGER ;", "    _Px2 : Typestring ;"}), "");
+    // The parameters A and S get no variable line of their own.
+    EXPECT_EQ(missing(program, {"  PROCEDURE P (VAR A : INTEGER ; VAR S : Typestring);",
+                                "   {Partie déclaration de variables }", "   VAR",
+                                "     B : BOOLEAN ;", "     C : CHAR ;", "", "   BEGIN"}),
+              "");
 }
 
-TEST(AssembleDeclarations, ScalarsBuffersAndExcludedParameters) {
-    Assembly a;
-    a.Unit({"   BEGIN", "   $FIN"});
-    a.NextModule();
-    a.Declare("A", "I");
-    a.Declare("B", "B");
-    a.Declare("C", "C");
-    a.Declare("S", "S");
-    a.Declare("K", "/I");
-    a.Unit({" PROCEDURE P ( , A , S , ) ;", "   BEGIN", "  $FIN"});
-    EXPECT_TRUE(a.T().NeedTypestring);
-    const Lines pascal = a.File("Pascal.txt");
-    const Lines vars(pascal.begin() + 6, pascal.begin() + 9);
-    EXPECT_EQ(vars, (Lines{"     B : BOOLEAN ;", "     C : CHAR ;", "     K : INTEGER ;"}));
-    EXPECT_EQ(pascal[3], "  PROCEDURE P (VAR A : INTEGER ; VAR S : Typestring) ;");
-}
-
-TEST(AssembleDeclarations, FiftyFirstFunctionOverflowsTheFunctionTable) {
-    Assembly a;
-    for (int i = 1; i <= 51; ++i) a.Declare("F" + std::to_string(i), "X(I)");
-    try {
-        a.Unit({"   BEGIN", "   $FIN"});
-        FAIL() << "no overflow";
-    } catch (const lw::TableOverflow& e) {
-        EXPECT_EQ(e.text, "Table temporaire des fonctions saturée");
+TEST(AssembleDeclarations, FiftyFunctionsFitAndTheFiftyFirstOverflowsTheFunctionTable) {
+    for (const int functions : {50, 51}) {
+        std::string algorithm = "SOIENT ";
+        for (int i = 1; i <= functions; ++i)
+            algorithm += "F" + std::to_string(i) + " UNE FONCTION(ENTIER);\n";
+        Workspace ws;
+        ws.useLibraryText(join(kLibrary));
+        const translator::RunOutcome outcome = ws.translate(algorithm + "DEBUT\nFIN\n");
+        if (functions == 50) {
+            EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+        } else {
+            EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::TableOverflow);
+            EXPECT_EQ(outcome.dialogText, "Table temporaire des fonctions saturée");
+        }
     }
-    EXPECT_EQ(a.T().FunctionCount, 50);
 }
 
-TEST(AssembleDeclarations, FiftyFunctionsFit) {
-    Assembly a;
-    for (int i = 1; i <= 50; ++i) a.Declare("F" + std::to_string(i), "X+");
-    a.Unit({"   BEGIN", "   $FIN"});
-    EXPECT_EQ(a.T().FunctionCount, 50);
-    EXPECT_EQ(a.T().FunctionTable[50].name, "F50");
+TEST(AssembleDeclarations, TwoListsOfTheSameTypeShareOneComment) {
+    const Lines program = translated("SOIENT L1, L2 DES LISTES DE ENTIERS;\nDEBUT\nFIN\n");
+    EXPECT_EQ(count(program, "  { Implémentation : LISTE DE ENTIERS}"), 1);
+    EXPECT_EQ(count(program, " TYPE Pointeur_LI = ^Cellule_LI;"), 1);
+    EXPECT_EQ(missing(program, {"    L1 : Pointeur_LI;", "    L2 : Pointeur_LI;"}), "");
+}
+
+// ---- Units that no algorithm writes ----------------------------------------------
+
+// A Translator on the small library with its part files open, before its
+// first unit.
+struct OpenRun {
+    OpenRun() : started(settings()), t(*started) { t.openPartFiles(); }
+
+    translator::RunSettings settings() {
+        ws.useLibraryText(join(kLibrary));
+        translator::test::writeText(ws.sourcePath(), "DEBUT FIN\n");
+        return translator::RunSettings::fromArgument(ws.sourcePath().string());
+    }
+
+    Workspace ws;
+    Workspace::Started started;
+    translator::test::Probe& t;
+};
+
+// The main program, then one module, assembled from the Res.txt lines and
+// symbols given, through the step between units; the part file named.
+Lines assembledUnits(const std::vector<translator::Symbol>& symbols, const Lines& mainRes,
+                     const Lines& moduleRes, const std::string& partFile) {
+    OpenRun run;
+    Workspace& ws = run.ws;
+    translator::test::Probe& t = run.t;
+    for (const Lines* res : {&mainRes, &moduleRes}) {
+        t.beginUnit();
+        for (const translator::Symbol& symbol : symbols) t.symbols().add(symbol.name, symbol.descriptor);
+        translator::test::writeText(ws.exchange() / "Res.txt", join(*res));
+        t.endUnit();
+    }
+    t.parts().closeParts();
+    return ws.lines(partFile);
+}
+
+TEST(AssembleDeclarations, TemporaryStructureAloneIsARecordOfTheStructuresType) {
+    // Declared alone (its structure generated nowhere else), the temporary
+    // still gets the whole structure type, array fields included.
+    const Lines res = {"   BEGIN", "   $FIN"};
+    EXPECT_EQ(assembledUnits({{"S_S", "/(I,V(3)+C)"}}, res, res, "Pascal.txt"),
+              (Lines{"$$$", "  {Partie déclaration de variables }", "  VAR", "    S_S : Type_TIV3C ;",
+                     "$Fin Var", "", "  ", "   {Partie déclaration de variables }", "   VAR",
+                     "     S_S : Type_TIV3C ;", "", "   BEGIN", "     NEW(S_S.Champ2);", "   END;"}));
+    const Lines machines = assembledUnits({{"S_S", "/(I,V(3)+C)"}}, res, res, "Machines.txt");
+    EXPECT_EQ(count(machines, "      Typevect_V3C = ^Typetab_V3C;"), 1);
+    EXPECT_EQ(count(machines, " TYPE Type_TIV3C = RECORD"), 1);
+    EXPECT_EQ(count(machines, "      Champ2 : Typevect_V3C;"), 1);
+    EXPECT_EQ(assembledUnits({{"S_S", "/(I,V(3)+C)"}}, res, res, "Principal.txt"),
+              (Lines{"", "   {Corps du programme principal }", "   BEGIN", "     NEW(S_S.Champ2);",
+                     "   END."}));
 }
 
 TEST(AssembleDeclarations, MalformedResStaysSafe) {
@@ -418,18 +357,23 @@ TEST(AssembleDeclarations, MalformedResStaysSafe) {
         {"$FIN"},
     };
     for (const Lines& res : cases) {
-        Assembly a;
-        a.Declare("N", "I");
-        a.Unit(res);
-        a.NextModule();
-        a.Unit(res);
-        const Lines prototypes = a.File("Prototypes.txt");
-        ASSERT_EQ(prototypes.size(), 1u);
+        const Lines prototypes = assembledUnits({{"N", "I"}}, res, res, "Prototypes.txt");
+        ASSERT_EQ(prototypes.size(), 1u) << join(res);
         EXPECT_EQ(prototypes[0], " FORWARD;");
     }
 }
 
 // ---- Implementation comments ---------------------------------------------------
+
+// The Machines.txt lines of the comments written for the descriptors, in order.
+Lines implementationComments(const Lines& descriptors) {
+    OpenRun run;
+    Workspace& ws = run.ws;
+    translator::test::Probe& t = run.t;
+    for (const std::string& descriptor : descriptors) t.implementationComment(descriptor);
+    t.parts().closeParts();
+    return ws.lines("Machines.txt");
+}
 
 TEST(ImplementationComment, TextsByDescriptor) {
     struct Case {
@@ -449,126 +393,86 @@ TEST(ImplementationComment, TextsByDescriptor) {
         {"Y+(I,S)E(I)", "FICHIER }"},
         {"(I,V(5)+C)", "STRUCTURE }"},
     };
-    for (const Case& c : cases) {
-        Assembly a;
-        a.T().ImplementationComment(c.descriptor);
-        EXPECT_EQ(a.File("Machines.txt"),
+    for (const Case& c : cases)
+        EXPECT_EQ(implementationComments({c.descriptor}),
                   (Lines{"", std::string("  { Implémentation : ") + c.text, ""}))
             << c.descriptor;
-    }
 }
 
 TEST(ImplementationComment, OncePerDescriptorAndNotForContainedOnes) {
-    Assembly a;
-    a.T().ImplementationComment("P+L+I");
-    a.T().ImplementationComment("L+I");
-    a.T().ImplementationComment("P+L+I");
-    a.T().ImplementationComment("F+I");
-    EXPECT_EQ(a.File("Machines.txt"),
+    EXPECT_EQ(implementationComments({"P+L+I", "L+I", "P+L+I", "F+I"}),
               (Lines{"", "  { Implémentation : PILE DE LISTES DE ENTIERS}", "", "",
                      "  { Implémentation : FILE DE ENTIERS}", ""}));
 }
 
-TEST(AssembleDeclarations, TwoListsOfTheSameTypeShareOneComment) {
-    Assembly a;
-    a.Declare("L1", "L+I");
-    a.Declare("L2", "L+I");
-    a.Unit({"   BEGIN", "   $FIN"});
-    const Lines machines = a.File("Machines.txt");
-    EXPECT_EQ(std::count(machines.begin(), machines.end(),
-                         "  { Implémentation : LISTE DE ENTIERS}"),
-              1);
-    EXPECT_EQ(std::count(machines.begin(), machines.end(), " TYPE Pointeur_LI = ^Cellule_LI;"), 1);
-}
-
 // ---- Creation routines ---------------------------------------------------------
 
-TEST(EmitInitRoutines, StaticArrayOfOneDimensionOnce) {
-    Assembly a;
-    a.Declare("T", "V(3)+I");
-    a.Declare("U", "V(3)+I");
-    a.Declare("T_T", "/V(3)+I");
-    a.Declare("T_U", "/V(3)+I");
-    a.T().InitRequests = "[INIT_TAB_V3I ( T , T_T , 3 ) ][INIT_TAB_V3I ( U , T_U , 3 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.T().InitRequests, "");
-    EXPECT_EQ(a.T().EmittedInits, "[INIT_TAB_V3I]");
-    EXPECT_EQ(a.File("Oper.txt"),
-              (Lines{" PROCEDURE INIT_TAB_V3I(VAR T : Typevect_V3I; VAR Tab : Typetab_V3I; N : INTEGER);",
-                     " VAR I1, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 3 DO",
-                     "   BEGIN K := K + 1; T^[I1] := Tab[K] END;", " END;", ""}));
+TEST(CreationRoutines, StaticArrayOfOneDimensionOnce) {
+    const Lines program = translated("SOIENT T, U DES VECTEURS(3) DE ENTIERS;\n"
+                                     "DEBUT\n  INIT_TAB(T, [1, 2, 3]);\n  INIT_TAB(U, [4, 5, 6])\nFIN\n");
+    EXPECT_EQ(missing(program, {"  { Macro opérations }", "",
+                                " PROCEDURE INIT_TAB_V3I(VAR T : Typevect_V3I; VAR Tab : Typetab_V3I; N : INTEGER);",
+                                " VAR I1, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 3 DO",
+                                "   BEGIN K := K + 1; T^[I1] := Tab[K] END;", " END;", ""}),
+              "");
+    EXPECT_EQ(count(program, " PROCEDURE INIT_TAB_V3I(VAR T : Typevect_V3I; VAR Tab : Typetab_V3I; N : INTEGER);"), 1);
+    EXPECT_EQ(missing(program, {"     INIT_TAB_V3I ( T , T_T , 3 )  ;"}), "");
+    EXPECT_EQ(missing(program, {"     INIT_TAB_V3I ( U , T_U , 3 ) "}), "");
 }
 
-TEST(EmitInitRoutines, StaticArrayOfTwoDimensions) {
-    Assembly a;
-    a.Declare("T", "V(2,3)+C");
-    a.Declare("T_T", "/V(6)+C");
-    a.T().InitRequests = "[INIT_TAB_V2_3C ( T , T_T , 6 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
-              (Lines{" PROCEDURE INIT_TAB_V2_3C(VAR T : Typevect_V2_3C; VAR Tab : Typetab_V6C; N : INTEGER);",
-                     " VAR I1, I2, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 2 DO",
-                     "   FOR I2 := 1 TO 3 DO", "   BEGIN K := K + 1; T^[I1, I2] := Tab[K] END;",
-                     " END;", ""}));
+TEST(CreationRoutines, StaticArrayOfTwoDimensions) {
+    const Lines program = translated("SOIT T UN TABLEAU(2, 3) DE CAR;\n"
+                                     "DEBUT\n  INIT_TAB(T, ['a', 'b', 'c', 'd', 'e', 'f'])\nFIN\n");
+    EXPECT_EQ(missing(program, {" PROCEDURE INIT_TAB_V2_3C(VAR T : Typevect_V2_3C; VAR Tab : Typetab_V6C; N : INTEGER);",
+                                " VAR I1, I2, K : INTEGER;", " BEGIN", "   K := 0;", "   FOR I1 := 1 TO 2 DO",
+                                "   FOR I2 := 1 TO 3 DO", "   BEGIN K := K + 1; T^[I1, I2] := Tab[K] END;",
+                                " END;", ""}),
+              "");
 }
 
-TEST(EmitInitRoutines, TreesChooseTheSimpleOrStructureSection) {
-    Assembly a;
-    a.Declare("A", "A+I");
-    a.Declare("B", "A+(I,S)");
-    a.Declare("T_A", "/V(2)+I");
-    a.Declare("T_B", "/V(2)+(I,S)");
-    a.T().InitRequests = "[CREER_ARB_AI ( A , T_A , 2 ) ][CREER_ARB_ATIS ( B , T_B , 2 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
-              (Lines{" PROCEDURE CREER_ARB_AI(VAR A : Pointeur_AI; VAR T : Typetab_V2I; N : INTEGER);",
-                     " BEGIN Inserer_AI(A, T[1]) END; { simple I }",
-                     " PROCEDURE CREER_ARB_ATIS(VAR A : Pointeur_ATIS; VAR T : Typetab_V2TIS; N : INTEGER);",
-                     " BEGIN Inserer_ATIS(A, T[1]^) END; { structure TIS }"}));
+TEST(CreationRoutines, TreesChooseTheirSectionAndStructuresCopyEachValue) {
+    const Lines program = translated(
+        "SOIENT A UN ARB DE ENTIERS; B UN ARB DE (ENTIER, CHAINE); M UN ARM(12) DE ENTIERS;\n"
+        "  S UNE STRUCTURE (ENTIER, CHAINE);\n"
+        "DEBUT\n  CREER_ARB(A, [5, 3]);\n  CREER_ARB(B, [[1, 'a'], [2, 'b']]);\n"
+        "  CREER_ARM(M, [1, 2, 3, 4]);\n  INIT_STRUCT(S, [1, 'x'])\nFIN\n");
+    EXPECT_EQ(missing(program, {" PROCEDURE CREER_ARB_AI(VAR A : Pointeur_AI; VAR T : Typetab_V2I; N : INTEGER);",
+                                " BEGIN Inserer_AI(A, T[1]) END; { simple I }",
+                                " PROCEDURE CREER_ARB_ATIS(VAR A : Pointeur_ATIS; VAR T : Typetab_V2TIS; N : INTEGER);",
+                                " BEGIN Inserer_ATIS(A, T[1]^) END; { structure TIS }",
+                                // an m-ary tree gets its order
+                                " PROCEDURE CREER_ARM_M12I(VAR A : Pointeur_M12I; VAR T : Typetab_V4I; N : INTEGER);",
+                                " CONST Ordre = 12;", " BEGIN END;",
+                                " PROCEDURE INIT_STRUCT_TIS(VAR S : Pointeur_TIS; VAR V : Type_TIS);", " BEGIN",
+                                "   S^.Champ1 := V.Champ1;", "   S^.Champ2 := V.Champ2;", " END;"}),
+              "");
 }
 
-TEST(EmitInitRoutines, MAryTreeGetsItsOrder) {
-    Assembly a;
-    a.Declare("M", "M(12)+I");
-    a.Declare("T_M", "/V(4)+I");
-    a.T().InitRequests = "[CREER_ARM_M12I ( M , T_M , 4 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
-              (Lines{" PROCEDURE CREER_ARM_M12I(VAR A : Pointeur_M12I; VAR T : Typetab_V4I; N : INTEGER);",
-                     " CONST Ordre = 12;", " BEGIN END;"}));
+TEST(CreationRoutines, MissingSectionIsALibraryError) {
+    Workspace ws;
+    ws.useLibraryText(join({"*** P piles", " TYPE %Pointeur% = ^%Cellule%;", "*** Tableaux statiques",
+                            " TYPE Typeelem_%Codevecteur% = %%;", "*** Fin"}));
+    const translator::RunOutcome outcome =
+        ws.translate("SOIT P UNE PILE DE ENTIERS;\nDEBUT\n  CREER_PILE(P, [1, 2])\nFIN\n");
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::IoError);
+    EXPECT_NE(outcome.dialogText.find("CREER_PILE"), std::string::npos) << outcome.dialogText;
+    EXPECT_FALSE(ws.exists("Prog_Pascal.txt"));
 }
 
-TEST(EmitInitRoutines, StructureCopiesEachValue) {
-    Assembly a;
-    a.Declare("S", "(I,S)");
-    a.Declare("S_S", "/(I,S)");
-    a.T().InitRequests = "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]";
-    a.T().EmitInitRoutines();
-    EXPECT_EQ(a.File("Oper.txt"),
-              (Lines{" PROCEDURE INIT_STRUCT_TIS(VAR S : Pointeur_TIS; VAR V : Type_TIS);", " BEGIN",
-                     "   S^.Champ1 := V.Champ1;", "   S^.Champ2 := V.Champ2;", " END;"}));
-}
-
-TEST(EmitInitRoutines, MissingSectionIsALibraryError) {
-    Assembly a({"*** L", " TYPE X = INTEGER;", "*** Fin"});
-    a.Declare("P", "P+I");
-    a.Declare("T_P", "/V(2)+I");
-    a.T().InitRequests = "[CREER_PILE_PI ( P , T_P , 2 ) ]";
-    EXPECT_THROW(a.T().EmitInitRoutines(), lw::IoFailure);
-}
-
-TEST(EmitInitRoutines, MalformedRequestsStaySafe) {
+TEST(CreationRoutines, MalformedRequestsStaySafe) {
     for (const char* requests : {"[", "]", "[]", "[X]", "[X(]", "[X(a,]", "INIT_TAB_V3I ( T",
                                  "[INIT_TAB_V3I ( T , T_T , 3 ) "}) {
-        Assembly a;
-        a.Declare("T", "V(3)+I");
-        a.T().InitRequests = requests;
+        OpenRun run;
+        translator::test::Probe& t = run.t;
+        t.beginUnit();
+        t.symbols().add("T", "V(3)+I");
+        t.unit().initRequests = requests;
         try {
-            a.T().EmitInitRoutines();
-        } catch (const lw::IoFailure&) {
+            t.emitInitRoutines();
+        } catch (const translator::IoFailure&) {
             // a request naming no library section
         }
-        EXPECT_EQ(a.T().InitRequests, "") << requests;
+        EXPECT_EQ(t.unit().initRequests, "") << requests;
     }
 }
 
@@ -685,19 +589,19 @@ class WholeRun : public ::testing::TestWithParam<Program> {};
 
 TEST_P(WholeRun, TranslatesToAProgramThatCompilesAndRuns) {
     const Program& p = GetParam();
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(p.source);
-    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    const Lines program = ws.Lines("Prog_Pascal.txt");
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(p.source);
+    ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    const Lines program = ws.lines("Prog_Pascal.txt");
     for (const std::string& line : p.expectedLines)
         EXPECT_NE(std::find(program.begin(), program.end(), line), program.end()) << line;
     EXPECT_EQ(std::count(program.begin(), program.end(), "  PROGRAM Mon_programme;"), 1);
 
-    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable";
-    const lwtest::FpcProgram fpc(ws);
-    ASSERT_EQ(fpc.Compile(), 0) << fpc.Log() << "\n" << fpc.Source();
-    ASSERT_EQ(fpc.Run("< /dev/null > out.txt 2>&1"), 0);
-    EXPECT_EQ(fpc.Output(), p.output);
+    ASSERT_TRUE(translator::test::haveFpc()) << "fpc (Free Pascal) est introuvable";
+    const translator::test::FpcProgram fpc(ws);
+    ASSERT_EQ(fpc.compile(), 0) << fpc.log() << "\n" << fpc.source();
+    ASSERT_EQ(fpc.run("< /dev/null > out.txt 2>&1"), 0);
+    EXPECT_EQ(fpc.output(), p.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modules, WholeRun, ::testing::ValuesIn(kPrograms),

@@ -17,24 +17,24 @@ class Corpus : public ::testing::TestWithParam<CorpusCase> {};
 
 TEST_P(Corpus, TranslatesCompilesAndRunsRight) {
     const CorpusCase& c = GetParam();
-    ASSERT_TRUE(lwtest::HaveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
+    ASSERT_TRUE(translator::test::haveFpc()) << "fpc (Free Pascal) est introuvable : `make test` l'installe";
     ASSERT_TRUE(fs::exists(c.expected)) << "sortie attendue absente : " << c.expected;
 
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(lwtest::ReadText(c.algorithm));
-    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success)
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(translator::test::readText(c.algorithm));
+    ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success)
         << c.algorithm << " : " << outcome.dialogText;
 
-    const lwtest::FpcProgram program(ws);
-    ASSERT_EQ(program.Compile(), 0) << "fpc refuse le programme de " << c.algorithm << " :\n"
-                                    << program.Log() << "\n--- Prog_Pascal.txt:\n"
-                                    << program.Source();
+    const translator::test::FpcProgram program(ws);
+    ASSERT_EQ(program.compile(), 0) << "fpc refuse le programme de " << c.algorithm << " :\n"
+                                    << program.log() << "\n--- Prog_Pascal.txt:\n"
+                                    << program.source();
 
     const std::string input = fs::exists(c.input) ? c.input.string() : "/dev/null";
-    EXPECT_EQ(program.Run("< '" + input + "' > out.txt 2> err.txt"), 0)
-        << lwtest::ReadText(program.Dir() / "err.txt");
-    EXPECT_EQ(program.Output(), lwtest::ReadText(c.expected))
-        << c.algorithm << "\n--- Prog_Pascal.txt:\n" << program.Source();
+    EXPECT_EQ(program.run("< '" + input + "' > out.txt 2> err.txt"), 0)
+        << translator::test::readText(program.dir() / "err.txt");
+    EXPECT_EQ(program.output(), translator::test::readText(c.expected))
+        << c.algorithm << "\n--- Prog_Pascal.txt:\n" << program.source();
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Corpus);

@@ -8,44 +8,44 @@
 
 namespace {
 
-using lwtest::Workspace;
+using translator::test::Workspace;
 
 // The symbols of one SOIT section, as "name:descriptor" in table order.
-std::vector<std::string> DeclaredSymbols(const std::string& section) {
+std::vector<std::string> declaredSymbols(const std::string& section) {
     Workspace ws;
-    auto t = ws.Start(section + "\nDEBUT FIN");
-    t->TranslateDeclarations();
-    EXPECT_EQ(t->TokenCode, lw::Tok::Debut) << section;
+    auto t = ws.start(section + "\nDEBUT FIN");
+    t->translateDeclarations();
+    EXPECT_EQ(t->scanner().token(), translator::Tok::Debut) << section;
     std::vector<std::string> symbols;
-    for (int i = 1; i <= t->SymbolCount; ++i)
-        symbols.push_back(t->SymbolTable[i].name + ":" + t->SymbolTable[i].descriptor);
+    for (int i = 1; i <= t->symbols().count(); ++i)
+        symbols.push_back(t->symbols().at(i).name + ":" + t->symbols().at(i).descriptor);
     return symbols;
 }
 
 // Res.txt after translating one module alone.
-std::vector<std::string> ModuleLines(const std::string& module) {
+std::vector<std::string> moduleLines(const std::string& module) {
     Workspace ws;
-    auto t = ws.Start(module);
-    t->IndentLevel = 2;
-    t->OutLine.clear();
-    t->TranslateModule();
-    t->ResFile.Close();
-    return ws.Lines("Res.txt");
+    auto t = ws.start(module);
+    t->scanner().setIndentLevel(2);
+    t->scanner().outLine().clear();
+    t->translateModule();
+    t->parts()[translator::Part::Res].close();
+    return ws.lines("Res.txt");
 }
 
 // The number of the syntax error that parsing the section raises (-1: none).
-int SectionError(const std::string& section) {
+int sectionError(const std::string& section) {
     Workspace ws;
-    auto t = ws.Start(section + "\nDEBUT FIN");
+    auto t = ws.start(section + "\nDEBUT FIN");
     try {
-        t->TranslateDeclarations();
-    } catch (const lw::SyntaxFailure& e) {
+        t->translateDeclarations();
+    } catch (const translator::SyntaxFailure& e) {
         return e.number;
     }
     return -1;
 }
 
-std::string Names(const std::string& prefix, int from, int to) {
+std::string names(const std::string& prefix, int from, int to) {
     std::string list;
     for (int i = from; i <= to; ++i) list += (i == from ? "" : ", ") + prefix + std::to_string(i);
     return list;
@@ -55,7 +55,7 @@ TEST(Declarations, WorkedExampleWritesSevenResLines) {
     Workspace ws;
     const std::vector<std::string> expected = {
         "   ", "   VAR", "     N  INTEGER ;", "    ", "   BEGIN", "    ", "   $FIN"};
-    EXPECT_EQ(ws.MainProgramRes("SOIT N UN ENTIER; DEBUT FIN"), expected);
+    EXPECT_EQ(ws.mainProgramRes("SOIT N UN ENTIER; DEBUT FIN"), expected);
 }
 
 TEST(Declarations, EachDeclarationStoresItsDescriptorPerName) {
@@ -92,7 +92,7 @@ TEST(Declarations, EachDeclarationStoresItsDescriptorPerName) {
         {"SOIENT A, B DES ENTIERS; SOIT C UN CAR;", {"A:I", "B:I", "C:C"}},
         {"SOIT A, B : ENTIER; C : CAR;", {"A:I", "B:I", "C:C"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(DeclaredSymbols(c.section), c.symbols) << c.section;
+    for (const Case& c : cases) EXPECT_EQ(declaredSymbols(c.section), c.symbols) << c.section;
 }
 
 TEST(Declarations, FunctionOfAFileTypeNeedsNoBuffer) {
@@ -103,21 +103,21 @@ TEST(Declarations, FunctionOfAFileTypeNeedsNoBuffer) {
         {"SOIT G UNE FONCTION(FICHIER DE VECTEUR(3)); N UN CAR;", "N:C"},
     };
     for (const auto& [section, last] : cases) {
-        const std::vector<std::string> symbols = DeclaredSymbols(section);
+        const std::vector<std::string> symbols = declaredSymbols(section);
         ASSERT_EQ(symbols.size(), 2u) << section;
-        EXPECT_TRUE(lw::StartsWith(symbols[0], "G:")) << section;
+        EXPECT_TRUE(translator::startsWith(symbols[0], "G:")) << section;
         EXPECT_EQ(symbols[1], last) << section;
     }
 }
 
 TEST(Declarations, DeclarationLinesKeepThePascalFormOfEachToken) {
     Workspace ws;
-    auto t = ws.Start("SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
-    t->TranslateDeclarations();
-    t->ResFile.Close();
+    auto t = ws.start("SOIENT T UN VECTEUR(3) DE ENTIERS;\n  L : LISTE;\nDEBUT FIN");
+    t->translateDeclarations();
+    t->parts()[translator::Part::Res].close();
     const std::vector<std::string> expected = {
         "   ", "   VAR", "     T  VECTEUR ( 3 ) DE INTEGER ;", "     L : LISTE ;"};
-    EXPECT_EQ(ws.Lines("Res.txt"), expected);
+    EXPECT_EQ(ws.lines("Res.txt"), expected);
 }
 
 TEST(Declarations, MalformedSectionsRaiseTheirErrorNumbers) {
@@ -155,81 +155,97 @@ TEST(Declarations, MalformedSectionsRaiseTheirErrorNumbers) {
         {"SOIT G UNE FONCTION(ENTIER;", 3},
         {"SOIT X UN NIL;", 12},
     };
-    for (const Case& c : cases) EXPECT_EQ(SectionError(c.section), c.error) << c.section;
+    for (const Case& c : cases) EXPECT_EQ(sectionError(c.section), c.error) << c.section;
 }
 
 TEST(Declarations, ErrorsReachTheStatusFileWithTheLineOfTheFaultyToken) {
     Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate("SOIENT\n  N UN ENTIER;\n  L UNE LISTE DE;\nDEBUT FIN");
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::SyntaxError);
+    const translator::RunOutcome outcome = ws.translate("SOIENT\n  N UN ENTIER;\n  L UNE LISTE DE;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::SyntaxError);
     EXPECT_EQ(outcome.line, 3);
-    EXPECT_EQ(ws.Read("f_erreur.txt"), "2 3\n** Identificateur de type attendu");
+    EXPECT_EQ(ws.read("f_erreur.txt"), "2 3\n** Identificateur de type attendu");
 }
 
 TEST(SymbolTable, HundredSymbolsFitAndTheNextEndsTheRun) {
     std::string section = "SOIENT";
     for (int group = 0; group < 5; ++group)
-        section += "\n  " + Names("V" + std::to_string(group) + "_", 1, 20) + " DES ENTIERS;";
-    EXPECT_EQ(DeclaredSymbols(section).size(), 100u);
+        section += "\n  " + names("V" + std::to_string(group) + "_", 1, 20) + " DES ENTIERS;";
+    EXPECT_EQ(declaredSymbols(section).size(), 100u);
 
     Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(section + " W UN ENTIER;\nDEBUT FIN");
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::TableOverflow);
+    const translator::RunOutcome outcome = ws.translate(section + " W UN ENTIER;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::TableOverflow);
     EXPECT_EQ(outcome.dialogText, "Table des symboles saturée");
-    EXPECT_FALSE(ws.Exists("f_erreur.txt"));
+    EXPECT_FALSE(ws.exists("f_erreur.txt"));
 }
 
 TEST(SymbolTable, TwentyNamesInOneListFitAndTheTwentyFirstEndsTheRun) {
     const std::vector<std::string> twenty =
-        DeclaredSymbols("SOIENT " + Names("N", 1, 20) + " DES ENTIERS;");
+        declaredSymbols("SOIENT " + names("N", 1, 20) + " DES ENTIERS;");
     ASSERT_EQ(twenty.size(), 20u);
     EXPECT_EQ(twenty.back(), "N20:I");
 
     Workspace ws;
-    const lw::RunOutcome outcome =
-        ws.Translate("SOIENT " + Names("N", 1, 21) + " DES ENTIERS;\nDEBUT FIN");
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::TableOverflow);
+    const translator::RunOutcome outcome =
+        ws.translate("SOIENT " + names("N", 1, 21) + " DES ENTIERS;\nDEBUT FIN");
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::TableOverflow);
     EXPECT_EQ(outcome.dialogText, "Table temporaire des Identificateurs saturée");
-    EXPECT_FALSE(ws.Exists("f_erreur.txt"));
+    EXPECT_FALSE(ws.exists("f_erreur.txt"));
 
     // The buffers of a file are a list of their own, with the same limit.
     Workspace ws2;
-    const lw::RunOutcome buffers = ws2.Translate(
-        "SOIT F UN FICHIER DE ENTIER BUFFER " + Names("B", 1, 21) + ";\nDEBUT FIN");
+    const translator::RunOutcome buffers = ws2.translate(
+        "SOIT F UN FICHIER DE ENTIER BUFFER " + names("B", 1, 21) + ";\nDEBUT FIN");
     EXPECT_EQ(buffers.dialogText, "Table temporaire des Identificateurs saturée");
 }
 
 TEST(SymbolTable, LookupsTakeTheNewestEntryAndLocalOnesStopAtTheModule) {
-    Workspace ws;
-    lwtest::WriteText(ws.SourcePath(), "DEBUT FIN");
-    lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
-    t.AddSymbol("N", "I");
-    t.AddSymbol("T", "V(10)+I");
-    t.FirstLocal = 3; // a module starts: N and T are the globals
-    t.AddSymbol("N", "L+S");
-    t.AddSymbol("K", "C");
+    translator::SymbolTable t(100, "Table des symboles saturée");
+    t.add("N", "I");
+    t.add("T", "V(10)+I");
+    t.keepAsGlobals(); // a module starts: N and T are the globals
+    t.add("N", "L+S");
+    t.add("K", "C");
+    t.add("K", "B");
 
-    EXPECT_EQ(t.LookupSymbol("N"), 3);
-    EXPECT_EQ(t.DescriptorOf("N"), "L+S");
-    EXPECT_EQ(t.DescriptorOf("T"), "V(10)+I");
-    EXPECT_EQ(t.LookupLocal("N"), 3);
-    EXPECT_EQ(t.LookupLocal("T"), 0);
-    EXPECT_EQ(t.LookupLocal("K"), 4);
+    EXPECT_EQ(t.lookup("N"), 3);
+    EXPECT_EQ(t.descriptorOf("N"), "L+S");
+    EXPECT_EQ(t.descriptorOf("T"), "V(10)+I");
+    EXPECT_EQ(t.lookupLocal("N"), 3);
+    EXPECT_EQ(t.lookupLocal("T"), 0);
+    EXPECT_EQ(t.lookupLocal("K"), 5);
+    // A module's parameter is its first local declaration of the name.
+    EXPECT_EQ(t.firstLocal("K"), 4);
+    EXPECT_EQ(t.firstLocal("T"), 0);
     // Names are compared exactly, as the scanner spells them.
-    EXPECT_EQ(t.LookupSymbol("k"), 0);
-    EXPECT_EQ(t.DescriptorOf("Absent"), "");
+    EXPECT_EQ(t.lookup("k"), 0);
+    EXPECT_EQ(t.descriptorOf("Absent"), "");
 
     // The next module forgets the previous one's names.
-    t.SymbolCount = t.FirstLocal - 1;
-    EXPECT_EQ(t.DescriptorOf("N"), "I");
-    EXPECT_EQ(t.DescriptorOf("K"), "");
-    EXPECT_EQ(t.LookupLocal("N"), 0);
+    t.dropLocals();
+    EXPECT_EQ(t.descriptorOf("N"), "I");
+    EXPECT_EQ(t.descriptorOf("K"), "");
+    EXPECT_EQ(t.lookupLocal("N"), 0);
+    EXPECT_TRUE(t.locals().empty());
+}
+
+TEST(SymbolTable, OneEntryPastTheCapacityEndsTheRunWithTheTablesText) {
+    translator::SymbolTable t(2, "Table temporaire des fonctions saturée");
+    t.add("F", "X(I)");
+    t.add("G", "X(S)");
+    try {
+        t.add("H", "X(B)");
+        FAIL() << "no overflow";
+    } catch (const translator::TableOverflow& e) {
+        EXPECT_EQ(e.text, "Table temporaire des fonctions saturée");
+    }
+    EXPECT_EQ(t.count(), 2);
 }
 
 TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {
-    EXPECT_EQ(ModuleLines("ACTION Tri;\nDEBUT\nFIN").front(), " PROCEDURE Tri ;");
+    EXPECT_EQ(moduleLines("ACTION Tri;\nDEBUT\nFIN").front(), " PROCEDURE Tri ;");
     const std::vector<std::string> lines =
-        ModuleLines("ACTION Tri(T, N);\nSOIENT T, N DES ENTIERS;\nDEBUT\nFIN");
+        moduleLines("ACTION Tri(T, N);\nSOIENT T, N DES ENTIERS;\nDEBUT\nFIN");
     const std::vector<std::string> expected = {" PROCEDURE Tri ( , T , N , ) ;",
                                                "  ",
                                                "   VAR",
@@ -243,7 +259,7 @@ TEST(Modules, HeaderLinesMarkEachParameterBetweenCommas) {
 
 TEST(Modules, FunctionEndsWithTheResultPlaceholder) {
     const std::vector<std::string> lines =
-        ModuleLines("FONCTION Plus(A, B) : ENTIER;\nSOIT A, B DES ENTIERS;\nDEBUT\n  Plus := A\nFIN");
+        moduleLines("FONCTION Plus(A, B) : ENTIER;\nSOIT A, B DES ENTIERS;\nDEBUT\n  Plus := A\nFIN");
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], " FUNCTION Plus ( , A , B , ) : INTEGER ;");
     EXPECT_EQ(lines[lines.size() - 2], "     ;$retour");
@@ -252,11 +268,11 @@ TEST(Modules, FunctionEndsWithTheResultPlaceholder) {
 
 TEST(Modules, ModuleRecordsTheLineOfItsHeader) {
     Workspace ws;
-    auto t = ws.Start("\n\nACTION Tri;\nDEBUT\nFIN");
-    t->OutLine.clear();
-    t->TranslateModule();
-    EXPECT_EQ(t->ModuleLine, 3);
-    EXPECT_TRUE(t->IsAction);
+    auto t = ws.start("\n\nACTION Tri;\nDEBUT\nFIN");
+    t->scanner().outLine().clear();
+    t->translateModule();
+    EXPECT_EQ(t->unit().moduleLine, 3);
+    EXPECT_TRUE(t->unit().isAction);
 }
 
 TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
@@ -275,12 +291,12 @@ TEST(Modules, MalformedModulesRaiseTheirErrorNumbers) {
     };
     for (const Case& c : cases) {
         Workspace ws;
-        auto t = ws.Start(c.module);
-        t->OutLine.clear();
+        auto t = ws.start(c.module);
+        t->scanner().outLine().clear();
         int raised = -1;
         try {
-            t->TranslateModule();
-        } catch (const lw::SyntaxFailure& e) {
+            t->translateModule();
+        } catch (const translator::SyntaxFailure& e) {
             raised = e.number;
         }
         EXPECT_EQ(raised, c.error) << c.module;

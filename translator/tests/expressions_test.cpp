@@ -8,7 +8,7 @@
 
 namespace {
 
-using lwtest::Workspace;
+using translator::test::Workspace;
 
 const std::string kDeclarations =
     "SOIENT X, A, B, I, J, N DES ENTIERS; C UN CAR; Ch UNE CHAINE; Ok UN BOOLEEN;\n"
@@ -31,37 +31,38 @@ struct Translated {
 
 // Translates «target := expression» at indentation 2, right after the
 // declarations above, and returns what the expression left behind.
-Translated Assignment(const std::string& expression, const std::string& target = "X") {
+Translated assignment(const std::string& expression, const std::string& target = "X") {
     Workspace ws;
-    lwtest::WriteText(ws.SourcePath(),
+    translator::test::writeText(ws.sourcePath(),
                       kDeclarations + "\nDEBUT\n" + target + " := " + expression + "\nFIN");
-    lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
-    t.StartRun();
-    t.TranslateDeclarations();
-    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
-    t.ResFile.Open(ws.Exchange() / "Res.txt"); // keep only the expression's lines
-    const int before = t.SymbolCount;
-    t.IndentLevel = 2;
-    t.OutLine = "  ";
-    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
-    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
+    translator::test::Workspace::Started started_t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Probe& t = *started_t;
+    t.startRun();
+    t.translateDeclarations();
+    t.accept(translator::Tok::Debut, translator::Err::DeclarationError);
+    t.parts()[translator::Part::Res].open(ws.exchange() / "Res.txt"); // keep only the expression's lines
+    const int before = t.symbols().count();
+    t.scanner().setIndentLevel(2);
+    t.scanner().outLine() = "  ";
+    t.accept(translator::Tok::Identifier, translator::Err::IdentifierExpected);
+    t.accept(translator::Tok::Assign, translator::Err::AssignExpected);
     Translated out;
-    t.Expression(out.type);
-    EXPECT_EQ(t.TokenCode, lw::Tok::Fin) << expression; // the whole expression was read
-    t.ResFile.Close();
-    out.line = t.OutLine;
-    out.used = t.UsedRoutines;
-    out.res = ws.Lines("Res.txt");
-    for (int i = before + 1; i <= t.SymbolCount; ++i)
-        out.added.push_back(t.SymbolTable[i].name + ":" + t.SymbolTable[i].descriptor);
+    t.expression(out.type);
+    EXPECT_EQ(t.scanner().token(), translator::Tok::Fin) << expression; // the whole expression was read
+    t.parts()[translator::Part::Res].close();
+    out.line = t.scanner().outLine();
+    out.used = t.unit().usedRoutines;
+    out.res = ws.lines("Res.txt");
+    for (int i = before + 1; i <= t.symbols().count(); ++i)
+        out.added.push_back(t.symbols().at(i).name + ":" + t.symbols().at(i).descriptor);
     return out;
 }
 
 // The syntax error number an expression raises (-1: none).
-int ExpressionError(const std::string& expression) {
+int expressionError(const std::string& expression) {
     try {
-        Assignment(expression);
-    } catch (const lw::SyntaxFailure& e) {
+        assignment(expression);
+    } catch (const translator::SyntaxFailure& e) {
         return e.number;
     }
     return -1;
@@ -69,7 +70,7 @@ int ExpressionError(const std::string& expression) {
 
 TEST(Expressions, MainProgramLinesCarryTheRewrittenCalls) {
     Workspace ws;
-    const std::vector<std::string> lines = ws.MainProgramRes(
+    const std::vector<std::string> lines = ws.mainProgramRes(
         "SOIENT P UNE LISTE DE ENTIERS; T UN VECTEUR(10) DE ENTIERS;\n"
         "  S UNE STRUCTURE (ENTIER, CHAINE);\n"
         "  F UN FICHIER DE (ENTIER, CHAINE) ENTETE (ENTIER) BUFFER B;\n"
@@ -127,7 +128,7 @@ TEST(Expressions, MachineAndStandardCallsGetTheirRoutineNames) {
         {"LONGCHAINE('l''arbre') + 1", "   X := LONGCHAINE('l''arbre' ) + 1", "[LONGCHAINE]"},
     };
     for (const Case& c : cases) {
-        const Translated t = Assignment(c.expression);
+        const Translated t = assignment(c.expression);
         EXPECT_EQ(t.line, c.line) << c.expression;
         EXPECT_EQ(t.used, c.used) << c.expression;
         EXPECT_TRUE(t.res.empty()) << c.expression;
@@ -160,7 +161,7 @@ TEST(Expressions, ElementStructAndHeaderCallsAreRewritten) {
          "   X := NOT FINFICH_ISEI ( F ) AND NOT FINFICH_V4I ( G )", "B"},
     };
     for (const Case& c : cases) {
-        const Translated t = Assignment(c.expression);
+        const Translated t = assignment(c.expression);
         EXPECT_EQ(t.line, c.line) << c.expression;
         EXPECT_EQ(t.type, c.type) << c.expression;
     }
@@ -170,18 +171,19 @@ TEST(Expressions, FieldNumberOfTwoDigitsStaysInTheRoutineName) {
     Workspace ws;
     const std::string fields = "ENTIER, ENTIER, ENTIER, ENTIER, ENTIER, ENTIER, ENTIER, ENTIER, "
                                "ENTIER, ENTIER, ENTIER, CHAINE";
-    lwtest::WriteText(ws.SourcePath(), "SOIT R UNE STRUCTURE (" + fields +
+    translator::test::writeText(ws.sourcePath(), "SOIT R UNE STRUCTURE (" + fields +
                                            ");\nDEBUT\nX := STRUCT(R, 12)\nFIN");
-    lw::Translator t(lw::RunSettings::FromArgument(ws.SourcePath().string()));
-    t.StartRun();
-    t.TranslateDeclarations();
-    t.Accept(lw::Tok::Debut, lw::Err::DeclarationError);
-    t.OutLine = "  ";
-    t.Accept(lw::Tok::Identifier, lw::Err::IdentifierExpected);
-    t.Accept(lw::Tok::Assign, lw::Err::AssignExpected);
+    translator::test::Workspace::Started started_t(translator::RunSettings::fromArgument(ws.sourcePath().string()));
+    translator::test::Probe& t = *started_t;
+    t.startRun();
+    t.translateDeclarations();
+    t.accept(translator::Tok::Debut, translator::Err::DeclarationError);
+    t.scanner().outLine() = "  ";
+    t.accept(translator::Tok::Identifier, translator::Err::IdentifierExpected);
+    t.accept(translator::Tok::Assign, translator::Err::AssignExpected);
     std::string type;
-    t.Expression(type);
-    EXPECT_EQ(t.OutLine, "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
+    t.expression(type);
+    EXPECT_EQ(t.scanner().outLine(), "   X := STRUCT12_TIIIIIIIIIIIS(R  )");
     EXPECT_EQ(type, "S");
 }
 
@@ -200,7 +202,7 @@ TEST(Expressions, TypeIsTheFirstOperandsExceptForAComparison) {
         {"T = NIL", "B"}, {"S # NIL", "B"},
         {"CARACT(Ch, 1)", "S"}, {"ENTETE(F, 1)", "I"}, {"S", "(I,S)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Assignment(c.expression).type, c.type) << c.expression;
+    for (const Case& c : cases) EXPECT_EQ(assignment(c.expression).type, c.type) << c.expression;
 }
 
 TEST(Expressions, ModuleCallArgumentsThatAreNotVariablesGoThroughTemporaries) {
@@ -227,7 +229,7 @@ TEST(Expressions, ModuleCallArgumentsThatAreNotVariablesGoThroughTemporaries) {
          {"   _Px1 :=  B + 1 ;", "   _Px2 :=  2 * B + 1 ;"}, {"_Px1:I", "_Px2:I"}},
     };
     for (const Case& c : cases) {
-        const Translated t = Assignment(c.expression, c.target);
+        const Translated t = assignment(c.expression, c.target);
         EXPECT_EQ(t.line, c.line) << c.expression;
         EXPECT_EQ(t.res, c.res) << c.expression;
         EXPECT_EQ(t.added, c.added) << c.expression;
@@ -260,15 +262,15 @@ TEST(Expressions, SyntaxErrorsInsideExpressions) {
         {"STRUCT(S, 1 + 1)", 3},
         {"ENTETE(F, N)", 11},
     };
-    for (const Case& c : cases) EXPECT_EQ(ExpressionError(c.expression), c.error) << c.expression;
+    for (const Case& c : cases) EXPECT_EQ(expressionError(c.expression), c.error) << c.expression;
 }
 
 TEST(Expressions, UndeclaredNamesAreSafe) {
     // Nothing is known of Zz: the pending call stays as written.
-    const Translated t = Assignment("VALEUR(Zz) + MAX(Zz, 1) + FINFICH(Zz)");
+    const Translated t = assignment("VALEUR(Zz) + MAX(Zz, 1) + FINFICH(Zz)");
     EXPECT_EQ(t.line, "   X := VALEUR ( Zz ) + MAX ( Zz , 1 ) + FINFICH ( Zz )");
     EXPECT_EQ(t.type, "");
-    EXPECT_EQ(Assignment("STRUCT(S, 2) + A").line, "   X := STRUCT2_TIS(S  ) + A");
+    EXPECT_EQ(assignment("STRUCT(S, 2) + A").line, "   X := STRUCT2_TIS(S  ) + A");
 }
 
 TEST(Expressions, LinesFlushedInTheMiddleOfACallAreLeftAsWritten) {
@@ -276,19 +278,19 @@ TEST(Expressions, LinesFlushedInTheMiddleOfACallAreLeftAsWritten) {
     std::string filler;
     for (int i = 1; i <= 1500; ++i) filler += i % 20 == 0 ? " + VRAI\n" : " + VRAI";
 
-    const Translated pending = Assignment("VALEUR(VRAI" + filler + " + P)");
+    const Translated pending = assignment("VALEUR(VRAI" + filler + " + P)");
     ASSERT_FALSE(pending.res.empty());
-    EXPECT_TRUE(lw::StartsWith(pending.res.front(), "   X := VALEUR ( TRUE + TRUE"));
-    EXPECT_TRUE(lw::EndsWith(pending.line, " + P )"));
+    EXPECT_TRUE(translator::startsWith(pending.res.front(), "   X := VALEUR ( TRUE + TRUE"));
+    EXPECT_TRUE(translator::endsWith(pending.line, " + P )"));
 
-    const Translated element = Assignment("ELEMENT(T[I" + filler + "])");
+    const Translated element = assignment("ELEMENT(T[I" + filler + "])");
     ASSERT_FALSE(element.res.empty());
-    EXPECT_TRUE(lw::StartsWith(element.res.front(), "   X := ELEMENT_V10I(T [ I + TRUE"));
-    EXPECT_TRUE(lw::EndsWith(element.line, " ] )"));
+    EXPECT_TRUE(translator::startsWith(element.res.front(), "   X := ELEMENT_V10I(T [ I + TRUE"));
+    EXPECT_TRUE(translator::endsWith(element.line, " ] )"));
 
-    const Translated call = Assignment("Fn(VRAI" + filler + ")");
+    const Translated call = assignment("Fn(VRAI" + filler + ")");
     EXPECT_TRUE(call.added.empty());
-    EXPECT_TRUE(lw::EndsWith(call.line, "TRUE )"));
+    EXPECT_TRUE(translator::endsWith(call.line, "TRUE )"));
 }
 
 } // namespace

@@ -8,35 +8,36 @@
 
 #include "errors.h"
 #include "generator_harness.h"
+#include "test_support.h"
 
-using lwtest::GeneratorHarness;
-using lwtest::JoinLines;
+using translator::test::GeneratorHarness;
+using translator::test::joinLines;
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kArrays = JoinLines({
+const std::string kArrays = joinLines({
     "*** Tableaux statiques",
     "    Typeelem_%Codevecteur% = %%;",
     "    ARRAY",
 });
 
-const std::string kStructures = JoinLines({
+const std::string kStructures = joinLines({
     "*** Structures statiques",
     "2  %Typestruct% = RECORD",
     "1    Champ%I% : %Type_champI%;",
     "  END;",
 });
 
-const std::string kOpenFiles = JoinLines({
+const std::string kOpenFiles = joinLines({
     "*** Traitement des fichiers ouverts",
     "  VAR Ouverts : Typestring;",
     "",
     "  PROCEDURE Fermer_tout;",
 });
 
-const std::string kWithHeader = JoinLines({
+const std::string kWithHeader = joinLines({
     "*** Y fichiers avec en-tete",
     "$  { Fichier %Type_fichier% : %Type_fichier% }",
     "1  %Type_fichier%_Champ%I% = %Type_champI%;",
@@ -100,7 +101,7 @@ const std::string kWithHeader = JoinLines({
     "  N := FILESIZE(Fl) DIV Sizeof(Typestruct_%Type_fichier%_Buf);",
 });
 
-const std::string kWithoutHeader = JoinLines({
+const std::string kWithoutHeader = joinLines({
     "*** Q fichiers sans en-tete",
     "$  { Fichier %Type_fichier% : %Type_fichier% }",
     "1  %Type_fichier%_Champ%I% = %Type_champI%;",
@@ -183,25 +184,25 @@ const Lines kOpenFilesOutput = {
     "  PROCEDURE Fermer_tout;",
 };
 
-Lines Concat(std::initializer_list<Lines> parts) {
+Lines concat(std::initializer_list<Lines> parts) {
     Lines all;
     for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
-long Count(const Lines& lines, const std::string& line) {
+long count(const Lines& lines, const std::string& line) {
     return static_cast<long>(std::count(lines.begin(), lines.end(), line));
 }
 
 TEST(FileTypes, FileOfStructuresWithHeader) {
     GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+(I,V(5)+C)E(I,S)");
-    h.T().EmitFileType("F", "(I,V(5)+C)", "(I,S)");
-    EXPECT_TRUE(h.T().NeedSysutils);
-    EXPECT_TRUE(h.T().OpenFilesEmitted);
-    EXPECT_EQ(h.T().EmittedTypes, "[YIV5CEIS][V5C][TIV5C]");
-    EXPECT_EQ(h.Machines(),
-              Concat({kOpenFilesOutput,
+    h.declare("F", "Y+(I,V(5)+C)E(I,S)");
+    h.translator().emitFileType("F", "(I,V(5)+C)", "(I,S)");
+    EXPECT_TRUE(h.translator().program().needSysutils);
+    EXPECT_TRUE(h.translator().program().openFilesEmitted);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YIV5CEIS][V5C][TIV5C]");
+    EXPECT_EQ(h.machines(),
+              concat({kOpenFilesOutput,
                       {
                           // the array field, element CHAR
                           "    Typeelem_V5C = CHAR;",
@@ -309,124 +310,150 @@ TEST(FileTypes, FileOfStructuresWithHeader) {
                           "  { fin Ecrireseq }",
                           "  N := FILESIZE(Fl) DIV Sizeof(Typestruct_IV5CEIS_Buf);",
                       }}));
-    EXPECT_EQ(h.Vars(), (Lines{"F :  Thandle;"}));
-    EXPECT_TRUE(h.T().NeedTypestring); // a string header field
+    EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;"}));
+    EXPECT_TRUE(h.translator().program().needTypestring); // a string header field
 }
 
-const Lines kIntegerFileSection = {
-    "  { Fichier I : %Type_fichier% }",
-    "    Typestruct_I = INTEGER ;",
-    "    C1 : I",
-    "  PROCEDURE Liredir_I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
-    "      FILEREAD(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Lireseq_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILEREAD(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Ecriredir_I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Ecrireseq_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  PROCEDURE Rajouter_I(Fl : Thandle; VAR Buf : Typestruct_I);",
-    "    BEGIN",
-    "      FILESEEK(Fl, 0, 2); {Fin de fichier}",
-    "      FILEWRITE(Fl, Buf, Sizeof(Buf));",
-    "    END;",
-    "  FUNCTION Taille_I : INTEGER; BEGIN Taille_I := FILESIZE(Fl) DIV Sizeof(Typestruct_I) END;",
+// ---- Files of scalars and of arrays, in whole algorithms ----------------------
+
+// Prog_Pascal.txt of the algorithm, translated with the library of the
+// source tree, then compiled by Free Pascal and run in its folder: what it
+// printed.
+struct FileRun {
+    Lines program;
+    std::string output;
 };
 
-TEST(FileTypes, FileOfIntegersWithoutHeaderGetsDirectBodies) {
-    GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+I");
-    h.T().EmitFileType("F", "I", "");
-    EXPECT_EQ(h.Machines(), Concat({kOpenFilesOutput, kIntegerFileSection}));
-    EXPECT_EQ(h.Vars(), (Lines{"F :  Thandle;"}));
-    EXPECT_EQ(h.T().EmittedTypes, "[YI]");
-    EXPECT_TRUE(h.T().NeedSysutils);
+FileRun translateCompileRun(const std::string& algorithm) {
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    FileRun run{ws.lines("Prog_Pascal.txt"), ""};
+    if (!translator::test::haveFpc()) {
+        ADD_FAILURE() << "fpc (Free Pascal) est introuvable";
+        return run;
+    }
+    const translator::test::FpcProgram fpc(ws);
+    EXPECT_EQ(fpc.compile(), 0) << fpc.log() << "\n" << fpc.source();
+    EXPECT_EQ(fpc.run("< /dev/null > out.txt 2>&1"), 0);
+    run.output = fpc.output();
+    return run;
+}
+
+// "" when the lines stand one after the other in the program.
+std::string missing(const Lines& program, const Lines& expected) {
+    if (std::search(program.begin(), program.end(), expected.begin(), expected.end()) != program.end())
+        return "";
+    std::string text = "absent :\n";
+    for (const std::string& line : expected) text += line + "\n";
+    return text;
+}
+
+TEST(FileTypes, FileOfIntegersGetsDirectBodiesInPlaceOfTheLibrarysOnes) {
+    const FileRun run = translateCompileRun(
+        "SOIT F UN FICHIER DE ENTIERS BUFFER B;\n"
+        "DEBUT\n"
+        "  OUVRIR(F, 'entiers.dat', 'N');\n"
+        "  B := 10; ECRIRESEQ(F, B);\n"
+        "  B := 20; ECRIRESEQ(F, B);\n"
+        "  B := 30; RAJOUTER(F, B);\n"
+        "  B := 25; ECRIREDIR(F, 2, B);\n"
+        "  LIREDIR(F, 3, B); ECRIRE(B);\n"
+        "  ECRIRE(ALLOC_BLOC(F));\n"
+        "  FERMER(F);\n"
+        "  OUVRIR(F, 'entiers.dat', 'A');\n"
+        "  TANTQUE NON FINFICH(F) LIRESEQ(F, B); ECRIRE(B) FTQ;\n"
+        "  FERMER(F)\n"
+        "FIN\n");
+    EXPECT_EQ(run.output, "30\n4\n10\n25\n30\n");
+    EXPECT_EQ(missing(run.program, {"  Uses Sysutils;"}), "");
+    EXPECT_EQ(missing(run.program, {"    Typestruct_I = INTEGER ;"}), "");
+    // Each routine gets its generated body: the record is the buffer itself.
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Liredir_I (Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILESEEK(Fl, (N-1)*Sizeof(Buf), 0);",
+                                    "      FILEREAD(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Lireseq_I (Fl : Thandle; VAR Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILEREAD(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    EXPECT_EQ(missing(run.program, {"  PROCEDURE Rajouter_I (Fl : Thandle; Buf : Typestruct_I);",
+                                    "    BEGIN", "      FILESEEK(Fl, 0, 2); {Fin de fichier}",
+                                    "      FILEWRITE(Fl, Buf, Sizeof(Buf));", "    END;"}),
+              "");
+    // The size of a record is the size of the scalar, not of a buffer type.
+    EXPECT_EQ(missing(run.program, {"    ALLOC_BLOC_I := Taille_fichier_w(Fl) DIV Sizeof(Typestruct_I) + 1;"}), "");
+    EXPECT_EQ(count(run.program, "    F :  Thandle;"), 1);
 }
 
 TEST(FileTypes, FileOfArraysCopiesTheWholeBuffer) {
-    GeneratorHarness h(kLibrary);
-    h.Declare("G", "Y+V(10)+I");
-    h.T().EmitFileType("G", "V(10)+I", "");
-    EXPECT_EQ(h.T().EmittedTypes, "[YV10I][V10I]");
-    const Lines lines = h.Machines();
-    const Lines expectedStart = Concat({kOpenFilesOutput,
-                                        {
-                                            "    Typeelem_V10I = INTEGER;",
-                                            "    Typetab_V10I = ARRAY[1..10] OF Typeelem_V10I;",
-                                            "  { Fichier V10I : %Type_fichier% }",
-                                            "    Typestruct_V10I = Typevect_V10I;",
-                                            "    Typestruct_V10I_Buf = Typetab_V10I;",
-                                            "    C1 : V10I",
-                                            "  PROCEDURE Liredir_V10I(Fl : Thandle; N : INTEGER; VAR Buf : Typestruct_V10I);",
-                                            "  VAR Buffer : Typestruct_V10I_Buf;",
-                                            "  BEGIN",
-                                            "    FILESEEK(Fl, (N-1)*Sizeof(Buffer), 0);",
-                                            "    FILEREAD(Fl, Buffer, Sizeof(Buffer));",
-                                            "      Buffer := Buf^;",
-                                        }});
-    ASSERT_GE(lines.size(), expectedStart.size());
-    EXPECT_EQ(Lines(lines.begin(), lines.begin() + static_cast<long>(expectedStart.size())),
-              expectedStart);
-    EXPECT_EQ(Count(lines, "      Buf^ := Buffer;"), 3); // the three writing routines
-    EXPECT_EQ(lines.back(), "  FUNCTION Taille_V10I : INTEGER; BEGIN Taille_V10I := FILESIZE(Fl) "
-                            "DIV Sizeof(Typestruct_V10I_Buf) END;");
+    const FileRun run = translateCompileRun(
+        "SOIENT G UN FICHIER DE VECTEUR(3) DE ENTIERS BUFFER W; I UN ENTIER;\n"
+        "DEBUT\n"
+        "  OUVRIR(G, 'tableaux.dat', 'N');\n"
+        "  POUR I := 1, 3 AFF_ELEMENT(W[I], I * 10) FPOUR;\n"
+        "  ECRIRESEQ(G, W);\n"
+        "  AFF_ELEMENT(W[2], 7);\n"
+        "  RAJOUTER(G, W);\n"
+        "  FERMER(G);\n"
+        "  OUVRIR(G, 'tableaux.dat', 'A');\n"
+        "  TANTQUE NON FINFICH(G) LIRESEQ(G, W); ECRIRE(ELEMENT(W[2])) FTQ;\n"
+        "  LIREDIR(G, 1, W); ECRIRE(ELEMENT(W[3]));\n"
+        "  FERMER(G)\n"
+        "FIN\n");
+    EXPECT_EQ(run.output, "20\n7\n30\n");
+    EXPECT_EQ(missing(run.program, {"    Typestruct_V3I = Typevect_V3I;", "    Typestruct_V3I_Buf = Typetab_V3I;"}),
+              "");
+    // The three writing routines copy the whole array into the record, the
+    // two reading ones the record into the array.
+    EXPECT_EQ(count(run.program, "      Buffer := Buf^;"), 3);
+    EXPECT_EQ(count(run.program, "      Buf^ := Buffer;"), 2);
 }
 
 TEST(FileTypes, TwoFilesOfOneTypeAndTheOpenFilesSectionOnce) {
     GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+I");
-    h.Declare("G", "Y+I");
-    h.Declare("H", "Y+S");
-    h.T().EmitFileType("F", "I", "");
-    h.T().EmitFileType("G", "I", "");
-    h.T().EmitFileType("H", "S", "");
-    const Lines lines = h.Machines();
-    EXPECT_EQ(Count(lines, "  { Traitement des fichiers ouverts }"), 1);
+    h.declare("F", "Y+I");
+    h.declare("G", "Y+I");
+    h.declare("H", "Y+S");
+    h.translator().emitFileType("F", "I", "");
+    h.translator().emitFileType("G", "I", "");
+    h.translator().emitFileType("H", "S", "");
+    const Lines lines = h.machines();
+    EXPECT_EQ(count(lines, "  { Traitement des fichiers ouverts }"), 1);
     EXPECT_EQ(lines.front(), "  { Traitement des fichiers ouverts }");
-    EXPECT_EQ(Count(lines, "    Typestruct_I = INTEGER ;"), 1);
-    EXPECT_EQ(Count(lines, "    Typestruct_S = Typestring ;"), 1);
-    EXPECT_EQ(h.Vars(), (Lines{"F :  Thandle;", "G : Thandle;", "H :  Thandle;"}));
-    EXPECT_EQ(h.T().EmittedTypes, "[YI][YS]");
+    EXPECT_EQ(count(lines, "    Typestruct_I = INTEGER ;"), 1);
+    EXPECT_EQ(count(lines, "    Typestruct_S = Typestring ;"), 1);
+    EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;", "G : Thandle;", "H :  Thandle;"}));
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YI][YS]");
 }
 
 TEST(FileTypes, TheOpenFilesSectionNamingTypestringDeclaresIt) {
     GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+I");
-    h.T().EmitFileType("F", "I", "");
-    EXPECT_TRUE(h.T().NeedTypestring); // from "VAR Ouverts : Typestring;"
+    h.declare("F", "Y+I");
+    h.translator().emitFileType("F", "I", "");
+    EXPECT_TRUE(h.translator().program().needTypestring); // from "VAR Ouverts : Typestring;"
 }
 
 TEST(FileTypes, AStructureVariableBeforeAFileOfItsStructure) {
     GeneratorHarness h(kLibrary);
-    h.Declare("E", "(I,S)");
-    h.Declare("F", "Y+(I,S)");
-    h.T().EmitStructureType("E", "(I,S)", false);
-    h.T().EmitFileType("F", "(I,S)", "");
-    const Lines lines = h.Machines();
+    h.declare("E", "(I,S)");
+    h.declare("F", "Y+(I,S)");
+    h.translator().emitStructureType("E", "(I,S)", false);
+    h.translator().emitFileType("F", "(I,S)", "");
+    const Lines lines = h.machines();
     // No typedef lines and no structure routines: the structure exists.
-    EXPECT_EQ(Count(lines, "  TYPE Typestr_TIS = Typestruct_IS;"), 0);
-    EXPECT_EQ(Count(lines, "  PROCEDURE S1_TIS;"), 0);
-    EXPECT_EQ(Count(lines, "  { Manipulation de la structure }"), 0);
-    EXPECT_EQ(h.Vars(), (Lines{"E : Typestr_TIS;", "F :  Thandle;"}));
+    EXPECT_EQ(count(lines, "  TYPE Typestr_TIS = Typestruct_IS;"), 0);
+    EXPECT_EQ(count(lines, "  PROCEDURE S1_TIS;"), 0);
+    EXPECT_EQ(count(lines, "  { Manipulation de la structure }"), 0);
+    EXPECT_EQ(h.vars(), (Lines{"E : Typestr_TIS;", "F :  Thandle;"}));
 }
 
 TEST(FileTypes, AFileOfStructuresBeforeAStructureVariable) {
     GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+(I,S)");
-    h.Declare("E", "(I,S)");
-    h.T().EmitFileType("F", "(I,S)", "");
-    h.T().EmitStructureType("E", "(I,S)", false);
-    const Lines lines = h.Machines();
+    h.declare("F", "Y+(I,S)");
+    h.declare("E", "(I,S)");
+    h.translator().emitFileType("F", "(I,S)", "");
+    h.translator().emitStructureType("E", "(I,S)", false);
+    const Lines lines = h.machines();
     const Lines expected = {
         "  TYPE Typestr_TIS = Typestruct_IS;",
         "    Type_TIS = Typestruct_IS_;    { Utilisation probable } ",
@@ -451,20 +478,22 @@ TEST(FileTypes, AFileOfStructuresBeforeAStructureVariable) {
     ASSERT_GE(lines.end() - at, static_cast<long>(expected.size()));
     EXPECT_EQ(Lines(at, at + static_cast<long>(expected.size())), expected);
     // The structure variable's own generation writes nothing.
-    EXPECT_EQ(Count(lines, "  Type_TIS = RECORD"), 0);
-    EXPECT_EQ(h.T().EmittedTypes, "[YIS][TIS]");
-    EXPECT_EQ(h.Vars(), (Lines{"F :  Thandle;", "E : Typestr_TIS;"}));
+    EXPECT_EQ(count(lines, "  Type_TIS = RECORD"), 0);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[YIS][TIS]");
+    EXPECT_EQ(h.vars(), (Lines{"F :  Thandle;", "E : Typestr_TIS;"}));
 }
 
 TEST(FileTypes, AParameterFileGetsItsTypesButNoVariableLine) {
     GeneratorHarness h(kLibrary);
-    h.Declare("F", "Y+I");
-    h.Declare("G", "Y+I");
-    h.T().ExcludedNames = "[F][G]";
-    h.T().EmitFileType("F", "I", "");
-    h.T().EmitFileType("G", "I", "");
-    EXPECT_EQ(h.Machines(), Concat({kOpenFilesOutput, kIntegerFileSection}));
-    EXPECT_TRUE(h.Vars().empty());
+    h.declare("F", "Y+I");
+    h.declare("G", "Y+I");
+    h.translator().unit().excludedNames = "[F][G]";
+    h.translator().emitFileType("F", "I", "");
+    h.translator().emitFileType("G", "I", "");
+    const Lines machines = h.machines();
+    EXPECT_EQ(count(machines, "    Typestruct_I = INTEGER ;"), 1);
+    EXPECT_EQ(count(machines, "  FUNCTION Taille_I : INTEGER; BEGIN Taille_I := FILESIZE(Fl) DIV Sizeof(Typestruct_I) END;"), 1);
+    EXPECT_TRUE(h.vars().empty());
 }
 
 TEST(FileTypes, FiftyFirstBlockOrHeaderFieldOverflows) {
@@ -473,14 +502,14 @@ TEST(FileTypes, FiftyFirstBlockOrHeaderFieldOverflows) {
     fiftyOne += ")";
     for (const bool inHeader : {false, true}) {
         GeneratorHarness h(kLibrary);
-        h.Declare("F", inHeader ? "Y+I" + std::string("E") + fiftyOne : "Y+" + fiftyOne);
+        h.declare("F", inHeader ? "Y+I" + std::string("E") + fiftyOne : "Y+" + fiftyOne);
         try {
             if (inHeader)
-                h.T().EmitFileType("F", "I", fiftyOne);
+                h.translator().emitFileType("F", "I", fiftyOne);
             else
-                h.T().EmitFileType("F", fiftyOne, "");
+                h.translator().emitFileType("F", fiftyOne, "");
             ADD_FAILURE() << "no overflow";
-        } catch (const lw::TableOverflow& e) {
+        } catch (const translator::TableOverflow& e) {
             EXPECT_EQ(e.text, "Table des types saturée");
         }
     }
@@ -500,11 +529,11 @@ TEST(FileTypes, MalformedSectionsAreClearErrors) {
     };
     for (const Case& c : cases) {
         GeneratorHarness h(kOpenFiles + c.section);
-        h.Declare("F", "Y+" + c.block);
+        h.declare("F", "Y+" + c.block);
         try {
-            h.T().EmitFileType("F", c.block, "");
+            h.translator().emitFileType("F", c.block, "");
             ADD_FAILURE() << "no error for " << c.section;
-        } catch (const lw::IoFailure& e) {
+        } catch (const translator::IoFailure& e) {
             EXPECT_NE(e.text.find("Bibliothèque lw_pascal/implementations_pascal.txt : "
                                   "section « *** Q  »"),
                       std::string::npos)
@@ -520,11 +549,11 @@ TEST(FileTypes, MalformedBlocksAndHeadersDoNotCrash) {
     };
     for (const auto& [block, header] : cases) {
         GeneratorHarness h(kLibrary);
-        h.Declare("F", std::string("Y+") + block);
+        h.declare("F", std::string("Y+") + block);
         bool clean = true;
         try {
-            h.T().EmitFileType("F", block, header);
-        } catch (const lw::IoFailure&) {
+            h.translator().emitFileType("F", block, header);
+        } catch (const translator::IoFailure&) {
         } catch (...) {
             clean = false;
         }
@@ -534,11 +563,11 @@ TEST(FileTypes, MalformedBlocksAndHeadersDoNotCrash) {
 
 TEST(FileTypes, AMissingFileSectionNamesIt) {
     GeneratorHarness h(kOpenFiles + "**** Fin\n");
-    h.Declare("F", "Y+I");
+    h.declare("F", "Y+I");
     try {
-        h.T().EmitFileType("F", "I", "");
+        h.translator().emitFileType("F", "I", "");
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** Q  » introuvable");
     }

@@ -21,11 +21,11 @@ TEST_P(FunctionResult, AssignmentCopiesTheValueIntoTheResultVariable) {
                                ");\nDEBUT X := 1 FIN\n"
                                "FONCTION F(N) : " + c.resultType + ";\nSOIENT N UN ENTIER; " +
                                c.local + ";\nDEBUT\n  F := R\nFIN\n";
-    lwtest::Workspace ws;
-    ASSERT_EQ(ws.Translate(source).kind, lw::RunOutcome::Kind::Success);
-    const std::string program = ws.Read("Prog_Pascal.txt");
-    EXPECT_TRUE(lw::Contains(program, c.expected)) << program;
-    EXPECT_TRUE(lw::Contains(program, "F := F2 ;")) << program;
+    translator::test::Workspace ws;
+    ASSERT_EQ(ws.translate(source).kind, translator::RunOutcome::Kind::Success);
+    const std::string program = ws.read("Prog_Pascal.txt");
+    EXPECT_TRUE(translator::contains(program, c.expected)) << program;
+    EXPECT_TRUE(translator::contains(program, "F := F2 ;")) << program;
 }
 
 INSTANTIATE_TEST_SUITE_P(

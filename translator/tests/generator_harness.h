@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "test_support.h"
+#include "probe.h"
 #include "translator.h"
 
-namespace lwtest {
+namespace translator::test {
 
-inline std::string JoinLines(std::initializer_list<std::string> lines) {
+inline std::string joinLines(std::initializer_list<std::string> lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
@@ -22,38 +23,36 @@ inline std::string JoinLines(std::initializer_list<std::string> lines) {
 class GeneratorHarness {
 public:
     explicit GeneratorHarness(const std::string& libraryText) {
-        workspace_.UseLibraryText(libraryText);
-        translator_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(workspace_.SourcePath().string()));
-        translator_->OpenPartFiles();
-        translator_->VarFile.Open(translator_->Exchange("Var.txt"));
+        workspace_.useLibraryText(libraryText);
+        translator_ = std::make_unique<translator::Translator>(
+            translator::RunSettings::fromArgument(workspace_.sourcePath().string()));
+        probe_ = std::make_unique<Probe>(*translator_);
+        probe_->openPartFiles();
+        probe_->parts()[Part::Var].open(probe_->parts().path("Var.txt"));
     }
 
-    lw::Translator& T() { return *translator_; }
+    Probe& translator() { return *probe_; }
 
     // Adds a symbol as the declarations would.
-    void Declare(const std::string& name, const std::string& descriptor) {
-        lw::Translator& t = *translator_;
-        ++t.SymbolCount;
-        lw::Symbol& entry = t.SymbolTable[static_cast<size_t>(t.SymbolCount)];
-        entry.name = name;
-        entry.descriptor = descriptor;
+    void declare(const std::string& name, const std::string& descriptor) {
+        probe_->symbols().add(name, descriptor);
     }
 
-    std::vector<std::string> Machines() { return Closed("Machines.txt"); }
-    std::vector<std::string> Vars() { return Closed("Var.txt"); }
-    std::vector<std::string> Standard() { return Closed("Standard.txt"); }
+    std::vector<std::string> machines() { return closed("Machines.txt"); }
+    std::vector<std::string> vars() { return closed("Var.txt"); }
+    std::vector<std::string> standard() { return closed("Standard.txt"); }
 
 private:
-    std::vector<std::string> Closed(const std::string& file) {
-        translator_->MachinesFile.Close();
-        translator_->VarFile.Close();
-        translator_->StandardFile.Close();
-        return workspace_.Lines(file);
+    std::vector<std::string> closed(const std::string& file) {
+        probe_->parts()[Part::Machines].close();
+        probe_->parts()[Part::Var].close();
+        probe_->parts()[Part::Standard].close();
+        return workspace_.lines(file);
     }
 
     Workspace workspace_;
-    std::unique_ptr<lw::Translator> translator_;
+    std::unique_ptr<translator::Translator> translator_;
+    std::unique_ptr<Probe> probe_;
 };
 
-} // namespace lwtest
+} // namespace translator::test

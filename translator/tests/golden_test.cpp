@@ -14,11 +14,11 @@ TEST(Golden, TranslationsMatchTheirReviewedOutput) {
         if (entry.path().extension() != ".Alg") continue;
         fs::path expected = entry.path();
         expected.replace_extension(".pas");
-        lwtest::Workspace ws;
-        const lw::RunOutcome outcome = ws.Translate(lwtest::ReadText(entry.path()));
-        ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << entry.path() << outcome.dialogText;
-        const std::vector<std::string> got = ws.Lines("Prog_Pascal.txt");
-        const std::vector<std::string> want = lwtest::SplitLines(lwtest::ReadText(expected));
+        translator::test::Workspace ws;
+        const translator::RunOutcome outcome = ws.translate(translator::test::readText(entry.path()));
+        ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << entry.path() << outcome.dialogText;
+        const std::vector<std::string> got = ws.lines("Prog_Pascal.txt");
+        const std::vector<std::string> want = translator::test::splitLines(translator::test::readText(expected));
         for (size_t i = 0; i < std::max(got.size(), want.size()); ++i)
             ASSERT_EQ(i < got.size() ? got[i] : "<absent>", i < want.size() ? want[i] : "<absent>")
                 << entry.path().filename() << ", line " << i + 1;

@@ -7,13 +7,13 @@
 
 namespace {
 
-using lw::RunOutcome;
-using lwtest::Workspace;
+using translator::RunOutcome;
+using translator::test::Workspace;
 namespace fs = std::filesystem;
 
 // n copies of text, at most per copies on one source line (lines stop at 255
 // characters).
-std::string Repeat(const std::string& text, int n, int per = 1) {
+std::string repeat(const std::string& text, int n, int per = 1) {
     std::string out;
     for (int i = 0; i < n; ++i) out += text + ((i + 1) % per == 0 ? "\n" : "");
     return out + "\n";
@@ -29,29 +29,29 @@ TEST(Nesting, PastTheLimitIsAMessageWithItsLineNeverACrash) {
                    // block counts one level
     };
     const std::vector<Case> cases = {
-        {"parentheses", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + Repeat("(", 20000) + "1\nFIN\n", 104},
-        {"NON", "SOIT A UN BOOLEEN;\nDEBUT\n A :=\n" + Repeat("NON", 20000) + "VRAI\nFIN\n", 103},
-        {"SI", "SOIT A UN ENTIER;\nDEBUT\n A := 1;\n" + Repeat("SI A = 1 :", 5000) + "A := 2\nFIN\n",
+        {"parentheses", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + repeat("(", 20000) + "1\nFIN\n", 104},
+        {"NON", "SOIT A UN BOOLEEN;\nDEBUT\n A :=\n" + repeat("NON", 20000) + "VRAI\nFIN\n", 103},
+        {"SI", "SOIT A UN ENTIER;\nDEBUT\n A := 1;\n" + repeat("SI A = 1 :", 5000) + "A := 2\nFIN\n",
          104},
-        {"TANTQUE", "SOIT A UN ENTIER;\nDEBUT\n" + Repeat("TANTQUE A < 1 :", 5000) + "A := 2\nFIN\n", 103},
-        {"POUR", "SOIT A UN ENTIER;\nDEBUT\n" + Repeat("POUR A := 1, 2", 5000) + "FIN\n", 103},
+        {"TANTQUE", "SOIT A UN ENTIER;\nDEBUT\n" + repeat("TANTQUE A < 1 :", 5000) + "A := 2\nFIN\n", 103},
+        {"POUR", "SOIT A UN ENTIER;\nDEBUT\n" + repeat("POUR A := 1, 2", 5000) + "FIN\n", 103},
         {"function calls",
-         "SOIENT A UN ENTIER; F UNE FONCTION(ENTIER);\nDEBUT\n A :=\n" + Repeat("F(", 20000) + "1\nFIN\n",
+         "SOIENT A UN ENTIER; F UNE FONCTION(ENTIER);\nDEBUT\n A :=\n" + repeat("F(", 20000) + "1\nFIN\n",
          104},
-        {"standard calls", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + Repeat("MAX(1,", 20000) + "1\nFIN\n",
+        {"standard calls", "SOIT A UN ENTIER;\nDEBUT\n A :=\n" + repeat("MAX(1,", 20000) + "1\nFIN\n",
          103},
         {"elements",
          "SOIENT A UN ENTIER; T UN VECTEUR(3) DE ENTIERS;\nDEBUT\n A :=\n" +
-             Repeat("ELEMENT(T[", 20000) + "1\nFIN\n",
+             repeat("ELEMENT(T[", 20000) + "1\nFIN\n",
          103},
     };
     for (const Case& c : cases) {
         Workspace ws;
-        const RunOutcome outcome = ws.Translate(c.source);
+        const RunOutcome outcome = ws.translate(c.source);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::SyntaxError) << c.name;
         EXPECT_EQ(outcome.message, kNesting) << c.name;
         EXPECT_EQ(outcome.line, c.line) << c.name;
-        EXPECT_EQ(ws.Read("f_erreur.txt"), "2 " + std::to_string(c.line) + "\n" + kNesting) << c.name;
+        EXPECT_EQ(ws.read("f_erreur.txt"), "2 " + std::to_string(c.line) + "\n" + kNesting) << c.name;
     }
 }
 
@@ -61,21 +61,21 @@ TEST(Nesting, PastTheLimitIsAMessageWithItsLineNeverACrash) {
 // the statements of the innermost block stand at level 99, their
 // expressions at level 100.
 TEST(Nesting, UpToTheLimitTranslatesWithBoundedIndentation) {
-    ASSERT_TRUE(lwtest::HaveFpc());
+    ASSERT_TRUE(translator::test::haveFpc());
     auto nested = [](int n) {
-        return "SOIT A UN ENTIER;\nDEBUT\n A := 0;\n" + Repeat("SI A >= 0 : A := A + 1;", n) +
-               "ECRIRE(A)\n" + Repeat("FSI", n) + "FIN\n";
+        return "SOIT A UN ENTIER;\nDEBUT\n A := 0;\n" + repeat("SI A >= 0 : A := A + 1;", n) +
+               "ECRIRE(A)\n" + repeat("FSI", n) + "FIN\n";
     };
     {
         Workspace ws;
-        const RunOutcome outcome = ws.Translate(nested(100));
+        const RunOutcome outcome = ws.translate(nested(100));
         EXPECT_EQ(outcome.message, kNesting);
         EXPECT_EQ(outcome.line, 103);
     }
     Workspace ws;
-    ASSERT_EQ(ws.Translate(nested(99)).kind, RunOutcome::Kind::Success);
-    const std::vector<std::string> program = ws.Lines("Prog_Pascal.txt");
-    const size_t kMostBlanks = lw::Translator::kMaxIndentBlanks + 1;
+    ASSERT_EQ(ws.translate(nested(99)).kind, RunOutcome::Kind::Success);
+    const std::vector<std::string> program = ws.lines("Prog_Pascal.txt");
+    const size_t kMostBlanks = translator::kMaxIndentBlanks + 1;
     std::vector<size_t> ifIndents;
     for (const std::string& line : program) {
         const size_t blanks = line.find_first_not_of(' ');
@@ -86,17 +86,17 @@ TEST(Nesting, UpToTheLimitTranslatesWithBoundedIndentation) {
     ASSERT_EQ(ifIndents.size(), 99u);
     for (size_t k = 1; k < ifIndents.size(); ++k)
         EXPECT_EQ(ifIndents[k], std::min<size_t>(ifIndents[0] + 2 * k, kMostBlanks)) << k;
-    const lwtest::FpcProgram compiled(ws);
-    ASSERT_EQ(compiled.Compile(), 0) << compiled.Log();
-    ASSERT_EQ(compiled.Run("< /dev/null > out.txt"), 0);
-    EXPECT_EQ(compiled.Output(), "99\n");
+    const translator::test::FpcProgram compiled(ws);
+    ASSERT_EQ(compiled.compile(), 0) << compiled.log();
+    ASSERT_EQ(compiled.run("< /dev/null > out.txt"), 0);
+    EXPECT_EQ(compiled.output(), "99\n");
 }
 
 // ---- The library ---------------------------------------------------------------
 
 // The real library cut right after its first line containing cut.
-std::string LibraryCutAfter(const std::string& cut) {
-    const std::string library = lwtest::ReadText(lwtest::SourceLibrary());
+std::string libraryCutAfter(const std::string& cut) {
+    const std::string library = translator::test::readText(translator::test::sourceLibrary());
     const size_t at = library.find(cut);
     EXPECT_NE(at, std::string::npos) << cut;
     return library.substr(0, library.find('\n', at) + 1);
@@ -115,17 +115,17 @@ TEST(TruncatedLibrary, IsReportedLikeAMissingSectionAndLeavesNoPartFile) {
     };
     for (const Case& c : cases) {
         Workspace ws;
-        ws.UseLibraryText(LibraryCutAfter(c.cut));
-        lwtest::WriteText(ws.Exchange() / "f_erreur.txt", "1 0\nPas d'erreur");
-        const RunOutcome outcome = ws.Translate(c.source);
+        ws.useLibraryText(libraryCutAfter(c.cut));
+        translator::test::writeText(ws.exchange() / "f_erreur.txt", "1 0\nPas d'erreur");
+        const RunOutcome outcome = ws.translate(c.source);
         EXPECT_EQ(outcome.kind, RunOutcome::Kind::IoError) << c.cut;
         EXPECT_EQ(outcome.message, std::string("Bibliothèque lw_pascal/implementations_pascal.txt : "
                                                "section « ") +
                                        c.section +
                                        " » tronquée (la bibliothèque finit avant la fin de la section)")
             << c.cut;
-        EXPECT_EQ(ws.Read("f_erreur.txt"), "3 0\n" + outcome.message);
-        EXPECT_EQ(ws.ExchangeNames(), (std::set<std::string>{"F_A_X", "f_erreur.txt"})) << c.cut;
+        EXPECT_EQ(ws.read("f_erreur.txt"), "3 0\n" + outcome.message);
+        EXPECT_EQ(ws.exchangeNames(), (std::set<std::string>{"F_A_X", "f_erreur.txt"})) << c.cut;
     }
 }
 
@@ -133,14 +133,14 @@ TEST(TruncatedLibrary, IsReportedLikeAMissingSectionAndLeavesNoPartFile) {
 
 TEST(IoFailure, AFailedLastRenameRemovesThePartFilesBeforeTheReport) {
     Workspace ws;
-    fs::create_directories(ws.Exchange() / "Prog_Pascal.txt" / "occupe");
+    fs::create_directories(ws.exchange() / "Prog_Pascal.txt" / "occupe");
     const RunOutcome outcome =
-        ws.Translate("SOIENT L UNE LISTE; S UNE CHAINE; A UNE ACTION;\nDEBUT S := 'x' FIN\n"
+        ws.translate("SOIENT L UNE LISTE; S UNE CHAINE; A UNE ACTION;\nDEBUT S := 'x' FIN\n"
                      "ACTION A\nDEBUT ALLOUER(L) FIN\n");
     EXPECT_EQ(outcome.kind, RunOutcome::Kind::IoError);
     EXPECT_NE(outcome.message.find("Prog_Pascal.txt"), std::string::npos) << outcome.message;
-    EXPECT_EQ(ws.Read("f_erreur.txt"), "3 0\n" + outcome.message);
-    EXPECT_EQ(ws.ExchangeNames(), (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "f_erreur.txt"}));
+    EXPECT_EQ(ws.read("f_erreur.txt"), "3 0\n" + outcome.message);
+    EXPECT_EQ(ws.exchangeNames(), (std::set<std::string>{"F_A_X", "Prog_Pascal.txt", "f_erreur.txt"}));
 }
 
 // Every file a run writes in the exchange folder is made anew: a link planted
@@ -154,36 +154,36 @@ TEST(PlantedLinks, AreReplacedNeverFollowed) {
                                "{ fin }\nACTION B\nDEBUT ECRIRE(1) FIN\n",
                                "SOIT A ENTIER;\nDEBUT FIN\n"}) {
         Workspace ws;
-        const fs::path outside = ws.Root() / "hors_du_dossier";
+        const fs::path outside = ws.root() / "hors_du_dossier";
         fs::create_directories(outside);
         for (const char* name : names) {
-            lwtest::WriteText(outside / name, "à garder\n");
-            fs::create_symlink(outside / name, ws.Exchange() / name);
+            translator::test::writeText(outside / name, "à garder\n");
+            fs::create_symlink(outside / name, ws.exchange() / name);
         }
-        const RunOutcome outcome = ws.Translate(source);
+        const RunOutcome outcome = ws.translate(source);
         EXPECT_NE(outcome.kind, RunOutcome::Kind::IoError) << outcome.dialogText;
         for (const char* name : names)
-            EXPECT_EQ(lwtest::ReadText(outside / name), "à garder\n") << name;
+            EXPECT_EQ(translator::test::readText(outside / name), "à garder\n") << name;
         for (const char* written : {"f_erreur.txt", "Res.txt"})
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ws.Exchange() / written))) << written;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ws.exchange() / written))) << written;
     }
 }
 
 TEST(Argument, AFolderWithoutItsFinalSlashIsRefused) {
     Workspace ws;
-    for (const fs::path& folder : {ws.Exchange(), ws.Root()}) {
-        EXPECT_THROW(lw::RunSettings::FromArgument(folder.string()), std::invalid_argument) << folder;
-        EXPECT_THROW(lw::RunSettings::FromArgument(folder.string() + "/"), std::invalid_argument);
+    for (const fs::path& folder : {ws.exchange(), ws.root()}) {
+        EXPECT_THROW(translator::RunSettings::fromArgument(folder.string()), std::invalid_argument) << folder;
+        EXPECT_THROW(translator::RunSettings::fromArgument(folder.string() + "/"), std::invalid_argument);
     }
     // The built program writes nothing, in the root least of all.
     const fs::path program = fs::path(LW_BUILT_TREE) / "lw_pascal" / "lw_vers_pascal";
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + program.string() + "' '" +
-                                ws.Exchange().string() + "' 2> '" + (ws.Root() / "err.txt").string() +
+                                ws.exchange().string() + "' 2> '" + (ws.root() / "err.txt").string() +
                                 "'";
-    EXPECT_EQ(lwtest::Shell(command), 0);
-    EXPECT_FALSE(fs::exists(ws.Root() / "f_erreur.txt"));
-    EXPECT_FALSE(fs::exists(ws.Exchange() / "f_erreur.txt"));
-    EXPECT_NE(lwtest::ReadText(ws.Root() / "err.txt").find("Chemin d'algorithme invalide"),
+    EXPECT_EQ(translator::test::shell(command), 0);
+    EXPECT_FALSE(fs::exists(ws.root() / "f_erreur.txt"));
+    EXPECT_FALSE(fs::exists(ws.exchange() / "f_erreur.txt"));
+    EXPECT_NE(translator::test::readText(ws.root() / "err.txt").find("Chemin d'algorithme invalide"),
               std::string::npos);
 }
 

@@ -21,10 +21,10 @@ const char* const kDeclarations =
     "  P UNE LISTE DE (ENTIER, CHAINE);\n"
     "  F UN FICHIER DE (ENTIER, CHAINE) BUFFER V;\n";
 
-Lines Statements(const std::string& statements) {
-    lwtest::Workspace ws;
-    return lwtest::MainBody(
-        ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n"));
+Lines statements(const std::string& statements) {
+    translator::test::Workspace ws;
+    return translator::test::mainBody(
+        ws.mainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n"));
 }
 
 const std::string kRead = "READLN (_Xb); {Pour lire TRUE ou FALSE}";
@@ -38,7 +38,7 @@ struct IoCase {
 
 class IoLines : public ::testing::TestWithParam<IoCase> {};
 
-TEST_P(IoLines, AreGenerated) { EXPECT_EQ(Statements(GetParam().statements), GetParam().expected); }
+TEST_P(IoLines, AreGenerated) { EXPECT_EQ(statements(GetParam().statements), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Statements, IoLines,
@@ -94,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<IoCase>& info) { return info.param.name; });
 
 TEST(Io, ComputedArraysAreCopiedFirst) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     const std::string source = std::string(kDeclarations) +
                                "  L UNE LISTE DE VECTEURS(4) DE ENTIERS;\n"
                                "DEBUT\n ECRIRE(VALEUR(L)); ECRIRE(VALEUR(P))\nFIN\n";
-    const Lines body = lwtest::MainBody(ws.MainProgramRes(source));
+    const Lines body = translator::test::mainBody(ws.mainProgramRes(source));
     EXPECT_EQ(body, (Lines{"     { Ecriture d'un tableau de scalaires }",
                            "     _Vect_Temp1 := VALEUR_LV4I(L);", "     For _Izw1 := 1 TO 4 DO",
                            "       WRITELN (_Vect_Temp1^[ _Izw1  ] ) ;",
@@ -109,13 +109,13 @@ TEST(Io, ComputedArraysAreCopiedFirst) {
 }
 
 TEST(Io, TheBooleanBufferIsDeclaredOncePerModule) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     const std::string source =
         "SOIENT X, Y DES BOOLEENS; Lire2 UNE ACTION;\n"
         "DEBUT LIRE(X); LIRE(Y, X); APPEL Lire2 FIN\n"
         "ACTION Lire2\nSOIT Z UN BOOLEEN;\nDEBUT LIRE(Z); LIRE(Z) FIN\n";
-    ASSERT_EQ(ws.Translate(source).kind, lw::RunOutcome::Kind::Success);
-    const std::string program = ws.Read("Prog_Pascal.txt");
+    ASSERT_EQ(ws.translate(source).kind, translator::RunOutcome::Kind::Success);
+    const std::string program = ws.read("Prog_Pascal.txt");
     size_t count = 0;
     for (size_t at = program.find("_Xb : "); at != std::string::npos; at = program.find("_Xb : ", at + 1))
         ++count;
@@ -127,16 +127,16 @@ TEST(Io, TheBooleanBufferIsDeclaredOncePerModule) {
 }
 
 TEST(Io, ModulesNumberLoopVariablesFromTwo) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     const std::string source =
         "SOIENT T UN VECTEUR(3) DE ENTIERS; Voir UNE ACTION;\n"
         "DEBUT LIRE(T); APPEL Voir(T) FIN\n"
         "ACTION Voir(U)\nSOIT U UN VECTEUR(3) DE ENTIERS;\nDEBUT ECRIRE(U) FIN\n";
-    ASSERT_EQ(ws.Translate(source).kind, lw::RunOutcome::Kind::Success);
-    const std::string program = ws.Read("Prog_Pascal.txt");
-    EXPECT_TRUE(lw::Contains(program, "For _Izw1 := 1 TO 3 DO")) << program;
-    EXPECT_TRUE(lw::Contains(program, "For _Izw2 := 1 TO 3 DO")) << program;
-    EXPECT_TRUE(lw::Contains(program, "WRITELN (U^[ _Izw2  ] )")) << program;
+    ASSERT_EQ(ws.translate(source).kind, translator::RunOutcome::Kind::Success);
+    const std::string program = ws.read("Prog_Pascal.txt");
+    EXPECT_TRUE(translator::contains(program, "For _Izw1 := 1 TO 3 DO")) << program;
+    EXPECT_TRUE(translator::contains(program, "For _Izw2 := 1 TO 3 DO")) << program;
+    EXPECT_TRUE(translator::contains(program, "WRITELN (U^[ _Izw2  ] )")) << program;
 }
 
 TEST(Io, LimitsGiveClearErrors) {
@@ -155,20 +155,20 @@ TEST(Io, LimitsGiveClearErrors) {
             for (int i = 2; i <= 51; ++i) statement += ", H";
             statement += ")";
         }
-        lwtest::Workspace ws;
+        translator::test::Workspace ws;
         try {
-            ws.MainProgramRes(std::string(c.declarations) + "DEBUT\n" + statement + "\nFIN\n");
+            ws.mainProgramRes(std::string(c.declarations) + "DEBUT\n" + statement + "\nFIN\n");
             ADD_FAILURE() << statement << " was accepted";
-        } catch (const lw::SemanticFailure& e) {
+        } catch (const translator::SemanticFailure& e) {
             EXPECT_FALSE(e.message.empty());
         }
     }
     // Five dimensions are still read.
-    lwtest::Workspace ws;
-    const Lines body = lwtest::MainBody(ws.MainProgramRes(
+    translator::test::Workspace ws;
+    const Lines body = translator::test::mainBody(ws.mainProgramRes(
         "SOIT H UN TABLEAU(2, 2, 2, 2, 3) DE ENTIERS;\nDEBUT\nLIRE(H)\nFIN\n"));
     ASSERT_FALSE(body.empty());
-    EXPECT_EQ(lw::Trim(body.back()), "READLN (H^[ _Izw1 ,_Izw2 ,_Izw3 ,_Izw4 ,_Izw5  ] )");
+    EXPECT_EQ(translator::trim(body.back()), "READLN (H^[ _Izw1 ,_Izw2 ,_Izw3 ,_Izw4 ,_Izw5  ] )");
 }
 
 TEST(Io, SyntaxErrorsHaveTheirNumbers) {
@@ -178,11 +178,11 @@ TEST(Io, SyntaxErrorsHaveTheirNumbers) {
     } cases[] = {{"LIRE A", 1}, {"ECRIRE A", 1}, {"LIRE(A", 3}, {"ECRIRE(A", 3},
                  {"LIRE(3)", 7}, {"LIRE(A, 3)", 0}};
     for (const auto& c : cases) {
-        lwtest::Workspace ws;
+        translator::test::Workspace ws;
         try {
-            ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n" + c.statement + "\nFIN\n");
+            ws.mainProgramRes(std::string(kDeclarations) + "DEBUT\n" + c.statement + "\nFIN\n");
             ADD_FAILURE() << c.statement << " was accepted";
-        } catch (const lw::SyntaxFailure& e) {
+        } catch (const translator::SyntaxFailure& e) {
             EXPECT_EQ(e.number, c.number) << c.statement;
         }
     }
@@ -191,7 +191,7 @@ TEST(Io, SyntaxErrorsHaveTheirNumbers) {
 // ---- A whole program through Free Pascal -------------------------------------
 
 TEST(Io, WholeProgramReadsAndWritesThroughFreePascal) {
-    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
+    if (!translator::test::haveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string algorithm =
         "SOIENT B1, B2, B3 DES BOOLEENS;\n"
         "  N UN ENTIER;\n"
@@ -209,15 +209,15 @@ TEST(Io, WholeProgramReadsAndWritesThroughFreePascal) {
         "  CREER_LISTE(L, [[7, 'sept, 7'], [8, 'huit']]);\n"
         "  ECRIRE(VALEUR(L))\n"
         "FIN\n";
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(algorithm);
-    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    const lwtest::FpcProgram program(ws);
-    lwtest::WriteText(program.Dir() / "input.txt",
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    const translator::test::FpcProgram program(ws);
+    translator::test::writeText(program.dir() / "input.txt",
                       "true\nFaLsE\nvrai\n1\n2\n3\na\nb\nc\nd\n9\nTRUE\nfalse\nmot\n");
-    ASSERT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
-    ASSERT_EQ(program.Run("< input.txt > out.txt"), 0);
-    EXPECT_EQ(program.Output(),
+    ASSERT_EQ(program.compile(), 0) << program.log() << "\n" << program.source();
+    ASSERT_EQ(program.run("< input.txt > out.txt"), 0);
+    EXPECT_EQ(program.output(),
               "TRUE\nFALSE\nFALSE\na\nb\nc\nd\n1\n2\n3\n9\nTRUE\nFALSE\nmot\na, b\n1\n7\nsept, 7\n");
 }
 

@@ -10,8 +10,8 @@
 #include "generator_harness.h"
 #include "text.h"
 
-using lwtest::GeneratorHarness;
-using lwtest::JoinLines;
+using translator::test::GeneratorHarness;
+using translator::test::joinLines;
 
 namespace {
 
@@ -51,12 +51,12 @@ TEST(TypeKey, DescriptorsGiveTheirKeys) {
         {"", ""},
     };
     for (const KeyCase& c : cases)
-        EXPECT_EQ(lw::descriptor::TypeKey(c.descriptor), c.key) << "descriptor " << c.descriptor;
+        EXPECT_EQ(translator::descriptor::typeKey(c.descriptor), c.key) << "descriptor " << c.descriptor;
 }
 
 TEST(TypeKey, MalformedDescriptorsGiveSomeKeyWithoutFailing) {
     for (const char* d : {"X", "(", ")", "+", "++", "V(", "V)D", "M(", "/", "//X", "(D", "D"})
-        EXPECT_NO_THROW(lw::descriptor::TypeKey(d)) << d;
+        EXPECT_NO_THROW(translator::descriptor::typeKey(d)) << d;
 }
 
 struct LookupCase {
@@ -67,18 +67,18 @@ struct LookupCase {
 };
 
 TEST(NameKeys, VariableContentAndElementKeysFollowTheSymbolTable) {
-    GeneratorHarness h(JoinLines({"*** Rien"}));
-    h.Declare("F", "Y+(I,S)E(I)");
-    h.Declare("B", "*F");
-    h.Declare("G", "Y+V(10)+I");
-    h.Declare("H", "Y+I");
-    h.Declare("P", "P+L+S");
-    h.Declare("E", "(I,S)");
-    h.Declare("D", "(I,S)D");
-    h.Declare("T", "V(10)+(I,S)");
-    h.Declare("L", "L+I");
-    h.Declare("N", "I");
-    h.Declare("A", "M(3)+(I,S)");
+    GeneratorHarness h(joinLines({"*** Rien"}));
+    h.declare("F", "Y+(I,S)E(I)");
+    h.declare("B", "*F");
+    h.declare("G", "Y+V(10)+I");
+    h.declare("H", "Y+I");
+    h.declare("P", "P+L+S");
+    h.declare("E", "(I,S)");
+    h.declare("D", "(I,S)D");
+    h.declare("T", "V(10)+(I,S)");
+    h.declare("L", "L+I");
+    h.declare("N", "I");
+    h.declare("A", "M(3)+(I,S)");
     const LookupCase cases[] = {
         {"F", "ISEI", "TIS", "TISEI"},
         {"B", "ISEI", "TIS", "*F"},
@@ -94,54 +94,54 @@ TEST(NameKeys, VariableContentAndElementKeysFollowTheSymbolTable) {
         {"Inconnu", "", "", ""},
     };
     for (const LookupCase& c : cases) {
-        EXPECT_EQ(h.T().VariableKey(c.name), c.variableKey) << c.name;
-        EXPECT_EQ(h.T().ContentKey(c.name), c.contentKey) << c.name;
-        EXPECT_EQ(h.T().ElementKey(c.name), c.elementKey) << c.name;
+        EXPECT_EQ(h.translator().variableKey(c.name), c.variableKey) << c.name;
+        EXPECT_EQ(h.translator().contentKey(c.name), c.contentKey) << c.name;
+        EXPECT_EQ(h.translator().elementKey(c.name), c.elementKey) << c.name;
     }
 }
 
 TEST(NameKeys, TheNewestEntryOfANameWins) {
-    GeneratorHarness h(JoinLines({"*** Rien"}));
-    h.Declare("T", "V(10)+I");
-    h.Declare("N", "I");
-    h.T().FirstLocal = 3;
-    h.Declare("T", "L+S");
-    EXPECT_EQ(h.T().VariableKey("T"), "LS");
-    EXPECT_EQ(h.T().ElementKey("T"), "S");
-    h.T().SymbolCount = 2; // the module's entries are dropped
-    EXPECT_EQ(h.T().VariableKey("T"), "V10I");
+    GeneratorHarness h(joinLines({"*** Rien"}));
+    h.declare("T", "V(10)+I");
+    h.declare("N", "I");
+    h.translator().symbols().keepAsGlobals();
+    h.declare("T", "L+S");
+    EXPECT_EQ(h.translator().variableKey("T"), "LS");
+    EXPECT_EQ(h.translator().elementKey("T"), "S");
+    h.translator().symbols().dropLocals(); // the module's entries are dropped
+    EXPECT_EQ(h.translator().variableKey("T"), "V10I");
 }
 
 TEST(NameKeys, BuffersThatReferToEachOtherDoNotHang) {
-    GeneratorHarness h(JoinLines({"*** Rien"}));
-    h.Declare("X", "*Y");
-    h.Declare("Y", "*X");
-    h.Declare("Z", "*Z");
-    EXPECT_EQ(h.T().VariableKey("X"), "");
-    EXPECT_EQ(h.T().ContentKey("Y"), "");
-    EXPECT_EQ(h.T().VariableKey("Z"), "");
+    GeneratorHarness h(joinLines({"*** Rien"}));
+    h.declare("X", "*Y");
+    h.declare("Y", "*X");
+    h.declare("Z", "*Z");
+    EXPECT_EQ(h.translator().variableKey("X"), "");
+    EXPECT_EQ(h.translator().contentKey("Y"), "");
+    EXPECT_EQ(h.translator().variableKey("Z"), "");
 }
 
 TEST(PascalNames, KeysAndScalarLettersGiveTheirPascalNames) {
-    GeneratorHarness h(JoinLines({"*** Rien"}));
-    lw::Translator& t = h.T();
+    GeneratorHarness h(joinLines({"*** Rien"}));
+    translator::test::Probe& t = h.translator();
     const std::pair<const char*, const char*> names[] = {
         {"I", "INTEGER"},      {"B", "BOOLEAN"},         {"C", "CHAR"},
         {"TIS", "Typestr_TIS"}, {"V10I", "Typevect_V10I"}, {"LI", "Pointeur_LI"},
         {"W8B", "Pointeur_W8B"}, {"UIS", "Pointeur_UIS"},   {"M3I", "Pointeur_M3I"},
     };
-    for (const auto& [key, name] : names) EXPECT_EQ(t.ElementTypeName(key), name) << key;
-    EXPECT_FALSE(t.NeedTypestring);
-    EXPECT_EQ(t.ElementTypeName("S"), "Typestring");
-    EXPECT_TRUE(t.NeedTypestring);
+    for (const auto& [key, name] : names) EXPECT_EQ(t.elementTypeName(key), name) << key;
+    EXPECT_FALSE(t.program().needTypestring);
+    EXPECT_EQ(t.elementTypeName("S"), "Typestring");
+    EXPECT_TRUE(t.program().needTypestring);
 
-    t.NeedTypestring = false;
-    EXPECT_EQ(t.ScalarPascalName('I'), "INTEGER");
-    EXPECT_EQ(t.ScalarPascalName('B'), "BOOLEAN");
-    EXPECT_EQ(t.ScalarPascalName('C'), "CHAR");
-    EXPECT_FALSE(t.NeedTypestring);
-    EXPECT_EQ(t.ScalarPascalName('S'), "Typestring");
-    EXPECT_TRUE(t.NeedTypestring);
+    t.program().needTypestring = false;
+    EXPECT_EQ(t.scalarPascalName('I'), "INTEGER");
+    EXPECT_EQ(t.scalarPascalName('B'), "BOOLEAN");
+    EXPECT_EQ(t.scalarPascalName('C'), "CHAR");
+    EXPECT_FALSE(t.program().needTypestring);
+    EXPECT_EQ(t.scalarPascalName('S'), "Typestring");
+    EXPECT_TRUE(t.program().needTypestring);
 }
 
 TEST(Replace, FirstAndAllOccurrences) {
@@ -164,8 +164,8 @@ TEST(Replace, FirstAndAllOccurrences) {
     };
     for (const Case& c : cases) {
         std::string first = c.s, all = c.s;
-        lw::ReplaceFirst(first, c.old, c.neu);
-        lw::ReplaceAll(all, c.old, c.neu);
+        translator::replaceFirst(first, c.old, c.neu);
+        translator::replaceAll(all, c.old, c.neu);
         EXPECT_EQ(first, c.first) << c.s << " / " << c.old;
         EXPECT_EQ(all, c.all) << c.s << " / " << c.old;
     }
@@ -174,7 +174,7 @@ TEST(Replace, FirstAndAllOccurrences) {
 // ---- Sections ---------------------------------------------------------------
 
 TEST(Library, FindSectionTakesTheFirstSatisfyingLine) {
-    GeneratorHarness h(JoinLines({
+    GeneratorHarness h(joinLines({
         "** ALEANOMBRE",
         "  x := ALEACHAINE;",
         "** ALEACHAINE",
@@ -186,34 +186,34 @@ TEST(Library, FindSectionTakesTheFirstSatisfyingLine) {
         "  arbre",
         "*** Fin",
     }));
-    lw::Translator& t = h.T();
-    t.FindSectionContaining("ALEACHAINE");
-    EXPECT_EQ(t.ReadLibraryLine(), "** ALEACHAINE"); // the body line above the marker matched first
+    translator::test::Probe& t = h.translator();
+    t.library().findSectionContaining("ALEACHAINE");
+    EXPECT_EQ(t.library().readLine(), "** ALEACHAINE"); // the body line above the marker matched first
 
-    t.FindMachineSection('L'); // the first five characters decide
-    EXPECT_EQ(t.ReadLibraryLine(), "  z");
+    t.library().findMachineSection('L'); // the first five characters decide
+    EXPECT_EQ(t.library().readLine(), "  z");
 
-    t.FindMachineSection('A'); // a body line containing "*** A" is not a marker
-    EXPECT_EQ(t.ReadLibraryLine(), "  arbre");
-    EXPECT_EQ(t.ReadLibraryLine(), "*** Fin");
+    t.library().findMachineSection('A'); // a body line containing "*** A" is not a marker
+    EXPECT_EQ(t.library().readLine(), "  arbre");
+    EXPECT_EQ(t.library().readLine(), "*** Fin");
 
-    t.FindSectionContaining("*** A"); // while a contains rule takes the body line
-    EXPECT_EQ(t.ReadLibraryLine(), "*** LISTES");
+    t.library().findSectionContaining("*** A"); // while a contains rule takes the body line
+    EXPECT_EQ(t.library().readLine(), "*** LISTES");
 }
 
 TEST(Library, AMissingSectionIsReportedByName) {
-    GeneratorHarness h(JoinLines({"*** Tableaux dynamiques", "  x"}));
+    GeneratorHarness h(joinLines({"*** Tableaux dynamiques", "  x"}));
     try {
-        h.T().FindSectionContaining("*** Tableaux statiques");
+        h.translator().library().findSectionContaining("*** Tableaux statiques");
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** Tableaux statiques » introuvable");
     }
     try {
-        h.T().FindMachineSection('R');
+        h.translator().library().findMachineSection('R');
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** R » introuvable");
     }
@@ -221,45 +221,45 @@ TEST(Library, AMissingSectionIsReportedByName) {
 
 TEST(Library, AnEmptyLibraryHasNoSection) {
     GeneratorHarness h("");
-    EXPECT_THROW(h.T().FindSectionContaining("ALEANOMBRE"), lw::IoFailure);
-    EXPECT_THROW(h.T().ReadLibraryLine(), lw::IoFailure);
+    EXPECT_THROW(h.translator().library().findSectionContaining("ALEANOMBRE"), translator::IoFailure);
+    EXPECT_THROW(h.translator().library().readLine(), translator::IoFailure);
 }
 
 // A library cut short ends inside its last section, which has no "*" line:
 // it is reported like a missing section, whatever reads it.
 TEST(Library, ATruncatedSectionIsReportedByName) {
-    GeneratorHarness h(JoinLines({"*** A", "  un", "*** B", "  deux"}));
-    h.T().FindSectionContaining("*** A");
-    EXPECT_EQ(h.T().ReadLibraryLine(), "  un");
-    EXPECT_EQ(h.T().ReadLibraryLine(), "*** B");
-    h.T().FindSectionContaining("*** B");
-    EXPECT_EQ(h.T().ReadLibraryLine(), "  deux");
+    GeneratorHarness h(joinLines({"*** A", "  un", "*** B", "  deux"}));
+    h.translator().library().findSectionContaining("*** A");
+    EXPECT_EQ(h.translator().library().readLine(), "  un");
+    EXPECT_EQ(h.translator().library().readLine(), "*** B");
+    h.translator().library().findSectionContaining("*** B");
+    EXPECT_EQ(h.translator().library().readLine(), "  deux");
     try {
-        h.T().ReadLibraryLine();
+        h.translator().library().readLine();
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section « *** B » "
                           "tronquée (la bibliothèque finit avant la fin de la section)");
     }
 }
 
 TEST(Library, ADirectiveLineCannotReadPastTheBody) {
-    GeneratorHarness h(JoinLines({"*** A", "  un", "*** B"}));
-    h.T().FindSectionContaining("*** A");
-    EXPECT_EQ(h.T().ReadFollowingLine(), "  un");
+    GeneratorHarness h(joinLines({"*** A", "  un", "*** B"}));
+    h.translator().library().findSectionContaining("*** A");
+    EXPECT_EQ(h.translator().library().readFollowingLine(), "  un");
     try {
-        h.T().ReadFollowingLine();
+        h.translator().library().readFollowingLine();
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_NE(e.text.find("« *** A »"), std::string::npos) << e.text;
     }
-    h.T().FindSectionContaining("*** B");
-    EXPECT_THROW(h.T().ReadFollowingLine(), lw::IoFailure); // end of the library
+    h.translator().library().findSectionContaining("*** B");
+    EXPECT_THROW(h.translator().library().readFollowingLine(), translator::IoFailure); // end of the library
 }
 
 // ---- Standard routines ------------------------------------------------------
 
-const std::string kRoutines = JoinLines({
+const std::string kRoutines = joinLines({
     "*** ALEANOMBRE",
     "  FUNCTION ALEANOMBRE(N : INTEGER) : INTEGER;",
     "",
@@ -277,17 +277,17 @@ const std::string kRoutines = JoinLines({
 
 TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
     GeneratorHarness h(kRoutines);
-    lw::Translator& t = h.T();
-    t.UsedRoutines = "[ALEANOMBRE]";
-    t.EmitStandardRoutines();
-    EXPECT_EQ(t.UsedRoutines, "");
+    translator::test::Probe& t = h.translator();
+    t.unit().usedRoutines = "[ALEANOMBRE]";
+    t.emitStandardRoutines();
+    EXPECT_EQ(t.unit().usedRoutines, "");
     // The next module calls the same routine and another one.
-    t.UsedRoutines = "[MAX][ALEANOMBRE]";
-    t.EmitStandardRoutines();
-    EXPECT_EQ(t.UsedRoutines, "");
-    EXPECT_EQ(t.EmittedRoutines, "[ALEANOMBRE][MAX]");
-    EXPECT_FALSE(t.NeedTypestring);
-    EXPECT_EQ(h.Standard(), (Lines{
+    t.unit().usedRoutines = "[MAX][ALEANOMBRE]";
+    t.emitStandardRoutines();
+    EXPECT_EQ(t.unit().usedRoutines, "");
+    EXPECT_EQ(t.program().emittedRoutines, "[ALEANOMBRE][MAX]");
+    EXPECT_FALSE(t.program().needTypestring);
+    EXPECT_EQ(h.standard(), (Lines{
                                 "  FUNCTION ALEANOMBRE(N : INTEGER) : INTEGER;",
                                 "",
                                 "  BEGIN",
@@ -300,20 +300,20 @@ TEST(StandardRoutines, EachRoutineIsCopiedOnceWithItsEmptyLines) {
 
 TEST(StandardRoutines, ARoutineNamingTypestringDeclaresIt) {
     GeneratorHarness h(kRoutines);
-    h.T().UsedRoutines = "[LONGCHAINE]";
-    h.T().EmitStandardRoutines();
-    EXPECT_TRUE(h.T().NeedTypestring);
-    EXPECT_EQ(h.Standard(), (Lines{"  FUNCTION LONGCHAINE(S : Typestring) : INTEGER;",
+    h.translator().unit().usedRoutines = "[LONGCHAINE]";
+    h.translator().emitStandardRoutines();
+    EXPECT_TRUE(h.translator().program().needTypestring);
+    EXPECT_EQ(h.standard(), (Lines{"  FUNCTION LONGCHAINE(S : Typestring) : INTEGER;",
                                    "  BEGIN LONGCHAINE := LENGTH(S) END;"}));
 }
 
 TEST(StandardRoutines, AnUnknownRoutineIsAClearError) {
     GeneratorHarness h(kRoutines);
-    h.T().UsedRoutines = "[CARACT]";
+    h.translator().unit().usedRoutines = "[CARACT]";
     try {
-        h.T().EmitStandardRoutines();
+        h.translator().emitStandardRoutines();
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« CARACT » introuvable");
     }
@@ -321,10 +321,10 @@ TEST(StandardRoutines, AnUnknownRoutineIsAClearError) {
 
 TEST(StandardRoutines, MalformedListsEnd) {
     GeneratorHarness h(kRoutines);
-    h.T().UsedRoutines = "[][MAX";
-    h.T().EmitStandardRoutines();
-    EXPECT_EQ(h.T().UsedRoutines, "");
-    EXPECT_EQ(h.Standard().size(), 2u);
+    h.translator().unit().usedRoutines = "[][MAX";
+    h.translator().emitStandardRoutines();
+    EXPECT_EQ(h.translator().unit().usedRoutines, "");
+    EXPECT_EQ(h.standard().size(), 2u);
 }
 
 } // namespace

@@ -12,24 +12,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> LibraryLines() {
-    return lwtest::SplitLines(lwtest::ReadText(lwtest::SourceLibrary()));
+std::vector<std::string> libraryLines() {
+    return translator::test::splitLines(translator::test::readText(translator::test::sourceLibrary()));
 }
 
 // Index of the first line satisfying the rule, or -1.
 template <typename Rule>
-long FirstLine(const std::vector<std::string>& lines, Rule rule) {
+long firstLine(const std::vector<std::string>& lines, Rule rule) {
     for (size_t i = 0; i < lines.size(); ++i)
         if (rule(lines[i])) return static_cast<long>(i);
     return -1;
 }
 
-bool Has(const std::string& line, const std::string& text) {
+bool has(const std::string& line, const std::string& text) {
     return line.find(text) != std::string::npos;
 }
 
 // Body of the section starting after line index `marker`.
-std::vector<std::string> BodyAfter(const std::vector<std::string>& lines, long marker) {
+std::vector<std::string> bodyAfter(const std::vector<std::string>& lines, long marker) {
     std::vector<std::string> body;
     for (size_t i = static_cast<size_t>(marker) + 1; i < lines.size(); ++i) {
         if (!lines[i].empty() && lines[i][0] == '*') break;
@@ -39,7 +39,7 @@ std::vector<std::string> BodyAfter(const std::vector<std::string>& lines, long m
 }
 
 TEST(LibraryText, EverySearchedMarkerFindsItsOwnSectionFirst) {
-    const auto lines = LibraryLines();
+    const auto lines = libraryLines();
     ASSERT_FALSE(lines.empty());
     // (text searched by "the line contains", the marker line it must reach)
     const std::vector<std::pair<std::string, std::string>> contains = {
@@ -67,96 +67,96 @@ TEST(LibraryText, EverySearchedMarkerFindsItsOwnSectionFirst) {
         {"CREER_ARM Structure", "*** CREER_ARM Structure"},
     };
     for (const auto& [searched, wanted] : contains) {
-        const long found = FirstLine(lines, [&](const std::string& l) { return Has(l, searched); });
+        const long found = firstLine(lines, [&](const std::string& l) { return has(l, searched); });
         ASSERT_GE(found, 0) << searched;
         const std::string& line = lines[found];
         EXPECT_EQ(line.rfind(wanted, 0), 0u) << "searching " << searched << " reaches: " << line;
         if (searched == "CREER_LISTE") {
-            EXPECT_FALSE(Has(line, "CREER_LISTEBI"));
+            EXPECT_FALSE(has(line, "CREER_LISTEBI"));
         }
-        EXPECT_FALSE(BodyAfter(lines, found).empty()) << searched;
+        EXPECT_FALSE(bodyAfter(lines, found).empty()) << searched;
     }
     for (const char letter : std::string("LRFPAM")) {
         const std::string prefix = std::string("*** ") + letter;
-        const long found = FirstLine(lines, [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+        const long found = firstLine(lines, [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
         ASSERT_GE(found, 0) << prefix;
         // The machine sections define the pointer type of their key.
-        const auto body = BodyAfter(lines, found);
-        EXPECT_GE(FirstLine(body, [](const std::string& l) { return Has(l, "%Pointeur% = ^"); }), 0) << prefix;
+        const auto body = bodyAfter(lines, found);
+        EXPECT_GE(firstLine(body, [](const std::string& l) { return has(l, "%Pointeur% = ^"); }), 0) << prefix;
     }
 }
 
 TEST(LibraryText, FileSectionsUseTheFiveRoutineWordsOnlyInTheirHeaders) {
-    const auto lines = LibraryLines();
+    const auto lines = libraryLines();
     const std::vector<std::pair<std::string, size_t>> words = {
         {"Liredir", 8}, {"Lireseq", 7}, {"Ecriredir", 8}, {"Ecrireseq", 7}, {"Rajouter", 8}};
     for (const std::string marker : {"*** Y ", "*** Q "}) {
-        const long start = FirstLine(lines, [&](const std::string& l) { return Has(l, marker); });
+        const long start = firstLine(lines, [&](const std::string& l) { return has(l, marker); });
         ASSERT_GE(start, 0);
-        const auto body = BodyAfter(lines, start);
+        const auto body = bodyAfter(lines, start);
         for (const auto& [word, length] : words) {
             std::vector<size_t> at;
             for (size_t i = 0; i < body.size(); ++i)
-                if (Has(body[i], word)) at.push_back(i);
+                if (has(body[i], word)) at.push_back(i);
             ASSERT_EQ(at.size(), 1u) << marker << word;
             const size_t header = at[0];
             EXPECT_EQ(body[header][0], ' ') << word;
-            EXPECT_TRUE(Has(body[header], "PROCEDURE")) << word;
+            EXPECT_TRUE(has(body[header], "PROCEDURE")) << word;
             // The body the scalar files replace is exactly `length` lines, the
             // last of them closing the routine.
             ASSERT_LT(header + length + 1, body.size());
-            EXPECT_TRUE(Has(body[header + length], "END;")) << marker << word << ": " << body[header + length];
+            EXPECT_TRUE(has(body[header + length], "END;")) << marker << word << ": " << body[header + length];
             for (size_t k = header + 1; k < header + length; ++k)
-                EXPECT_FALSE(Has(body[k], "END;")) << marker << word << " line " << k;
+                EXPECT_FALSE(has(body[k], "END;")) << marker << word << " line " << k;
             EXPECT_TRUE(body[header + length + 1].empty()) << marker << word;
         }
     }
 }
 
 TEST(LibraryText, SectionsHoldOnlyTheLineKindsTheirGeneratorsAccept) {
-    const auto lines = LibraryLines();
+    const auto lines = libraryLines();
     const std::vector<std::pair<std::string, std::string>> sections = {
         {"*** Tableaux statiques", " "},  {"*** Tableaux dynamiques", " "},
         {"*** Structures statiques", " 123456"}, {"*** Structures dynamiques", " 123456"},
         {"*** Y ", " $0123456789EL"}, {"*** Q ", " $0123459EL"}};
     for (const auto& [marker, allowed] : sections) {
-        const long start = FirstLine(lines, [&](const std::string& l) { return Has(l, marker); });
+        const long start = firstLine(lines, [&](const std::string& l) { return has(l, marker); });
         ASSERT_GE(start, 0);
-        for (const auto& line : BodyAfter(lines, start))
+        for (const auto& line : bodyAfter(lines, start))
             if (!line.empty()) {
                 EXPECT_NE(allowed.find(line[0]), std::string::npos) << marker << ": " << line;
             }
     }
     // "(Ordre_arm)" is the first bracketed text of its line in the m-ary section.
-    const long m = FirstLine(lines, [](const std::string& l) { return l.rfind("*** M", 0) == 0; });
-    const auto body = BodyAfter(lines, m);
-    const long order = FirstLine(body, [](const std::string& l) { return Has(l, "(Ordre_arm)"); });
+    const long m = firstLine(lines, [](const std::string& l) { return l.rfind("*** M", 0) == 0; });
+    const auto body = bodyAfter(lines, m);
+    const long order = firstLine(body, [](const std::string& l) { return has(l, "(Ordre_arm)"); });
     ASSERT_GE(order, 0);
     EXPECT_EQ(body[order].find('('), body[order].find("(Ordre_arm)"));
 }
 
 // ---- Expanded, compiled and run ---------------------------------------------
 
-bool FpcAvailable() { return std::system("fpc -iV > /dev/null 2>&1") == 0; }
+bool fpcAvailable() { return std::system("fpc -iV > /dev/null 2>&1") == 0; }
 
 // Translates the algorithm, compiles the program and returns what it prints
 // (its input is empty). Fails the test on any step that goes wrong.
-std::string TranslateCompileRun(lwtest::Workspace& ws, const std::string& algorithm) {
-    const lw::RunOutcome outcome = ws.Translate(algorithm);
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.message;
-    const fs::path dir = ws.Root() / "run";
+std::string translateCompileRun(translator::test::Workspace& ws, const std::string& algorithm) {
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.message;
+    const fs::path dir = ws.root() / "run";
     fs::create_directories(dir);
-    fs::copy_file(ws.Exchange() / "Prog_Pascal.txt", dir / "prog.pas",
+    fs::copy_file(ws.exchange() / "Prog_Pascal.txt", dir / "prog.pas",
                   fs::copy_options::overwrite_existing);
     const std::string cd = "cd '" + dir.string() + "' && ";
     const int compiled = std::system((cd + "fpc -Mobjfpc prog.pas > fpc.log 2>&1").c_str());
-    EXPECT_EQ(compiled, 0) << lwtest::ReadText(dir / "fpc.log") << lwtest::ReadText(dir / "prog.pas");
+    EXPECT_EQ(compiled, 0) << translator::test::readText(dir / "fpc.log") << translator::test::readText(dir / "prog.pas");
     if (compiled != 0) return "";
     std::system((cd + "./prog < /dev/null > sortie.txt 2>&1").c_str());
-    return lwtest::ReadText(dir / "sortie.txt");
+    return translator::test::readText(dir / "sortie.txt");
 }
 
-std::string Lines(std::initializer_list<const char*> items) {
+std::string lines(std::initializer_list<const char*> items) {
     std::string text;
     for (const char* item : items) text += std::string(item) + "\n";
     return text;
@@ -165,13 +165,13 @@ std::string Lines(std::initializer_list<const char*> items) {
 class LibraryPrograms : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!FpcAvailable()) GTEST_SKIP() << "fpc absent";
+        if (!fpcAvailable()) GTEST_SKIP() << "fpc absent";
     }
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
 };
 
 TEST_F(LibraryPrograms, StandardRoutinesAcceptExpressions) {
-    const std::string out = TranslateCompileRun(ws, R"(SOIENT N UN ENTIER; C UNE CHAINE;
+    const std::string out = translateCompileRun(ws, R"(SOIENT N UN ENTIER; C UNE CHAINE;
 DEBUT
   N := 7;
   ECRIRE(MAX(N - 10, 2 * 3), MIN(N + 1, 4), MOD(N * 3, 5), EXP(N - 5, 3 + 2), EXP(2, 0));
@@ -181,11 +181,11 @@ DEBUT
 FIN
 )");
     // CARACT beyond the string gives the empty string, ALEANOMBRE(1) is 0.
-    EXPECT_EQ(out, Lines({"6", "4", "1", "32", "1", "8", "0", ""}));
+    EXPECT_EQ(out, lines({"6", "4", "1", "32", "1", "8", "0", ""}));
 }
 
 TEST_F(LibraryPrograms, MachinesAndCreationsKeepTheOrderOfTheirValues) {
-    const std::string out = TranslateCompileRun(ws, R"(SOIENT L UNE LISTE DE ENTIERS; R UNE LISTEBI DE CAR;
+    const std::string out = translateCompileRun(ws, R"(SOIENT L UNE LISTE DE ENTIERS; R UNE LISTEBI DE CAR;
   P UNE PILE DE CHAINES; F UNE FILE DE ENTIERS; A UN ARB DE ENTIERS; M UN ARM(3) DE ENTIERS;
   S UNE CHAINE; X UN ENTIER;
 DEBUT
@@ -207,12 +207,12 @@ DEBUT
   ECRIRE(INFOR(FILS(M, 2), 1), INFO(FILS(M, 3)), INFOR(FILS(M, 3), 2), INFO(FILS(FILS(M, 3), 1)))
 FIN
 )");
-    EXPECT_EQ(out, Lines({"4", "6", "a", "y", "7", "FALSE", "30", "40", "50",
+    EXPECT_EQ(out, lines({"4", "6", "a", "y", "7", "FALSE", "30", "40", "50",
                           "20", "50", "2", "5", "10", "30", "80", "90", "60"}));
 }
 
 TEST_F(LibraryPrograms, StructuresStoredInMachinesAndArraysAreCopies) {
-    const std::string out = TranslateCompileRun(ws, R"(SOIENT S UNE STRUCTURE (ENTIER, CHAINE);
+    const std::string out = translateCompileRun(ws, R"(SOIENT S UNE STRUCTURE (ENTIER, CHAINE);
   T UN VECTEUR(2) DE (ENTIER, CHAINE); L UNE LISTE DE (ENTIER, CHAINE);
   M UN TABLEAU(2, 3) DE CAR; D UN TABLEAU(4) DYNAMIQUE DE BOOLEENS;
 DEBUT
@@ -231,11 +231,11 @@ DEBUT
   LIBER_TAB(D)
 FIN
 )");
-    EXPECT_EQ(out, Lines({"5", "5", "9", "d", "z", "TRUE"}));
+    EXPECT_EQ(out, lines({"5", "5", "9", "d", "z", "TRUE"}));
 }
 
 TEST_F(LibraryPrograms, FileRecordsAndHeaderSurviveClosing) {
-    const std::string out = TranslateCompileRun(ws, R"(SOIENT S UNE STRUCTURE (ENTIER, CHAINE);
+    const std::string out = translateCompileRun(ws, R"(SOIENT S UNE STRUCTURE (ENTIER, CHAINE);
   F UN FICHIER DE (ENTIER, CHAINE) ENTETE (ENTIER, CHAINE) BUFFER B;
   G UN FICHIER DE ENTIERS BUFFER X;
   I, N DES ENTIERS;
@@ -275,7 +275,7 @@ DEBUT
   ECRIRE('jamais')
 FIN
 )");
-    EXPECT_EQ(out, Lines({"3", "titre", "20", "1", "4", "100", "5", "16",
+    EXPECT_EQ(out, lines({"3", "titre", "20", "1", "4", "100", "5", "16",
                           "Erreur de fichier : fichier introuvable : absent.dat"}));
 }
 

@@ -15,63 +15,65 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A Translator with its part files open, as during the assembly of a unit.
-// Globals are declared first; Module() marks where the module's own names start.
+// Globals are declared first; module() marks where the module's own names start.
 class ModuleUnit {
 public:
-    ModuleUnit() {
-        workspace_.UseLibraryText("* bibliothèque vide\n");
-        t_ = std::make_unique<lw::Translator>(
-            lw::RunSettings::FromArgument(workspace_.SourcePath().string()));
-        t_->OpenPartFiles();
-        t_->VarFile.Open(t_->Exchange("Var.txt"));
-        t_->ResFile.Open(t_->Exchange("Res.txt"));
+    ModuleUnit() : started_(settings()), t_(*started_) {
+        t_.openPartFiles();
+        t_.parts()[translator::Part::Var].open(t_.parts().path("Var.txt"));
+        t_.parts()[translator::Part::Res].open(t_.parts().path("Res.txt"));
     }
 
-    lw::Translator& T() { return *t_; }
+    translator::test::Probe& translator() { return t_; }
 
-    void Declare(const std::string& name, const std::string& descriptor) {
-        ++t_->SymbolCount;
-        t_->SymbolTable[static_cast<size_t>(t_->SymbolCount)] = {name, descriptor};
+    void declare(const std::string& name, const std::string& descriptor) {
+        t_.symbols().add(name, descriptor);
     }
-    void Module() { t_->FirstLocal = t_->SymbolCount + 1; }
-    void DeclareFunction(const std::string& name, const std::string& descriptor) {
-        ++t_->FunctionCount;
-        t_->FunctionTable[static_cast<size_t>(t_->FunctionCount)] = {name, descriptor};
+    void module() { t_.symbols().keepAsGlobals(); }
+    void declareFunction(const std::string& name, const std::string& descriptor) {
+        t_.functions().add(name, descriptor);
     }
 
-    Lines File(const std::string& name) {
-        for (lw::OutFile* f : {&t_->VarFile, &t_->ResFile, &t_->PascalFile, &t_->PrincipalFile})
-            f->Close();
-        return workspace_.Lines(name);
+    Lines file(const std::string& name) {
+        for (translator::Part part : {translator::Part::Var, translator::Part::Res,
+                                      translator::Part::Pascal, translator::Part::Principal})
+            t_.parts()[part].close();
+        return workspace_.lines(name);
     }
 
 private:
-    lwtest::Workspace workspace_;
-    std::unique_ptr<lw::Translator> t_;
+    translator::RunSettings settings() {
+        workspace_.useLibraryText("* bibliothèque vide\n");
+        return translator::RunSettings::fromArgument(workspace_.sourcePath().string());
+    }
+
+    translator::test::Workspace workspace_;
+    translator::test::Workspace::Started started_;
+    translator::test::Probe& t_;
 };
 
 // ---- Headers -------------------------------------------------------------------
 
 TEST(ProcedureHeader, TypesEachParameterFromTheModulesOwnDeclaration) {
     ModuleUnit unit;
-    unit.Declare("T", "I"); // a global of the same name is not the parameter
-    unit.Module();
-    unit.Declare("T", "V(10)+I");
-    unit.Declare("N", "I");
-    unit.Declare("I", "I");
-    unit.T().ProcedureHeader(" PROCEDURE Tri ( , T , N , ) ;");
-    EXPECT_EQ(unit.T().ModuleHeader, "PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ;");
-    EXPECT_EQ(unit.T().ExcludedNames, "[T][N]");
-    EXPECT_TRUE(unit.File("Var.txt").empty());
+    unit.declare("T", "I"); // a global of the same name is not the parameter
+    unit.module();
+    unit.declare("T", "V(10)+I");
+    unit.declare("N", "I");
+    unit.declare("I", "I");
+    unit.translator().procedureHeader(" PROCEDURE Tri ( , T , N , ) ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Tri (VAR T : Typevect_V10I ; VAR N : INTEGER) ;");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "[T][N]");
+    EXPECT_TRUE(unit.file("Var.txt").empty());
 }
 
 TEST(ProcedureHeader, WithoutParametersKeepsItsLine) {
     ModuleUnit unit;
-    unit.T().ProcedureHeader(" PROCEDURE Tri ;");
-    EXPECT_EQ(unit.T().ModuleHeader, "PROCEDURE Tri ;");
-    unit.T().ProcedureHeader(" PROCEDURE Affiche");
-    EXPECT_EQ(unit.T().ModuleHeader, "PROCEDURE Affiche;");
-    EXPECT_EQ(unit.T().ExcludedNames, "");
+    unit.translator().procedureHeader(" PROCEDURE Tri ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Tri ;");
+    unit.translator().procedureHeader(" PROCEDURE Affiche");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE Affiche;");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "");
 }
 
 TEST(ProcedureHeader, ParameterTypesByKind) {
@@ -94,35 +96,34 @@ TEST(ProcedureHeader, ParameterTypesByKind) {
     };
     for (const Case& c : cases) {
         ModuleUnit unit;
-        unit.Module();
-        unit.Declare("P", c.descriptor);
-        unit.T().ProcedureHeader(" PROCEDURE M ( , P , ) ;");
-        EXPECT_EQ(unit.T().ModuleHeader, std::string("PROCEDURE M (") + c.text + ") ;")
+        unit.module();
+        unit.declare("P", c.descriptor);
+        unit.translator().procedureHeader(" PROCEDURE M ( , P , ) ;");
+        EXPECT_EQ(unit.translator().unit().moduleHeader, std::string("PROCEDURE M (") + c.text + ") ;")
             << c.descriptor;
-        EXPECT_EQ(unit.T().NeedTypestring, std::string(c.descriptor) == "S") << c.descriptor;
+        EXPECT_EQ(unit.translator().program().needTypestring, std::string(c.descriptor) == "S") << c.descriptor;
     }
 }
 
 TEST(ProcedureHeader, BufferParameterTakesItsFilesBufferType) {
     ModuleUnit unit;
-    unit.Module();
-    unit.Declare("F", "Y+(I,S)E(I)");
-    unit.Declare("V", "*F");
-    unit.T().ProcedureHeader(" PROCEDURE M ( , F , V , ) ;");
-    EXPECT_EQ(unit.T().ModuleHeader, "PROCEDURE M (VAR F : Thandle ; VAR V : Typestruct_ISEI) ;");
+    unit.module();
+    unit.declare("F", "Y+(I,S)E(I)");
+    unit.declare("V", "*F");
+    unit.translator().procedureHeader(" PROCEDURE M ( , F , V , ) ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "PROCEDURE M (VAR F : Thandle ; VAR V : Typestruct_ISEI) ;");
 }
 
 TEST(ProcedureHeader, UndeclaredParameterIsReportedAtTheModuleHeader) {
     ModuleUnit unit;
-    unit.Declare("T", "V(10)+I"); // only a global: the module must declare it
-    unit.Module();
-    unit.Declare("N", "I");
-    unit.T().ModuleLine = 12;
-    unit.T().LineNumber = 30;
+    unit.declare("T", "V(10)+I"); // only a global: the module must declare it
+    unit.module();
+    unit.declare("N", "I");
+    unit.translator().unit().moduleLine = 12;
     try {
-        unit.T().ProcedureHeader(" PROCEDURE Tri ( , N , T , ) ;");
+        unit.translator().procedureHeader(" PROCEDURE Tri ( , N , T , ) ;");
         FAIL() << "no error";
-    } catch (const lw::SemanticFailure& e) {
+    } catch (const translator::SemanticFailure& e) {
         EXPECT_EQ(e.message, "Paramètre non déclaré dans le module : T");
         EXPECT_EQ(e.line, 12);
     }
@@ -130,14 +131,14 @@ TEST(ProcedureHeader, UndeclaredParameterIsReportedAtTheModuleHeader) {
 
 TEST(FunctionHeader, IntegerResultKeepsTheHeadersTypeAndDeclaresTheResultVariable) {
     ModuleUnit unit;
-    unit.DeclareFunction("Somme", "X(I)");
-    unit.Module();
-    unit.Declare("T", "V(10)+I");
-    unit.T().FunctionHeader(" FUNCTION Somme ( , T , ) : INTEGER ;");
-    EXPECT_EQ(unit.T().ModuleHeader, "FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;");
-    EXPECT_EQ(unit.T().ResultName, "Somme");
-    EXPECT_EQ(unit.T().ExcludedNames, "[T]");
-    EXPECT_EQ(unit.File("Var.txt"), (Lines{"Somme2 : INTEGER ;"}));
+    unit.declareFunction("Somme", "X(I)");
+    unit.module();
+    unit.declare("T", "V(10)+I");
+    unit.translator().functionHeader(" FUNCTION Somme ( , T , ) : INTEGER ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "FUNCTION Somme (VAR T : Typevect_V10I) : INTEGER ;");
+    EXPECT_EQ(unit.translator().unit().resultName, "Somme");
+    EXPECT_EQ(unit.translator().unit().excludedNames, "[T]");
+    EXPECT_EQ(unit.file("Var.txt"), (Lines{"Somme2 : INTEGER ;"}));
 }
 
 TEST(FunctionHeader, ResultTypesByKind) {
@@ -157,43 +158,43 @@ TEST(FunctionHeader, ResultTypesByKind) {
     };
     for (const Case& c : cases) {
         ModuleUnit unit;
-        unit.DeclareFunction("F", c.descriptor);
-        unit.Module();
-        unit.Declare("X", "I");
+        unit.declareFunction("F", c.descriptor);
+        unit.module();
+        unit.declare("X", "I");
         // The header holds the result type in Pascal words as the scanner wrote it.
         const std::string word = std::string(c.descriptor) == "X(B)"   ? "BOOLEAN"
                                  : std::string(c.descriptor) == "X(C)" ? "CHAR"
                                                                        : "Typestring";
-        unit.T().FunctionHeader(" FUNCTION F ( , X , ) : " + word + " ;");
-        EXPECT_EQ(unit.T().ModuleHeader, std::string("FUNCTION F (VAR X : INTEGER") + c.headerEnd)
+        unit.translator().functionHeader(" FUNCTION F ( , X , ) : " + word + " ;");
+        EXPECT_EQ(unit.translator().unit().moduleHeader, std::string("FUNCTION F (VAR X : INTEGER") + c.headerEnd)
             << c.descriptor;
-        EXPECT_EQ(unit.File("Var.txt"), (Lines{c.variable})) << c.descriptor;
+        EXPECT_EQ(unit.file("Var.txt"), (Lines{c.variable})) << c.descriptor;
     }
 }
 
 TEST(FunctionHeader, TheLatestDeclarationOfTheNameCounts) {
     ModuleUnit unit;
-    unit.DeclareFunction("F", "X(I)");
-    unit.DeclareFunction("F", "X(S)");
-    unit.Module();
-    unit.Declare("X", "I");
-    unit.T().FunctionHeader(" FUNCTION F ( , X , ) : Typestring ;");
-    EXPECT_EQ(unit.T().ModuleHeader, "FUNCTION F (VAR X : INTEGER) :Typestring;");
-    EXPECT_TRUE(unit.T().NeedTypestring);
+    unit.declareFunction("F", "X(I)");
+    unit.declareFunction("F", "X(S)");
+    unit.module();
+    unit.declare("X", "I");
+    unit.translator().functionHeader(" FUNCTION F ( , X , ) : Typestring ;");
+    EXPECT_EQ(unit.translator().unit().moduleHeader, "FUNCTION F (VAR X : INTEGER) :Typestring;");
+    EXPECT_TRUE(unit.translator().program().needTypestring);
 }
 
 TEST(FunctionHeader, FunctionNeverDeclaredAsAFunctionIsReported) {
     for (const char* declared : {"", "X+"}) {
         ModuleUnit unit;
-        if (*declared) unit.DeclareFunction("F", declared);
-        unit.DeclareFunction("G", "X(I)");
-        unit.Module();
-        unit.Declare("X", "I");
-        unit.T().ModuleLine = 7;
+        if (*declared) unit.declareFunction("F", declared);
+        unit.declareFunction("G", "X(I)");
+        unit.module();
+        unit.declare("X", "I");
+        unit.translator().unit().moduleLine = 7;
         try {
-            unit.T().FunctionHeader(" FUNCTION F ( , X , ) : INTEGER ;");
+            unit.translator().functionHeader(" FUNCTION F ( , X , ) : INTEGER ;");
             FAIL() << "no error for " << declared;
-        } catch (const lw::SemanticFailure& e) {
+        } catch (const translator::SemanticFailure& e) {
             EXPECT_EQ(e.message, "Fonction non déclarée dans l'algorithme : F");
             EXPECT_EQ(e.line, 7);
         }
@@ -205,18 +206,18 @@ TEST(ModuleHeaders, MalformedLinesStaySafe) {
                            "PROCEDURE ( , , , ) ;", "( $ , ) :"};
     for (const char* line : lines) {
         ModuleUnit unit;
-        unit.DeclareFunction("", "X(I)");
-        unit.Module();
-        unit.Declare("", "I");
+        unit.declareFunction("", "X(I)");
+        unit.module();
+        unit.declare("", "I");
         // Either a clear error or a header that still ends its declaration.
         for (bool function : {false, true}) {
             try {
                 if (function)
-                    unit.T().FunctionHeader(line);
+                    unit.translator().functionHeader(line);
                 else
-                    unit.T().ProcedureHeader(line);
-                EXPECT_NE(unit.T().ModuleHeader.find(';'), std::string::npos) << line;
-            } catch (const lw::SemanticFailure& e) {
+                    unit.translator().procedureHeader(line);
+                EXPECT_NE(unit.translator().unit().moduleHeader.find(';'), std::string::npos) << line;
+            } catch (const translator::SemanticFailure& e) {
                 EXPECT_FALSE(e.message.empty()) << line;
             }
         }
@@ -252,16 +253,16 @@ TEST(RenameResult, OnlyTheFunctionsOwnNameAsAValueIsRenamed) {
     };
     for (const Case& c : cases) {
         std::string line = c.before;
-        lw::Translator::RenameResult("Somme", "Somme2", line);
+        translator::test::Probe::renameResult("Somme", "Somme2", line);
         EXPECT_EQ(line, c.after) << c.before;
     }
     // A line cut by the scanner just before a call's arguments keeps the call.
     std::string cut = "    X := X + Somme";
-    lw::Translator::RenameResult("Somme", "Somme2", cut, true);
+    translator::test::Probe::renameResult("Somme", "Somme2", cut, true);
     EXPECT_EQ(cut, "    X := X + Somme");
     // Another result variable is written whole.
     std::string other = "    Somme := Somme + 1 ; Y := Somme ( T )";
-    lw::Translator::RenameResult("Somme", "Somme2_renomme_en_pascal", other);
+    translator::test::Probe::renameResult("Somme", "Somme2_renomme_en_pascal", other);
     EXPECT_EQ(other, "    Somme2_renomme_en_pascal := Somme2_renomme_en_pascal + 1 ; Y := Somme ( T )");
 }
 
@@ -293,32 +294,32 @@ TEST(EmitStartAllocations, LinesByKindOfVariable) {
     };
     for (const Case& c : cases) {
         ModuleUnit unit;
-        unit.Declare("V", c.descriptor);
-        unit.T().EmitStartAllocations(lw::Translator::AllocationTarget::MainProgram);
-        EXPECT_EQ(unit.File("Principal.txt"), c.lines) << c.descriptor;
-        EXPECT_EQ(unit.T().IndentLevel, 4);
-        EXPECT_EQ(unit.T().LoopVarName, "_Izw");
-        EXPECT_FALSE(unit.T().ControlVarNeeded) << c.descriptor;
+        unit.declare("V", c.descriptor);
+        unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
+        EXPECT_EQ(unit.file("Principal.txt"), c.lines) << c.descriptor;
+        EXPECT_EQ(unit.translator().scanner().indentLevel(), 4);
+        EXPECT_EQ(unit.translator().unit().loopVarName, "_Izw");
+        EXPECT_FALSE(unit.translator().unit().controlVarNeeded) << c.descriptor;
     }
 }
 
 TEST(EmitStartAllocations, TemporaryArrayOfStructuresIsAllocatedElementByElement) {
     ModuleUnit unit;
-    unit.Declare("L", "L+(I,S)");
-    unit.Declare("T_L", "/V(3)+(I,S)");
-    unit.Declare("S_L", "/(I,S)");
-    unit.T().EmitStartAllocations(lw::Translator::AllocationTarget::MainProgram);
-    EXPECT_EQ(unit.File("Principal.txt"),
+    unit.declare("L", "L+(I,S)");
+    unit.declare("T_L", "/V(3)+(I,S)");
+    unit.declare("S_L", "/(I,S)");
+    unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
+    EXPECT_EQ(unit.file("Principal.txt"),
               (Lines{"     FOR _Izw:=1 TO 3 DO", "       NEW(T_L[_Izw]);"}));
-    EXPECT_TRUE(unit.T().ControlVarNeeded);
-    EXPECT_EQ(unit.T().LoopVarCount, 1);
+    EXPECT_TRUE(unit.translator().unit().controlVarNeeded);
+    EXPECT_EQ(unit.translator().unit().loopVarCount, 1);
 }
 
 TEST(EmitStartAllocations, TemporaryArrayOfDynamicStructuresIsAllocatedToo) {
     ModuleUnit unit;
-    unit.Declare("T_L", "/V(2)+(I,S)D");
-    unit.T().EmitStartAllocations(lw::Translator::AllocationTarget::MainProgram);
-    EXPECT_EQ(unit.File("Principal.txt"),
+    unit.declare("T_L", "/V(2)+(I,S)D");
+    unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
+    EXPECT_EQ(unit.file("Principal.txt"),
               (Lines{"     FOR _Izw:=1 TO 2 DO", "       NEW(T_L[_Izw]);"}));
 }
 
@@ -338,53 +339,52 @@ TEST(EmitStartAllocations, FileBuffersByElement) {
     };
     for (const Case& c : cases) {
         ModuleUnit unit;
-        unit.Declare("F", c.file);
-        unit.Declare("B", "*F");
-        unit.T().EmitStartAllocations(lw::Translator::AllocationTarget::MainProgram);
-        EXPECT_EQ(unit.File("Principal.txt"), c.lines) << c.file;
+        unit.declare("F", c.file);
+        unit.declare("B", "*F");
+        unit.translator().emitStartAllocations(translator::AllocationTarget::MainProgram);
+        EXPECT_EQ(unit.file("Principal.txt"), c.lines) << c.file;
     }
 }
 
 TEST(EmitStartAllocations, ModuleSkipsGlobalsAndParametersAndWritesToPascalFile) {
     ModuleUnit unit;
-    unit.Declare("G", "V(10)+I");
-    unit.Module();
-    unit.Declare("T", "V(10)+I");
-    unit.Declare("S", "(I,V(5)+C)");
-    unit.Declare("U", "V(4)+C");
-    unit.T().ExcludedNames = "[T][S]";
-    unit.T().IndentLevel = 2;
-    unit.T().IndentStep = 2;
-    unit.T().EmitStartAllocations(lw::Translator::AllocationTarget::Module);
-    EXPECT_EQ(unit.File("Pascal.txt"), (Lines{"     NEW(U);"}));
-    EXPECT_TRUE(unit.File("Principal.txt").empty());
+    unit.declare("G", "V(10)+I");
+    unit.module();
+    unit.declare("T", "V(10)+I");
+    unit.declare("S", "(I,V(5)+C)");
+    unit.declare("U", "V(4)+C");
+    unit.translator().unit().excludedNames = "[T][S]";
+    unit.translator().scanner().setIndentLevel(2);
+    unit.translator().emitStartAllocations(translator::AllocationTarget::Module);
+    EXPECT_EQ(unit.file("Pascal.txt"), (Lines{"     NEW(U);"}));
+    EXPECT_TRUE(unit.file("Principal.txt").empty());
 }
 
 TEST(AllocateStructure, NewForTheVariableAndItsArrayFields) {
     ModuleUnit unit;
-    unit.T().IndentLevel = 2;
-    unit.T().AllocateStructure("S", "(I,V(5)+C,S,V(3)+I)");
-    unit.T().AllocateStructure("E", "(I,S)");
-    EXPECT_EQ(unit.File("Res.txt"), (Lines{"   NEW(S);", "   NEW(S^.Champ2);", "   NEW(S^.Champ4);",
+    unit.translator().scanner().setIndentLevel(2);
+    unit.translator().allocateStructure("S", "(I,V(5)+C,S,V(3)+I)");
+    unit.translator().allocateStructure("E", "(I,S)");
+    EXPECT_EQ(unit.file("Res.txt"), (Lines{"   NEW(S);", "   NEW(S^.Champ2);", "   NEW(S^.Champ4);",
                                            "   NEW(E);"}));
 }
 
 TEST(AllocateFields, NewForEachArrayFieldOfTheAllocatedStructure) {
     ModuleUnit unit;
-    unit.Declare("S", "(I,V(5)+C)D");
-    unit.Declare("R", "(V(2)+I,S,V(3)+B)");
-    unit.Declare("E", "(I,S)D");
-    unit.T().OutLine = "      ALLOC_STRUCT_UIV5C ( S ) ;";
-    unit.T().AllocateFields();
-    unit.T().OutLine = "   ALLOC_STRUCT_TVIS(R);";
-    unit.T().AllocateFields();
-    unit.T().OutLine = "   ALLOC_STRUCT_UIS ( E ) ;";
-    unit.T().AllocateFields();
-    unit.T().OutLine = "   ALLOC_STRUCT ( Inconnu ) ;";
-    unit.T().AllocateFields();
-    unit.T().OutLine = "ALLOC_STRUCT";
-    unit.T().AllocateFields();
-    EXPECT_EQ(unit.File("Res.txt"),
+    unit.declare("S", "(I,V(5)+C)D");
+    unit.declare("R", "(V(2)+I,S,V(3)+B)");
+    unit.declare("E", "(I,S)D");
+    unit.translator().scanner().outLine() = "      ALLOC_STRUCT_UIV5C ( S ) ;";
+    unit.translator().allocateFields();
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT_TVIS(R);";
+    unit.translator().allocateFields();
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT_UIS ( E ) ;";
+    unit.translator().allocateFields();
+    unit.translator().scanner().outLine() = "   ALLOC_STRUCT ( Inconnu ) ;";
+    unit.translator().allocateFields();
+    unit.translator().scanner().outLine() = "ALLOC_STRUCT";
+    unit.translator().allocateFields();
+    EXPECT_EQ(unit.file("Res.txt"),
               (Lines{"      NEW(S^.Champ2);", "      NEW(R^.Champ1);", "      NEW(R^.Champ3);"}));
 }
 

@@ -36,29 +36,29 @@ const char* const kDeclarations =
 class MainProgram {
 public:
     explicit MainProgram(const std::string& statements)
-        : translator_(ws_.RunMainProgram(std::string(kDeclarations) + "DEBUT\n" + statements +
+        : translator_(ws_.runMainProgram(std::string(kDeclarations) + "DEBUT\n" + statements +
                                          "\nFIN\n")) {}
 
     // The statement lines: after the BEGIN line, without the "$FIN" line.
-    Lines Body() const { return lwtest::MainBody(ws_.Lines("Res.txt")); }
+    Lines body() const { return translator::test::mainBody(ws_.lines("Res.txt")); }
 
-    lw::Translator& Translator() { return *translator_; }
+    translator::test::Probe& translator() { return *translator_; }
 
     // The descriptor of the module's entry of that name; "?" when absent.
-    std::string Entry(const std::string& name) const {
-        const int index = translator_->LookupLocal(name);
-        return index == 0 ? "?" : translator_->SymbolTable[index].descriptor;
+    std::string entry(const std::string& name) {
+        const int index = translator_->symbols().lookupLocal(name);
+        return index == 0 ? "?" : translator_->symbols().at(index).descriptor;
     }
-    int Count(const std::string& name) const {
+    int count(const std::string& name) {
         int count = 0;
-        for (int i = 1; i <= translator_->SymbolCount; ++i)
-            if (translator_->SymbolTable[i].name == name) ++count;
+        for (int i = 1; i <= translator_->symbols().count(); ++i)
+            if (translator_->symbols().at(i).name == name) ++count;
         return count;
     }
 
 private:
-    lwtest::Workspace ws_;
-    std::unique_ptr<lw::Translator> translator_;
+    translator::test::Workspace ws_;
+    translator::test::Workspace::Started translator_;
 };
 
 struct CallCase {
@@ -70,7 +70,7 @@ class OperationNames : public ::testing::TestWithParam<CallCase> {};
 
 TEST_P(OperationNames, NameTheRoutineOfTheType) {
     MainProgram program(GetParam().statement);
-    EXPECT_EQ(program.Body(), Lines{std::string("     ") + GetParam().line});
+    EXPECT_EQ(program.body(), Lines{std::string("     ") + GetParam().line});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,75 +114,75 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Creation, InitTabWritesTheValuesAndRecordsTheRequest) {
     MainProgram program("INIT_TAB(T3, [1, 2, 3])");
-    EXPECT_EQ(program.Body(), (Lines{"     T_T3 [ 1 ] := 1 ; ", "     T_T3 [ 2 ] := 2 ; ",
+    EXPECT_EQ(program.body(), (Lines{"     T_T3 [ 1 ] := 1 ; ", "     T_T3 [ 2 ] := 2 ; ",
                                      "     T_T3 [ 3 ] := 3 ; ",
                                      "     INIT_TAB_V3I ( T3 , T_T3 , 3 ) "}));
-    EXPECT_EQ(program.Translator().InitRequests, "[INIT_TAB_V3I ( T3 , T_T3 , 3 ) ]");
-    EXPECT_EQ(program.Entry("T_T3"), "/V(3)+I");
+    EXPECT_EQ(program.translator().unit().initRequests, "[INIT_TAB_V3I ( T3 , T_T3 , 3 ) ]");
+    EXPECT_EQ(program.entry("T_T3"), "/V(3)+I");
 }
 
 TEST(Creation, ListsGetAnArrayOfTheirValues) {
     MainProgram program("CREER_LISTE(L, [4, 5]); CREER_LISTE(L, [6, 7, 8])");
-    EXPECT_EQ(program.Body(),
+    EXPECT_EQ(program.body(),
               (Lines{"     T_L [ 1 ] := 4 ; ", "     T_L [ 2 ] := 5 ; ",
                      "     CREER_LISTE_LI ( L , T_L , 2 )  ;", "     T_L [ 1 ] := 6 ; ",
                      "     T_L [ 2 ] := 7 ; ", "     T_L [ 3 ] := 8 ; ",
                      "     CREER_LISTE_LI ( L , T_L , 3 ) "}));
     // One temporary per variable, sized by the first statement.
-    EXPECT_EQ(program.Count("T_L"), 1);
-    EXPECT_EQ(program.Entry("T_L"), "/V(2)+I");
-    EXPECT_EQ(program.Translator().InitRequests,
+    EXPECT_EQ(program.count("T_L"), 1);
+    EXPECT_EQ(program.entry("T_L"), "/V(2)+I");
+    EXPECT_EQ(program.translator().unit().initRequests,
               "[CREER_LISTE_LI ( L , T_L , 2 ) ][CREER_LISTE_LI ( L , T_L , 3 ) ]");
 }
 
 TEST(Creation, InitStructDropsItsCountButRecordsIt) {
     MainProgram program("INIT_STRUCT(S, [5, 'abc'])");
-    EXPECT_EQ(program.Body(), (Lines{"     S_S.Champ1 := 5 ;", "     S_S.Champ2 := 'abc' ;",
+    EXPECT_EQ(program.body(), (Lines{"     S_S.Champ1 := 5 ;", "     S_S.Champ2 := 'abc' ;",
                                      "     NEW(S);", "     INIT_STRUCT_TIS ( S , S_S ) "}));
-    EXPECT_EQ(program.Translator().InitRequests, "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]");
-    EXPECT_EQ(program.Entry("S_S"), "/(I,S)");
+    EXPECT_EQ(program.translator().unit().initRequests, "[INIT_STRUCT_TIS ( S , S_S , 2 ) ]");
+    EXPECT_EQ(program.entry("S_S"), "/(I,S)");
 }
 
 TEST(Creation, InitStructFillsArrayFieldsThroughATemporary) {
     MainProgram program("INIT_STRUCT(R, [1, [7, 8, 9]]); INIT_STRUCT(R, [2, [1, 2, 3]])");
-    const Lines body = program.Body();
+    const Lines body = program.body();
     ASSERT_GE(body.size(), 8u);
     EXPECT_EQ(Lines(body.begin(), body.begin() + 8),
               (Lines{"     S_R.Champ1 := 1 ;", "     T2V3I_R [ 1 ] := 7 ; ", "     T2V3I_R [ 2 ] := 8 ; ",
                      "     T2V3I_R [ 3 ] := 9 ; ", "     S_R.Champ2^ := T2V3I_R ;", "     NEW(R);",
                      "     NEW(R^.Champ2);", "     INIT_STRUCT_TIV3I ( R , S_R )  ;"}));
-    EXPECT_EQ(program.Entry("T2V3I_R"), "/V(3)+I");
-    EXPECT_EQ(program.Count("T2V3I_R"), 1);
-    EXPECT_EQ(program.Count("S_R"), 1);
+    EXPECT_EQ(program.entry("T2V3I_R"), "/V(3)+I");
+    EXPECT_EQ(program.count("T2V3I_R"), 1);
+    EXPECT_EQ(program.count("S_R"), 1);
 }
 
 TEST(Creation, StructureElementsAreNestedLists) {
     MainProgram program("CREER_LISTE(Ls, [[1, 'un, 1'], [2, 'deux']])");
-    EXPECT_EQ(program.Body(),
+    EXPECT_EQ(program.body(),
               (Lines{"     S_Ls.Champ1 := 1 ;", "     S_Ls.Champ2 := 'un, 1' ;", "     T_Ls [ 1 ]^ := S_Ls ; ",
                      "     S_Ls.Champ1 := 2 ;", "     S_Ls.Champ2 := 'deux' ;", "     T_Ls [ 2 ]^ := S_Ls ; ",
                      "     CREER_LISTE_LTIS ( Ls , T_Ls , 2 ) "}));
-    EXPECT_EQ(program.Entry("T_Ls"), "/V(2)+(I,S)");
-    EXPECT_EQ(program.Entry("S_Ls"), "/(I,S)");
-    EXPECT_TRUE(program.Translator().ControlVarNeeded);
+    EXPECT_EQ(program.entry("T_Ls"), "/V(2)+(I,S)");
+    EXPECT_EQ(program.entry("S_Ls"), "/(I,S)");
+    EXPECT_TRUE(program.translator().unit().controlVarNeeded);
 }
 
 TEST(Creation, StringValuesKeepTheirBlanksAndCommas) {
     MainProgram program("INIT_TAB(Tc, ['a b', 'c,d'])");
-    EXPECT_EQ(program.Body(), (Lines{"     T_Tc [ 1 ] := 'a b' ; ", "     T_Tc [ 2 ] := 'c,d' ; ",
+    EXPECT_EQ(program.body(), (Lines{"     T_Tc [ 1 ] := 'a b' ; ", "     T_Tc [ 2 ] := 'c,d' ; ",
                                      "     INIT_TAB_V2S ( Tc , T_Tc , 2 ) "}));
 }
 
 TEST(Creation, ExpressionValuesKeepBlanksBetweenWords) {
     MainProgram program("INIT_TAB(T3, [X / 2, NON X, MAX(X, 1) + 1])");
-    EXPECT_EQ(program.Body(),
+    EXPECT_EQ(program.body(),
               (Lines{"     T_T3 [ 1 ] := X DIV 2 ; ", "     T_T3 [ 2 ] := NOT X ; ",
                      "     T_T3 [ 3 ] := MAX(X,1)+1 ; ", "     INIT_TAB_V3I ( T3 , T_T3 , 3 ) "}));
 }
 
 TEST(Creation, KeepsACommentInFront) {
     MainProgram program("X := 1; { valeurs } INIT_TAB(T3, [1])");
-    EXPECT_EQ(program.Body(), (Lines{"     X := 1 ;", "    { valeurs }", "     T_T3 [ 1 ] := 1 ; ",
+    EXPECT_EQ(program.body(), (Lines{"     X := 1 ;", "    { valeurs }", "     T_T3 [ 1 ] := 1 ; ",
                                      "     INIT_TAB_V3I ( T3 , T_T3 , 1 ) "}));
 }
 
@@ -200,9 +200,9 @@ TEST(Operations, SyntaxAndFieldNumberErrors) {
         try {
             MainProgram program(c.statement);
             ADD_FAILURE() << c.statement << " was accepted";
-        } catch (const lw::SyntaxFailure& e) {
+        } catch (const translator::SyntaxFailure& e) {
             EXPECT_EQ(e.number, c.number) << c.statement;
-        } catch (const lw::SemanticFailure& e) {
+        } catch (const translator::SemanticFailure& e) {
             EXPECT_EQ(c.number, -1) << c.statement << ": " << e.message;
         }
     }
@@ -210,19 +210,19 @@ TEST(Operations, SyntaxAndFieldNumberErrors) {
 
 // ---- Whole programs through Free Pascal -------------------------------------
 
-std::string CompileAndRun(const std::string& algorithm) {
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(algorithm);
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    if (!ws.Exists("Prog_Pascal.txt")) return {};
-    const lwtest::FpcProgram program(ws);
-    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
-    EXPECT_EQ(program.Run("< /dev/null > out.txt"), 0);
-    return program.Output();
+std::string compileAndRun(const std::string& algorithm) {
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    if (!ws.exists("Prog_Pascal.txt")) return {};
+    const translator::test::FpcProgram program(ws);
+    EXPECT_EQ(program.compile(), 0) << program.log() << "\n" << program.source();
+    EXPECT_EQ(program.run("< /dev/null > out.txt"), 0);
+    return program.output();
 }
 
 TEST(Operations, WholeProgramsCompileAndRun) {
-    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
+    if (!translator::test::haveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string machines =
         "SOIENT P, Q UNE PILE DE ENTIERS; Ps UNE PILE DE CHAINES;\n"
         "  L UNE LISTE DE ENTIERS; X UN ENTIER; C UNE CHAINE;\n"
@@ -242,7 +242,7 @@ TEST(Operations, WholeProgramsCompileAndRun) {
         "  AFF_ELEMENT(T[2], ELEMENT(T[3]) * 2);\n"
         "  ECRIRE(T)\n"
         "FIN\n";
-    EXPECT_EQ(CompileAndRun(machines), "9\na, b\n5\n6\nc,d e\n7\n18\n9\n");
+    EXPECT_EQ(compileAndRun(machines), "9\na, b\n5\n6\nc,d e\n7\n18\n9\n");
 
     const std::string files =
         "SOIENT F UN FICHIER DE (ENTIER, CHAINE) ENTETE (ENTIER) BUFFER V;\n"
@@ -261,7 +261,7 @@ TEST(Operations, WholeProgramsCompileAndRun) {
         "  ECRIRE(V);\n"
         "  FERMER(F)\n"
         "FIN\n";
-    EXPECT_EQ(CompileAndRun(files), "3\n2\n2\ndeux\n");
+    EXPECT_EQ(compileAndRun(files), "3\n2\n2\ndeux\n");
 }
 
 } // namespace

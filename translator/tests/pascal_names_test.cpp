@@ -37,29 +37,29 @@ TEST(RenamedNames, WhichNamesAreRenamed) {
         {"Ts_a", false}, {"Resultat", false}, {"Lengths", false}, {"A", false}, {"X1", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lw::NeedsPascalRenaming(c.name), c.renamed) << c.name;
-        const std::string pascal = lw::PascalIdentifier(c.name);
-        EXPECT_EQ(pascal, c.renamed ? std::string(c.name) + std::string(lw::kRenamedSuffix) : c.name);
-        EXPECT_EQ(lw::WSpelling(pascal), c.name);
+        EXPECT_EQ(translator::needsPascalRenaming(c.name), c.renamed) << c.name;
+        const std::string pascal = translator::pascalIdentifier(c.name);
+        EXPECT_EQ(pascal, c.renamed ? std::string(c.name) + std::string(translator::kRenamedSuffix) : c.name);
+        EXPECT_EQ(translator::wSpelling(pascal), c.name);
     }
 }
 
 TEST(RenamedNames, TheTableHoldsOnlyWIdentifiersAndTheRenamedFormIsOutOfTheirReach) {
     std::set<std::string_view> seen;
-    for (const std::string_view word : lw::RenamedWords()) {
+    for (const std::string_view word : translator::renamedWords()) {
         EXPECT_TRUE(seen.insert(word).second) << "deux fois : " << word;
-        EXPECT_EQ(lw::LookupKeyword(word), nullptr) << "mot-clé de W : " << word;
+        EXPECT_EQ(translator::LookupKeyword(word), nullptr) << "mot-clé de W : " << word;
         EXPECT_LE(word.size(), 19u) << word;
         for (const char c : word)
             EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') << word;
         // W identifiers have at most 19 characters.
-        EXPECT_GE(lw::PascalIdentifier(std::string(word)).size(), 20u) << word;
+        EXPECT_GE(translator::pascalIdentifier(std::string(word)).size(), 20u) << word;
     }
     // The one shorter form, that of "_", starts with "_": a W name spelled
     // like it is renamed itself.
-    EXPECT_TRUE(lw::NeedsPascalRenaming(lw::PascalIdentifier("_")));
+    EXPECT_TRUE(translator::needsPascalRenaming(translator::pascalIdentifier("_")));
     // The suffix is a word that no type key or generated name holds.
-    EXPECT_FALSE(lw::NeedsPascalRenaming(std::string(lw::kRenamedSuffix).substr(1)));
+    EXPECT_FALSE(translator::needsPascalRenaming(std::string(translator::kRenamedSuffix).substr(1)));
 }
 
 // The library names a generated type or routine by a placeholder (%Maillon%),
@@ -67,7 +67,7 @@ TEST(RenamedNames, TheTableHoldsOnlyWIdentifiersAndTheRenamedFormIsOutOfTheirRea
 // written as a W name must be renamed: a stem added to the library must be
 // added to the table too.
 TEST(RenamedNames, EveryNameTheLibraryGeneratesIsCovered) {
-    const std::vector<std::string> library = lw::ReadLines(lwtest::SourceLibrary());
+    const std::vector<std::string> library = translator::readLines(translator::test::sourceLibrary());
     ASSERT_FALSE(library.empty());
     // Placeholders filled with a whole name or a number, not with a key.
     const std::set<std::string> wholeNames = {
@@ -76,7 +76,7 @@ TEST(RenamedNames, EveryNameTheLibraryGeneratesIsCovered) {
     auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
     std::set<std::string> generated;
     for (const std::string& line : library) {
-        if (lw::StartsWith(lw::Trim(line), "{$")) continue; // conditional symbols are no names
+        if (translator::startsWith(translator::trim(line), "{$")) continue; // conditional symbols are no names
         // Between two "%": a placeholder; the text before its opening "%"
         // may be the stem of the name it completes.
         size_t open = line.find('%');
@@ -87,7 +87,7 @@ TEST(RenamedNames, EveryNameTheLibraryGeneratesIsCovered) {
             size_t start = open;
             while (start > 0 && isWordChar(line[start - 1])) --start;
             std::string stem = line.substr(start, open - start);
-            if (lw::EndsWith(stem, "_")) stem.pop_back();
+            if (translator::endsWith(stem, "_")) stem.pop_back();
             if (!name.empty() && !wholeNames.contains(name)) generated.insert(name + "_LI");
             if (!stem.empty() && name == "I" && close + 1 < line.size() && line[close + 1] == '_')
                 generated.insert(stem + "1_TIS"); // STRUCT%I%_%Types%
@@ -100,7 +100,7 @@ TEST(RenamedNames, EveryNameTheLibraryGeneratesIsCovered) {
     for (const std::string& name : generated) {
         std::string w = name;
         for (size_t i = 1; i < w.size(); ++i) w[i] = static_cast<char>(std::tolower(w[i]));
-        EXPECT_TRUE(w.size() > 19 || lw::NeedsPascalRenaming(w)) << name;
+        EXPECT_TRUE(w.size() > 19 || translator::needsPascalRenaming(w)) << name;
     }
 }
 
@@ -108,9 +108,9 @@ TEST(RenamedNames, EveryNameTheLibraryGeneratesIsCovered) {
 // unit writes the sum of its variables, so a name that reads another variable
 // (a function's result, a predefined constant) gives a wrong sum.
 TEST(RenamedNames, AProgramNamingEveryWordCompilesAndComputes) {
-    ASSERT_TRUE(lwtest::HaveFpc());
+    ASSERT_TRUE(translator::test::haveFpc());
     std::vector<std::string> words;
-    for (const std::string_view w : lw::RenamedWords()) {
+    for (const std::string_view w : translator::renamedWords()) {
         std::string name(w);
         for (size_t i = 1; i < name.size(); ++i) name[i] = static_cast<char>(std::tolower(name[i]));
         words.push_back(name);
@@ -163,18 +163,18 @@ TEST(RenamedNames, AProgramNamingEveryWordCompilesAndComputes) {
         expected += std::to_string(value) + "\n";
     }
 
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(source);
-    ASSERT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << source;
-    const lwtest::FpcProgram program(ws);
-    ASSERT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
-    ASSERT_EQ(program.Run("< /dev/null > out.txt"), 0);
-    EXPECT_EQ(program.Output(), expected) << source;
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(source);
+    ASSERT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText << "\n" << source;
+    const translator::test::FpcProgram program(ws);
+    ASSERT_EQ(program.compile(), 0) << program.log() << "\n" << program.source();
+    ASSERT_EQ(program.run("< /dev/null > out.txt"), 0);
+    EXPECT_EQ(program.output(), expected) << source;
 }
 
 TEST(RenamedNames, MessagesGiveTheWSpelling) {
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate("DEBUT\nFIN\nACTION A(Type)\nDEBUT\nFIN\n");
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate("DEBUT\nFIN\nACTION A(Type)\nDEBUT\nFIN\n");
     EXPECT_EQ(outcome.message, "Paramètre non déclaré dans le module : Type");
 }
 

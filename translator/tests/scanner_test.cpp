@@ -5,6 +5,7 @@
 
 #include "errors.h"
 #include "keywords.h"
+#include "scanner.h"
 #include "test_support.h"
 #include "text.h"
 
@@ -14,34 +15,35 @@ using Tokens = std::vector<std::pair<int, std::string>>;
 
 // Opens a run on the source and scans every token up to the end mark.
 struct ScanRun {
-    lwtest::Workspace ws;
-    std::unique_ptr<lw::Translator> t;
+    translator::test::Workspace ws;
+    translator::OutFile resFile;
+    translator::Scanner scanner{resFile};
 
     explicit ScanRun(const std::string& source) {
-        lwtest::WriteText(ws.SourcePath(), source);
-        t = std::make_unique<lw::Translator>(lw::RunSettings::FromArgument(ws.SourcePath().string()));
-        t->StartRun();
+        translator::test::writeText(ws.sourcePath(), source);
+        resFile.open(ws.exchange() / "Res.txt");
+        scanner.start(translator::readLines(ws.sourcePath()));
     }
-    Tokens All() {
+    Tokens all() {
         Tokens tokens;
-        for (int guard = 0; t->TokenCode != lw::Tok::End && guard < 100000; ++guard) {
-            tokens.emplace_back(w::code(t->TokenCode), t->TokenText);
-            t->Scan();
+        for (int guard = 0; scanner.token() != translator::Tok::End && guard < 100000; ++guard) {
+            tokens.emplace_back(w::code(scanner.token()), scanner.text());
+            scanner.scan();
         }
         return tokens;
     }
-    std::vector<std::string> Res() {
-        t->ResFile.Close();
-        return ws.Lines("Res.txt");
+    std::vector<std::string> res() {
+        resFile.close();
+        return ws.lines("Res.txt");
     }
 };
 
-Tokens ScanAll(const std::string& source) { return ScanRun(source).All(); }
+Tokens scanAll(const std::string& source) { return ScanRun(source).all(); }
 
-int LexicalErrorOf(const std::string& source) {
+int lexicalErrorOf(const std::string& source) {
     try {
-        ScanAll(source);
-    } catch (const lw::LexicalFailure& e) {
+        scanAll(source);
+    } catch (const translator::LexicalFailure& e) {
         return e.number;
     }
     return 0;
@@ -68,14 +70,14 @@ TEST(Scanner, TokensAndTheirPascalForms) {
         {"a\n \t \n b", {{1, "A"}, {1, "B"}}},
         {"a\r\nb\r\n", {{1, "A"}, {1, "B"}}},
     };
-    for (const auto& [source, expected] : cases) EXPECT_EQ(ScanAll(source), expected) << source;
+    for (const auto& [source, expected] : cases) EXPECT_EQ(scanAll(source), expected) << source;
 }
 
 TEST(Scanner, EveryKeywordIsFoundInAnyLetterCase) {
-    for (const lw::Keyword& k : lw::kKeywords) {
+    for (const translator::Keyword& k : translator::kKeywords) {
         std::string lower(k.word);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const Tokens tokens = ScanAll(lower);
+        const Tokens tokens = scanAll(lower);
         ASSERT_EQ(tokens.size(), 1u) << k.word;
         EXPECT_EQ(tokens[0], (std::pair<int, std::string>{w::code(k.code), std::string(k.pascal)})) << k.word;
     }
@@ -101,68 +103,68 @@ TEST(Scanner, LimitsAndLexicalErrors) {
         {"'pas de fin", 5},
         {"'un $ dedans'", 5},
     };
-    for (const auto& [source, number] : cases) EXPECT_EQ(LexicalErrorOf(source), number) << source;
+    for (const auto& [source, number] : cases) EXPECT_EQ(lexicalErrorOf(source), number) << source;
 }
 
 TEST(Scanner, LongLinesAreCutAt255Characters) {
-    EXPECT_EQ(ScanAll("a" + std::string(260, ' ') + "b\nc"), (Tokens{{1, "A"}, {1, "C"}}));
+    EXPECT_EQ(scanAll("a" + std::string(260, ' ') + "b\nc"), (Tokens{{1, "A"}, {1, "C"}}));
     // A line that fills the 255 characters gets no blank at its end: its last
     // word runs on into the next line.
-    EXPECT_EQ(ScanAll(std::string(254, ' ') + "ab\nc"), (Tokens{{1, "Ac"}}));
+    EXPECT_EQ(scanAll(std::string(254, ' ') + "ab\nc"), (Tokens{{1, "Ac"}}));
 }
 
 TEST(Scanner, StringsAreKeptByteForByteAndMaySpanLines) {
-    EXPECT_EQ(ScanAll("'été'"), (Tokens{{25, "'été'"}}));
-    EXPECT_EQ(ScanAll("'ab\ncd'"), (Tokens{{25, "'ab cd'"}}));
+    EXPECT_EQ(scanAll("'été'"), (Tokens{{25, "'été'"}}));
+    EXPECT_EQ(scanAll("'ab\ncd'"), (Tokens{{25, "'ab cd'"}}));
 }
 
 TEST(Scanner, LineNumberFollowsTheSource) {
     ScanRun run("a\n\nb\n  c");
-    EXPECT_EQ(run.t->LineNumber - 1, 1);
-    run.t->Scan();
-    EXPECT_EQ(run.t->TokenText, "B");
-    EXPECT_EQ(run.t->LineNumber - 1, 3);
-    run.t->Scan();
-    EXPECT_EQ(run.t->LineNumber - 1, 4);
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 1);
+    run.scanner.scan();
+    EXPECT_EQ(run.scanner.text(), "B");
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 3);
+    run.scanner.scan();
+    EXPECT_EQ(run.scanner.lineNumber() - 1, 4);
 }
 
 TEST(Scanner, EachTokenIsEchoedAfterTheNextScan) {
     ScanRun run("x := a + 1 ;");
-    run.All();
-    EXPECT_EQ(run.t->OutLine, "    X := A + 1 ;");
+    run.all();
+    EXPECT_EQ(run.scanner.outLine(), "    X := A + 1 ;");
 }
 
 TEST(Scanner, CommentAfterSemicolonStartsTheNextLine) {
     ScanRun run("x ; { note } y");
-    run.All();
-    EXPECT_EQ(run.t->OutLine, "  { note } Y");
-    EXPECT_EQ(run.Res(), (std::vector<std::string>{"    X ;"}));
+    run.all();
+    EXPECT_EQ(run.scanner.outLine(), "  { note } Y");
+    EXPECT_EQ(run.res(), (std::vector<std::string>{"    X ;"}));
 }
 
 TEST(Scanner, CommentInsideAStatementGoesOnALineBeforeIt) {
     ScanRun run("x := /* a*b */ 1 { c { d }");
-    run.All();
-    EXPECT_EQ(run.t->OutLine, "    X := 1");
-    EXPECT_EQ(run.Res(), (std::vector<std::string>{"  { a*b }", "  { c   d }"}));
+    run.all();
+    EXPECT_EQ(run.scanner.outLine(), "    X := 1");
+    EXPECT_EQ(run.res(), (std::vector<std::string>{"  { a*b }", "  { c   d }"}));
 }
 
 TEST(Scanner, CommentOverSeveralLinesKeepsEachPartOnItsOwnLine) {
     ScanRun run("x := {ab\ncd}\n 1");
-    run.All();
-    EXPECT_EQ(run.Res(), (std::vector<std::string>{"  {ab ", "cd}", ""}));
-    EXPECT_EQ(run.t->OutLine, "    X := 1");
+    run.all();
+    EXPECT_EQ(run.res(), (std::vector<std::string>{"  {ab ", "cd}", ""}));
+    EXPECT_EQ(run.scanner.outLine(), "    X := 1");
 }
 
 TEST(Scanner, OverlongOutputLineIsWrittenBeforeItPassesTheLimit) {
     std::string source;
     for (int i = 0; i < 6000; ++i) source += "a\n";
     ScanRun run(source);
-    run.All();
-    const std::vector<std::string> res = run.Res();
+    run.all();
+    const std::vector<std::string> res = run.res();
     ASSERT_EQ(res.size(), 1u);
-    EXPECT_LE(res[0].size(), lw::Translator::kOutLineLimit);
+    EXPECT_LE(res[0].size(), translator::kOutLineLimit);
     // Every token but the last (still pending) reached the output once.
-    const std::string all = res[0] + run.t->OutLine;
+    const std::string all = res[0] + run.scanner.outLine();
     size_t count = 0;
     for (size_t at = all.find(" A"); at != std::string::npos; at = all.find(" A", at + 1)) ++count;
     EXPECT_EQ(count, 6000u);

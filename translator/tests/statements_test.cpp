@@ -13,18 +13,18 @@ const char* const kDeclarations =
     "  T UN VECTEUR(10) DE ENTIERS;\n"
     "  Trier UNE ACTION;\n";
 
-std::vector<std::string> Statements(const std::string& statements,
+std::vector<std::string> statements(const std::string& statements,
                                     const std::string& declarations = kDeclarations) {
-    lwtest::Workspace ws;
-    return lwtest::MainBody(
-        ws.MainProgramRes(declarations + std::string("DEBUT\n") + statements + "\nFIN\n"));
+    translator::test::Workspace ws;
+    return translator::test::mainBody(
+        ws.mainProgramRes(declarations + std::string("DEBUT\n") + statements + "\nFIN\n"));
 }
 
-int SyntaxNumber(const std::string& statements) {
-    lwtest::Workspace ws;
+int syntaxNumber(const std::string& statements) {
+    translator::test::Workspace ws;
     try {
-        ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n");
-    } catch (const lw::SyntaxFailure& e) {
+        ws.mainProgramRes(std::string(kDeclarations) + "DEBUT\n" + statements + "\nFIN\n");
+    } catch (const translator::SyntaxFailure& e) {
         return e.number;
     }
     return -1;
@@ -41,7 +41,7 @@ struct ShapeCase {
 class ControlShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(ControlShapes, GiveTheExpectedLines) {
-    EXPECT_EQ(Statements(GetParam().statements), GetParam().expected);
+    EXPECT_EQ(statements(GetParam().statements), GetParam().expected);
 }
 
 // The main program's statements stand at indentation 4: one blank more for
@@ -117,15 +117,15 @@ TEST(Assignment, CopiesTheValuesOfStaticStructuresAndArrays) {
         "  D1, D2 DES STRUCTURES (ENTIER, CHAINE) DYNAMIQUES;\n"
         "  T1, T2 DES VECTEURS(5) DE ENTIERS;\n"
         "  U1, U2 DES VECTEURS(5) DYNAMIQUES DE ENTIERS;\n";
-    EXPECT_EQ(Statements("S1 := S2; T1 := T2; D1 := D2; U1 := U2", declarations),
+    EXPECT_EQ(statements("S1 := S2; T1 := T2; D1 := D2; U1 := U2", declarations),
               (Lines{"     S1^ := S2^ ;", "     T1^ := T2^ ;", "     D1 := D2 ;", "     U1 := U2"}));
 }
 
 TEST(Call, ReusesTheTemporaryEntryOfTheModule) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     const std::string source = std::string(kDeclarations) +
                                "DEBUT\n APPEL Trier(N+1); APPEL Trier(N+2)\nFIN\n";
-    const Lines body = lwtest::MainBody(ws.MainProgramRes(source));
+    const Lines body = translator::test::mainBody(ws.mainProgramRes(source));
     EXPECT_EQ(body, (Lines{"     _Px1 :=  N + 1 ;", "     Trier (_Px1) ;", "     _Px2 :=  N + 2 ;",
                            "     Trier (_Px2)"}));
 }
@@ -133,27 +133,27 @@ TEST(Call, ReusesTheTemporaryEntryOfTheModule) {
 TEST(Call, MoreThanFiftyArgumentsIsAClearError) {
     std::string arguments = "1";
     for (int i = 2; i <= 51; ++i) arguments += ", " + std::to_string(i);
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     try {
-        ws.MainProgramRes(std::string(kDeclarations) + "DEBUT\n APPEL Trier(" + arguments +
+        ws.mainProgramRes(std::string(kDeclarations) + "DEBUT\n APPEL Trier(" + arguments +
                           ")\nFIN\n");
         FAIL() << "51 arguments were accepted";
-    } catch (const lw::SemanticFailure& e) {
-        EXPECT_TRUE(lw::Contains(e.message, "50")) << e.message;
+    } catch (const translator::SemanticFailure& e) {
+        EXPECT_TRUE(translator::contains(e.message, "50")) << e.message;
     }
 }
 
 TEST(StatementErrors, HaveTheirNumbers) {
-    EXPECT_EQ(SyntaxNumber("Trier(T)"), 8);                  // a call without APPEL
-    EXPECT_EQ(SyntaxNumber("TANTQUE I < N I := 1 FIN"), 4);  // FTQ missing
-    EXPECT_EQ(SyntaxNumber("SI I < N I := 1 FIN"), 5);       // FSI missing
-    EXPECT_EQ(SyntaxNumber("POUR I := 1, N I := 1 FIN"), 10); // FPOUR missing
-    EXPECT_EQ(SyntaxNumber("POUR I := 1 N FPOUR"), 6);
-    EXPECT_EQ(SyntaxNumber("POUR 3 := 1, N FPOUR"), 7);
-    EXPECT_EQ(SyntaxNumber("POUR I = 1, N FPOUR"), 8);
-    EXPECT_EQ(SyntaxNumber("APPEL 3"), 7);
-    EXPECT_EQ(SyntaxNumber("APPEL Trier(T"), 3);
-    EXPECT_EQ(SyntaxNumber("3 := 4"), 0);
+    EXPECT_EQ(syntaxNumber("Trier(T)"), 8);                  // a call without APPEL
+    EXPECT_EQ(syntaxNumber("TANTQUE I < N I := 1 FIN"), 4);  // FTQ missing
+    EXPECT_EQ(syntaxNumber("SI I < N I := 1 FIN"), 5);       // FSI missing
+    EXPECT_EQ(syntaxNumber("POUR I := 1, N I := 1 FIN"), 10); // FPOUR missing
+    EXPECT_EQ(syntaxNumber("POUR I := 1 N FPOUR"), 6);
+    EXPECT_EQ(syntaxNumber("POUR 3 := 1, N FPOUR"), 7);
+    EXPECT_EQ(syntaxNumber("POUR I = 1, N FPOUR"), 8);
+    EXPECT_EQ(syntaxNumber("APPEL 3"), 7);
+    EXPECT_EQ(syntaxNumber("APPEL Trier(T"), 3);
+    EXPECT_EQ(syntaxNumber("3 := 4"), 0);
 }
 
 TEST(AllocStruct, AllocatesTheArrayFieldsAfterTheStatement) {
@@ -161,12 +161,12 @@ TEST(AllocStruct, AllocatesTheArrayFieldsAfterTheStatement) {
         "SOIENT Q UNE STRUCTURE (ENTIER, VECTEUR(3) DE ENTIERS) DYNAMIQUE;\n"
         "  X UN ENTIER;\n";
     // Followed by ";", by ";" and a comment, and as the last statement of a block.
-    EXPECT_EQ(Statements("ALLOC_STRUCT(Q); X := 1", declarations),
+    EXPECT_EQ(statements("ALLOC_STRUCT(Q); X := 1", declarations),
               (Lines{"     ALLOC_STRUCT_UIV3I(Q ) ;", "      NEW(Q^.Champ2);", "     X := 1"}));
-    const Lines withComment = Statements("ALLOC_STRUCT(Q); { prise } X := 1", declarations);
+    const Lines withComment = statements("ALLOC_STRUCT(Q); { prise } X := 1", declarations);
     EXPECT_EQ(withComment, (Lines{"     ALLOC_STRUCT_UIV3I(Q ) ;", "    { prise }",
                                   "      NEW(Q^.Champ2);", "     X := 1"}));
-    EXPECT_EQ(Statements("SI X > 0 : ALLOC_STRUCT(Q) FSI", declarations),
+    EXPECT_EQ(statements("SI X > 0 : ALLOC_STRUCT(Q) FSI", declarations),
               (Lines{"     IF X > 0   THEN BEGIN", "       ALLOC_STRUCT_UIV3I(Q ) ;",
                      "      NEW(Q^.Champ2);", "      ", "     END"}));
 }
@@ -174,20 +174,20 @@ TEST(AllocStruct, AllocatesTheArrayFieldsAfterTheStatement) {
 // ---- Whole programs through Free Pascal -------------------------------------
 
 // Translates, compiles and runs the algorithm on the input; gives its output.
-std::string CompileAndRun(const std::string& algorithm, const std::string& input) {
-    lwtest::Workspace ws;
-    const lw::RunOutcome outcome = ws.Translate(algorithm);
-    EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::Success) << outcome.dialogText;
-    if (outcome.kind != lw::RunOutcome::Kind::Success) return {};
-    const lwtest::FpcProgram program(ws);
-    lwtest::WriteText(program.Dir() / "input.txt", input);
-    EXPECT_EQ(program.Compile(), 0) << program.Log() << "\n" << program.Source();
-    EXPECT_EQ(program.Run("< input.txt > out.txt"), 0);
-    return program.Output();
+std::string compileAndRun(const std::string& algorithm, const std::string& input) {
+    translator::test::Workspace ws;
+    const translator::RunOutcome outcome = ws.translate(algorithm);
+    EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::Success) << outcome.dialogText;
+    if (outcome.kind != translator::RunOutcome::Kind::Success) return {};
+    const translator::test::FpcProgram program(ws);
+    translator::test::writeText(program.dir() / "input.txt", input);
+    EXPECT_EQ(program.compile(), 0) << program.log() << "\n" << program.source();
+    EXPECT_EQ(program.run("< input.txt > out.txt"), 0);
+    return program.output();
 }
 
 TEST(WholePrograms, ControlStatementsCompileAndRun) {
-    if (!lwtest::HaveFpc()) GTEST_SKIP() << "fpc absent";
+    if (!translator::test::haveFpc()) GTEST_SKIP() << "fpc absent";
     const std::string algorithm =
         "SOIENT N, I, S DES ENTIERS;\n"
         "  T UN VECTEUR(3) DE ENTIERS;\n"
@@ -220,7 +220,7 @@ TEST(WholePrograms, ControlStatementsCompileAndRun) {
         "FIN\n";
     // 15; 0; 1+4+7+10 = 22 with I = 13; 22+3 = 25 with I = -2;
     // I = 2 and 5: 225; 225 - 4 * 7 = 197.
-    EXPECT_EQ(CompileAndRun(algorithm, ""),
+    EXPECT_EQ(compileAndRun(algorithm, ""),
               "15\n0\n22\n13\n25\n-2\n225\noui\n197\n98\n4\n4\n5\n4\n5\n6\n");
 }
 

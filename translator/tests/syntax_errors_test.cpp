@@ -37,13 +37,13 @@ TEST(SyntaxErrors, EachNumberHasItsExactMessage) {
         {"DEBUT + FIN", "", 1},
     };
     for (const Case& c : cases) {
-        lwtest::Workspace ws;
-        const lw::RunOutcome outcome = ws.Translate(c.source);
-        EXPECT_EQ(outcome.kind, lw::RunOutcome::Kind::SyntaxError) << c.source;
+        translator::test::Workspace ws;
+        const translator::RunOutcome outcome = ws.translate(c.source);
+        EXPECT_EQ(outcome.kind, translator::RunOutcome::Kind::SyntaxError) << c.source;
         EXPECT_EQ(outcome.dialogText,
                   "Erreur syntaxique :" + c.message + "(Ligne " + std::to_string(c.line) + ")")
             << c.source;
-        EXPECT_EQ(ws.Read("f_erreur.txt"), "2 " + std::to_string(c.line) + "\n" + c.message)
+        EXPECT_EQ(ws.read("f_erreur.txt"), "2 " + std::to_string(c.line) + "\n" + c.message)
             << c.source;
     }
 }

@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 TEST(TextFiles, LinesOfEveryEndingShape) {
-    lwtest::Workspace ws;
-    const fs::path path = ws.Root() / "lines.txt";
+    translator::test::Workspace ws;
+    const fs::path path = ws.root() / "lines.txt";
     const std::vector<std::pair<std::string, Lines>> cases = {
         {"", {}},
         {"\n", {""}},
@@ -34,101 +34,101 @@ TEST(TextFiles, LinesOfEveryEndingShape) {
         {std::string(70000, 'z') + "\nfin", {std::string(70000, 'z'), "fin"}},
     };
     for (const auto& [text, expected] : cases) {
-        lwtest::WriteText(path, text);
-        EXPECT_EQ(lw::ReadLines(path), expected) << text.substr(0, 20);
-        const lw::TextLines file(path);
-        EXPECT_EQ(Lines(file.Lines().begin(), file.Lines().end()), expected) << text.substr(0, 20);
+        translator::test::writeText(path, text);
+        EXPECT_EQ(translator::readLines(path), expected) << text.substr(0, 20);
+        const translator::TextLines file(path);
+        EXPECT_EQ(Lines(file.lines().begin(), file.lines().end()), expected) << text.substr(0, 20);
     }
-    EXPECT_THROW(lw::ReadLines(ws.Root() / "absent.txt"), lw::IoFailure);
-    EXPECT_THROW(lw::TextLines(ws.Root() / "absent.txt"), lw::IoFailure);
+    EXPECT_THROW(translator::readLines(ws.root() / "absent.txt"), translator::IoFailure);
+    EXPECT_THROW(translator::TextLines(ws.root() / "absent.txt"), translator::IoFailure);
 }
 
 TEST(TextFiles, EveryLineWrittenIsReadBackInOrder) {
-    lwtest::Workspace ws;
-    const fs::path path = ws.Root() / "out.txt";
+    translator::test::Workspace ws;
+    const fs::path path = ws.root() / "out.txt";
     Lines written;
     // Well past the size the file writes in one block.
     for (int i = 0; i < 20000; ++i) written.push_back("ligne " + std::to_string(i) + std::string(i % 7, ' '));
-    lw::OutFile out;
-    out.Open(path);
-    for (const std::string& line : written) out.Line(line);
-    out.Text("fin");
-    out.Close();
+    translator::OutFile out;
+    out.open(path);
+    for (const std::string& line : written) out.line(line);
+    out.text("fin");
+    out.close();
     written.push_back("fin");
-    EXPECT_EQ(lw::ReadLines(path), written);
-    EXPECT_THROW(out.Line("fermé"), lw::IoFailure);
+    EXPECT_EQ(translator::readLines(path), written);
+    EXPECT_THROW(out.line("fermé"), translator::IoFailure);
 
     // A discarded file keeps only what was written before.
-    out.Open(path);
-    out.Line("gardée");
-    out.Close();
-    out.Open(ws.Root() / "abandon.txt");
-    out.Line("jamais écrite");
-    out.Discard();
-    EXPECT_FALSE(out.IsOpen());
-    EXPECT_EQ(lwtest::ReadText(ws.Root() / "abandon.txt"), "");
-    EXPECT_EQ(lwtest::ReadText(path), "gardée\n");
+    out.open(path);
+    out.line("gardée");
+    out.close();
+    out.open(ws.root() / "abandon.txt");
+    out.line("jamais écrite");
+    out.discard();
+    EXPECT_FALSE(out.isOpen());
+    EXPECT_EQ(translator::test::readText(ws.root() / "abandon.txt"), "");
+    EXPECT_EQ(translator::test::readText(path), "gardée\n");
 }
 
 TEST(TextFiles, AFileLeftOpenKeepsItsLines) {
-    lwtest::Workspace ws;
-    const fs::path path = ws.Root() / "open.txt";
+    translator::test::Workspace ws;
+    const fs::path path = ws.root() / "open.txt";
     {
-        lw::OutFile out;
-        out.Open(path);
-        out.Line("écrite");
-        out.Line("avant l'arrêt");
+        translator::OutFile out;
+        out.open(path);
+        out.line("écrite");
+        out.line("avant l'arrêt");
     }
-    EXPECT_EQ(lw::ReadLines(path), (Lines{"écrite", "avant l'arrêt"}));
+    EXPECT_EQ(translator::readLines(path), (Lines{"écrite", "avant l'arrêt"}));
 }
 
 TEST(TextFiles, OpeningMakesANewFileWhateverStoodUnderTheName) {
-    lwtest::Workspace ws;
-    const fs::path path = ws.Root() / "res.txt";
-    lw::OutFile out;
+    translator::test::Workspace ws;
+    const fs::path path = ws.root() / "res.txt";
+    translator::OutFile out;
     for (const char* text : {"premier passage", "second"}) {
-        out.Open(path);
-        out.Line(text);
-        out.Close();
+        out.open(path);
+        out.line(text);
+        out.close();
     }
-    EXPECT_EQ(lwtest::ReadText(path), "second\n");
+    EXPECT_EQ(translator::test::readText(path), "second\n");
 
     // Links planted under the name are replaced, never written through:
     // what they lead to keeps its content.
-    const fs::path outside = ws.Root() / "ailleurs.txt";
-    lwtest::WriteText(outside, "intact\n");
-    const fs::path symbolic = ws.Root() / "symbolique.txt";
+    const fs::path outside = ws.root() / "ailleurs.txt";
+    translator::test::writeText(outside, "intact\n");
+    const fs::path symbolic = ws.root() / "symbolique.txt";
     fs::create_symlink(outside, symbolic);
-    const fs::path hard = ws.Root() / "physique.txt";
+    const fs::path hard = ws.root() / "physique.txt";
     fs::create_hard_link(outside, hard);
-    const fs::path dangling = ws.Root() / "pendant.txt";
-    fs::create_symlink(ws.Root() / "absent" / "x.txt", dangling);
-    const fs::path pipe = ws.Root() / "tube.txt";
+    const fs::path dangling = ws.root() / "pendant.txt";
+    fs::create_symlink(ws.root() / "absent" / "x.txt", dangling);
+    const fs::path pipe = ws.root() / "tube.txt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     for (const fs::path& planted : {symbolic, hard, dangling, pipe}) {
-        out.Open(planted);
-        out.Line("nouveau");
-        out.Close();
+        out.open(planted);
+        out.line("nouveau");
+        out.close();
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(planted))) << planted;
-        EXPECT_EQ(lwtest::ReadText(planted), "nouveau\n") << planted;
+        EXPECT_EQ(translator::test::readText(planted), "nouveau\n") << planted;
     }
-    EXPECT_EQ(lwtest::ReadText(outside), "intact\n");
-    EXPECT_FALSE(fs::exists(ws.Root() / "absent"));
+    EXPECT_EQ(translator::test::readText(outside), "intact\n");
+    EXPECT_FALSE(fs::exists(ws.root() / "absent"));
 
     // A file that may not be written is not replaced (unless run as root,
     // which may write anything).
-    const fs::path locked = ws.Root() / "verrou.txt";
-    lwtest::WriteText(locked, "garde\n");
+    const fs::path locked = ws.root() / "verrou.txt";
+    translator::test::writeText(locked, "garde\n");
     fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (geteuid() != 0) {
-        EXPECT_THROW(out.Open(locked), lw::IoFailure);
-        EXPECT_EQ(lwtest::ReadText(locked), "garde\n");
+        EXPECT_THROW(out.open(locked), translator::IoFailure);
+        EXPECT_EQ(translator::test::readText(locked), "garde\n");
     }
 
     // A folder of that name is an error, and stays.
-    const fs::path folder = ws.Root() / "dossier";
+    const fs::path folder = ws.root() / "dossier";
     fs::create_directory(folder);
-    EXPECT_THROW(out.Open(folder), lw::IoFailure);
+    EXPECT_THROW(out.open(folder), translator::IoFailure);
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
@@ -144,36 +144,36 @@ TEST(TextSearch, OccurrencesAtEveryPlace) {
         {std::string(300, 'E') + "END.", "END.", 301}, {"ENENDEND.", "END.", 6},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(lw::Pos(c.sub, c.s), c.pos) << c.s << " / " << c.sub;
-        EXPECT_EQ(lw::Contains(c.s, c.sub), c.pos > 0) << c.s << " / " << c.sub;
+        EXPECT_EQ(translator::pos(c.sub, c.s), c.pos) << c.s << " / " << c.sub;
+        EXPECT_EQ(translator::contains(c.s, c.sub), c.pos > 0) << c.s << " / " << c.sub;
     }
-    EXPECT_TRUE(lw::Contains("abc", ""));
-    EXPECT_EQ(lw::Pos("", "abc"), 0u);
-    EXPECT_EQ(lw::PosFrom("ab", "abab", 2), 3u);
-    EXPECT_EQ(lw::PosFrom("ab", "abab", 4), 0u);
-    EXPECT_EQ(lw::PosFrom("b", "abab", 5), 0u);
+    EXPECT_TRUE(translator::contains("abc", ""));
+    EXPECT_EQ(translator::pos("", "abc"), 0u);
+    EXPECT_EQ(translator::posFrom("ab", "abab", 2), 3u);
+    EXPECT_EQ(translator::posFrom("ab", "abab", 4), 0u);
+    EXPECT_EQ(translator::posFrom("b", "abab", 5), 0u);
 }
 
 TEST(TextSearch, ListMembershipNeedsTheWholeItem) {
     const std::string list = "[Pile][Liste_s][]";
-    EXPECT_TRUE(lw::InList(list, "Pile"));
-    EXPECT_TRUE(lw::InList(list, "Liste_s"));
-    EXPECT_TRUE(lw::InList(list, ""));
-    EXPECT_FALSE(lw::InList(list, "Liste"));
-    EXPECT_FALSE(lw::InList(list, "ile"));
-    EXPECT_TRUE(lw::InList(list, "Pile][Liste_s")); // membership is by substring
-    EXPECT_FALSE(lw::InList("", ""));
-    EXPECT_FALSE(lw::InList("[", ""));
-    EXPECT_FALSE(lw::InList("Pile]", "Pile"));
-    EXPECT_FALSE(lw::InList("[Pile", "Pile"));
+    EXPECT_TRUE(translator::inList(list, "Pile"));
+    EXPECT_TRUE(translator::inList(list, "Liste_s"));
+    EXPECT_TRUE(translator::inList(list, ""));
+    EXPECT_FALSE(translator::inList(list, "Liste"));
+    EXPECT_FALSE(translator::inList(list, "ile"));
+    EXPECT_TRUE(translator::inList(list, "Pile][Liste_s")); // membership is by substring
+    EXPECT_FALSE(translator::inList("", ""));
+    EXPECT_FALSE(translator::inList("[", ""));
+    EXPECT_FALSE(translator::inList("Pile]", "Pile"));
+    EXPECT_FALSE(translator::inList("[Pile", "Pile"));
 }
 
 TEST(Keywords, WordsCloseToKeywordsAreNotKeywords) {
     for (const char* word : {"SOI", "SOITS", "FINSIX", "S", "AFF_ELEMENTS", "CREER_LISTEBIS", "_SI",
                              "9SI", "ZZ", "A", "TABLEAUXX", "APPE"})
-        EXPECT_EQ(lw::LookupKeyword(word), nullptr) << word;
-    for (const lw::Keyword& k : lw::kKeywords) EXPECT_EQ(lw::LookupKeyword(k.word), &k) << k.word;
-    EXPECT_EQ(lw::LookupKeyword(""), nullptr);
+        EXPECT_EQ(translator::LookupKeyword(word), nullptr) << word;
+    for (const translator::Keyword& k : translator::kKeywords) EXPECT_EQ(translator::LookupKeyword(k.word), &k) << k.word;
+    EXPECT_EQ(translator::LookupKeyword(""), nullptr);
 }
 
 TEST(Keywords, CharacterClassesOfEveryByte) {
@@ -189,7 +189,7 @@ TEST(Keywords, CharacterClassesOfEveryByte) {
         else if (c == ':') expected = 7;
         else if (c == '\'') expected = 8;
         else if (c == '^') expected = 9;
-        EXPECT_EQ(lw::CharClass(ch), expected) << c;
+        EXPECT_EQ(translator::CharClass(ch), expected) << c;
     }
 }
 

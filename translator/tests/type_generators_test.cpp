@@ -10,14 +10,14 @@
 #include "errors.h"
 #include "generator_harness.h"
 
-using lwtest::GeneratorHarness;
-using lwtest::JoinLines;
+using translator::test::GeneratorHarness;
+using translator::test::joinLines;
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-const std::string kArrays = JoinLines({
+const std::string kArrays = joinLines({
     "*** Tableaux statiques",
     "  { Tableau %Codevecteur% }",
     "    Typeelem_%Codevecteur% = %%;",
@@ -36,7 +36,7 @@ const std::string kArrays = JoinLines({
     "    ARRAY",
 });
 
-const std::string kStructures = JoinLines({
+const std::string kStructures = joinLines({
     "*** Structures statiques",
     "  TYPE",
     "2    %Typestruct% = RECORD",
@@ -63,7 +63,7 @@ const std::string kStructures = JoinLines({
     "1      D%I% : %Type_champI%;",
 });
 
-const std::string kMachines = JoinLines({
+const std::string kMachines = joinLines({
     "*** L",
     "    %Pointeur% = ^%Maillon%;",
     "    %Typeelem% = %%",
@@ -102,7 +102,7 @@ const std::string kMachines = JoinLines({
 const std::string kAll = kArrays + kStructures + kMachines + "**** Fin\n";
 
 // The lines from the first one equal to first to the end.
-Lines From(const Lines& lines, const std::string& first) {
+Lines from(const Lines& lines, const std::string& first) {
     auto at = std::find(lines.begin(), lines.end(), first);
     return Lines(at, lines.end());
 }
@@ -111,9 +111,9 @@ Lines From(const Lines& lines, const std::string& first) {
 
 TEST(ArrayTypes, TwoDimensionalStaticArray) {
     GeneratorHarness h(kAll);
-    h.Declare("T", "V(10,20)+C");
-    h.T().EmitMachineType("T", "V(10,20)+C");
-    EXPECT_EQ(h.Machines(),
+    h.declare("T", "V(10,20)+C");
+    h.translator().emitMachineType("T", "V(10,20)+C");
+    EXPECT_EQ(h.machines(),
               (Lines{
                   "  { Tableau V10_20C }",
                   "    Typeelem_V10_20C = CHAR;",
@@ -127,15 +127,15 @@ TEST(ArrayTypes, TwoDimensionalStaticArray) {
                   "    T^[I1 ,I2] := Val;",
                   "  END;",
               }));
-    EXPECT_EQ(h.Vars(), (Lines{"T : Typevect_V10_20C;"}));
-    EXPECT_EQ(h.T().EmittedTypes, "[V10_20C]");
-    EXPECT_FALSE(h.T().ControlVarNeeded);
+    EXPECT_EQ(h.vars(), (Lines{"T : Typevect_V10_20C;"}));
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V10_20C]");
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
 }
 
 TEST(ArrayTypes, OneDimensionalArrayHasNoExtraIndices) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("T", "V(10)+I");
-    EXPECT_EQ(h.Machines(),
+    h.translator().emitMachineType("T", "V(10)+I");
+    EXPECT_EQ(h.machines(),
               (Lines{
                   "  { Tableau V10I }",
                   "    Typeelem_V10I = INTEGER;",
@@ -149,13 +149,13 @@ TEST(ArrayTypes, OneDimensionalArrayHasNoExtraIndices) {
                   "    T^[I1] := Val;",
                   "  END;",
               }));
-    EXPECT_EQ(h.Vars(), (Lines{"T : Typevect_V10I;"}));
+    EXPECT_EQ(h.vars(), (Lines{"T : Typevect_V10I;"}));
 }
 
 TEST(ArrayTypes, ThreeDimensionsFillEveryIndexList) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("C", "V(2,3,4)+B");
-    const Lines lines = h.Machines();
+    h.translator().emitMachineType("C", "V(2,3,4)+B");
+    const Lines lines = h.machines();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[2], "    Typetab_V2_3_4B = ARRAY[1..2,1..3,1..4] OF Typeelem_V2_3_4B;");
     EXPECT_EQ(lines[5], "  PROCEDURE AFF_ELEMENT_V2_3_4B(T : Pointeur_V2_3_4B; Val : "
@@ -165,33 +165,33 @@ TEST(ArrayTypes, ThreeDimensionsFillEveryIndexList) {
 
 TEST(ArrayTypes, DynamicArrayUsesTheDynamicSection) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("T", "V(8)D+B");
-    EXPECT_EQ(h.Machines(), (Lines{
+    h.translator().emitMachineType("T", "V(8)D+B");
+    EXPECT_EQ(h.machines(), (Lines{
                                 "    Pointeur_W8B = ^Typetab_W8B;",
                                 "    Typeelem_W8B = BOOLEAN;",
                                 "    Typetab_W8B = ARRAY[1..8] OF Typeelem_W8B;",
                             }));
-    EXPECT_EQ(h.Vars(), (Lines{"T : Pointeur_W8B;"}));
+    EXPECT_EQ(h.vars(), (Lines{"T : Pointeur_W8B;"}));
 }
 
 TEST(ArrayTypes, ArrayOfStringsHasNoTempCopy) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("T", "V(5)+S");
-    const Lines lines = h.Machines();
+    h.translator().emitMachineType("T", "V(5)+S");
+    const Lines lines = h.machines();
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[1], "    Typeelem_V5S = Typestring;");
     EXPECT_EQ(lines[6], "  ");
     EXPECT_EQ(lines[8], "    ");
-    EXPECT_TRUE(h.T().NeedTypestring);
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(ArrayTypes, ArrayOfStructuresInAChainCopiesThroughTemp) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("X", "L+V(3)+(I,S)");
-    const Lines lines = h.Machines();
-    EXPECT_TRUE(h.T().ControlVarNeeded);
-    EXPECT_EQ(h.T().EmittedTypes, "[TIS][V3TIS][LV3TIS]");
-    const Lines array = From(lines, "  { Tableau V3TIS }");
+    h.translator().emitMachineType("X", "L+V(3)+(I,S)");
+    const Lines lines = h.machines();
+    EXPECT_TRUE(h.translator().unit().controlVarNeeded);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIS][V3TIS][LV3TIS]");
+    const Lines array = from(lines, "  { Tableau V3TIS }");
     ASSERT_GE(array.size(), 13u);
     EXPECT_EQ(Lines(array.begin(), array.begin() + 13),
               (Lines{
@@ -211,27 +211,27 @@ TEST(ArrayTypes, ArrayOfStructuresInAChainCopiesThroughTemp) {
               }));
     // The list holds static arrays: its element is the array's Typevect_ and
     // its values are copied too.
-    const Lines list = From(lines, "    Pointeur_LV3TIS = ^Maillon_LV3TIS;");
+    const Lines list = from(lines, "    Pointeur_LV3TIS = ^Maillon_LV3TIS;");
     ASSERT_GE(list.size(), 7u);
     EXPECT_EQ(list[1], "    Typeelem_LV3TIS = Typevect_V3TIS;");
     EXPECT_EQ(list[5], "  VAR _Temp : Typeelem_LV3TIS;");
-    EXPECT_EQ(h.Vars(), (Lines{"X : Pointeur_LV3TIS;"}));
+    EXPECT_EQ(h.vars(), (Lines{"X : Pointeur_LV3TIS;"}));
 }
 
 TEST(ArrayTypes, ArrayOfScalarsInAChainNeedsNoControlVariable) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("X", "L+V(3)+I");
-    EXPECT_FALSE(h.T().ControlVarNeeded);
-    EXPECT_EQ(h.T().EmittedTypes, "[V3I][LV3I]");
+    h.translator().emitMachineType("X", "L+V(3)+I");
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V3I][LV3I]");
 }
 
 // ---- Structures -------------------------------------------------------------
 
 TEST(StructureTypes, EveryDirectiveOfAStaticStructure) {
     GeneratorHarness h(kAll);
-    h.T().EmitStructureType("E", "(I,V(5)+C)", false);
-    EXPECT_EQ(h.T().EmittedTypes, "[TIV5C][V5C]");
-    EXPECT_EQ(h.Machines(),
+    h.translator().emitStructureType("E", "(I,V(5)+C)", false);
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIV5C][V5C]");
+    EXPECT_EQ(h.machines(),
               (Lines{
                   // the array field first, element CHAR
                   "  { Tableau V5C }",
@@ -280,31 +280,31 @@ TEST(StructureTypes, EveryDirectiveOfAStaticStructure) {
                   " TIV5C-2",
                   "",
               }));
-    EXPECT_EQ(h.Vars(), (Lines{"E : Typestr_TIV5C;"}));
+    EXPECT_EQ(h.vars(), (Lines{"E : Typestr_TIV5C;"}));
 }
 
 TEST(StructureTypes, DynamicStructure) {
     GeneratorHarness h(kAll);
-    h.T().EmitStructureType("D", "(I,S)D", false);
-    EXPECT_EQ(h.Machines(), (Lines{
+    h.translator().emitStructureType("D", "(I,S)D", false);
+    EXPECT_EQ(h.machines(), (Lines{
                                 "    Pointeur_UIS = ^Type_UIS;",
                                 "      D1 : INTEGER;",
                                 "      D2 : Typestring;",
                             }));
-    EXPECT_EQ(h.Vars(), (Lines{"D : Pointeur_UIS;"}));
-    EXPECT_TRUE(h.T().NeedTypestring);
+    EXPECT_EQ(h.vars(), (Lines{"D : Pointeur_UIS;"}));
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(StructureTypes, GeneratedOnceWithOneLinePerVariable) {
     GeneratorHarness h(kAll);
-    h.T().EmitStructureType("A", "(I,S)", false);
-    const size_t once = h.T().EmittedTypes.size();
-    h.T().EmitStructureType("B", "(I,S)", false);
-    h.T().EmitStructureType("C", "(I,S)", true); // type only
-    EXPECT_EQ(h.T().EmittedTypes.size(), once);
-    const Lines lines = h.Machines();
+    h.translator().emitStructureType("A", "(I,S)", false);
+    const size_t once = h.translator().program().emittedTypes.size();
+    h.translator().emitStructureType("B", "(I,S)", false);
+    h.translator().emitStructureType("C", "(I,S)", true); // type only
+    EXPECT_EQ(h.translator().program().emittedTypes.size(), once);
+    const Lines lines = h.machines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "  TYPE"), 1);
-    EXPECT_EQ(h.Vars(), (Lines{"A : Typestr_TIS;", "B : Typestr_TIS;"}));
+    EXPECT_EQ(h.vars(), (Lines{"A : Typestr_TIS;", "B : Typestr_TIS;"}));
 }
 
 TEST(StructureTypes, FiftyFieldsFitAndTheFiftyFirstOverflows) {
@@ -312,15 +312,15 @@ TEST(StructureTypes, FiftyFieldsFitAndTheFiftyFirstOverflows) {
     for (int i = 2; i <= 50; ++i) fifty += ",I";
     {
         GeneratorHarness h(kAll);
-        h.T().EmitStructureType("S", fifty + ")", false);
-        const Lines lines = h.Machines();
+        h.translator().emitStructureType("S", fifty + ")", false);
+        const Lines lines = h.machines();
         EXPECT_NE(std::find(lines.begin(), lines.end(), "      Champ50 : INTEGER;"), lines.end());
     }
     GeneratorHarness h(kAll);
     try {
-        h.T().EmitStructureType("S", fifty + ",B)", false);
+        h.translator().emitStructureType("S", fifty + ",B)", false);
         FAIL() << "no overflow";
-    } catch (const lw::TableOverflow& e) {
+    } catch (const translator::TableOverflow& e) {
         EXPECT_EQ(e.text, "Table des types saturée");
     }
 }
@@ -337,9 +337,9 @@ TEST(StructureTypes, MalformedSectionsAreClearErrors) {
     for (const std::string& body : bodies) {
         GeneratorHarness h(head + body);
         try {
-            h.T().EmitStructureType("S", "(I,S)", false);
+            h.translator().emitStructureType("S", "(I,S)", false);
             ADD_FAILURE() << "no error for " << body;
-        } catch (const lw::IoFailure& e) {
+        } catch (const translator::IoFailure& e) {
             EXPECT_NE(e.text.find("« *** Structures statiques »"), std::string::npos) << e.text;
         }
     }
@@ -349,8 +349,8 @@ TEST(StructureTypes, MalformedSectionsAreClearErrors) {
 
 TEST(MachineTypes, StackOfListsOfStringsInnermostFirst) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("P", "P+L+S");
-    EXPECT_EQ(h.Machines(),
+    h.translator().emitMachineType("P", "P+L+S");
+    EXPECT_EQ(h.machines(),
               (Lines{
                   "    Pointeur_LS = ^Maillon_LS;",
                   "    Typeelem_LS = Typestring;",
@@ -371,32 +371,32 @@ TEST(MachineTypes, StackOfListsOfStringsInnermostFirst) {
                   "    ",
                   "  END;",
               }));
-    EXPECT_EQ(h.Vars(), (Lines{"P : Pointeur_PLS;"}));
-    EXPECT_EQ(h.T().EmittedTypes, "[LS][PLS]");
-    EXPECT_TRUE(h.T().NeedTypestring);
+    EXPECT_EQ(h.vars(), (Lines{"P : Pointeur_PLS;"}));
+    EXPECT_EQ(h.translator().program().emittedTypes, "[LS][PLS]");
+    EXPECT_TRUE(h.translator().program().needTypestring);
 }
 
 TEST(MachineTypes, AnEmittedInnerTypeIsNotGeneratedAgain) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("L", "L+I");
-    h.T().EmitMachineType("M", "L+I");
-    h.T().EmitMachineType("Q", "P+L+I");
-    const Lines lines = h.Machines();
+    h.translator().emitMachineType("L", "L+I");
+    h.translator().emitMachineType("M", "L+I");
+    h.translator().emitMachineType("Q", "P+L+I");
+    const Lines lines = h.machines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    Pointeur_LI = ^Maillon_LI;"), 1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "    Pointeur_PLI = ^Maillon_PLI;"), 1);
     EXPECT_EQ(lines.size(), 11u + 7u);
     EXPECT_EQ(lines[11], "    Pointeur_PLI = ^Maillon_PLI;");
-    EXPECT_EQ(h.Vars(), (Lines{"L : Pointeur_LI;", "M : Pointeur_LI;", "Q : Pointeur_PLI;"}));
-    EXPECT_EQ(h.T().EmittedTypes, "[LI][PLI]");
+    EXPECT_EQ(h.vars(), (Lines{"L : Pointeur_LI;", "M : Pointeur_LI;", "Q : Pointeur_PLI;"}));
+    EXPECT_EQ(h.translator().program().emittedTypes, "[LI][PLI]");
 }
 
 TEST(MachineTypes, ListOfStructuresCopiesValuesThroughTemp) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("L", "L+(I,S)");
-    EXPECT_EQ(h.T().EmittedTypes, "[TIS][LTIS]");
-    const Lines lines = h.Machines();
+    h.translator().emitMachineType("L", "L+(I,S)");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[TIS][LTIS]");
+    const Lines lines = h.machines();
     EXPECT_EQ(lines.front(), "  TYPE"); // the structure comes first
-    EXPECT_EQ(From(lines, "    Pointeur_LTIS = ^Maillon_LTIS;"),
+    EXPECT_EQ(from(lines, "    Pointeur_LTIS = ^Maillon_LTIS;"),
               (Lines{
                   "    Pointeur_LTIS = ^Maillon_LTIS;",
                   "    Typeelem_LTIS = Typestr_TIS;",
@@ -413,26 +413,26 @@ TEST(MachineTypes, ListOfStructuresCopiesValuesThroughTemp) {
                   "  { 100",
               }));
     // The structure at the end of the chain gets no variable line of its own.
-    EXPECT_EQ(h.Vars(), (Lines{"L : Pointeur_LTIS;"}));
-    EXPECT_FALSE(h.T().ControlVarNeeded);
+    EXPECT_EQ(h.vars(), (Lines{"L : Pointeur_LTIS;"}));
+    EXPECT_FALSE(h.translator().unit().controlVarNeeded);
 }
 
 TEST(MachineTypes, MaryTreeTakesItsOrder) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("A", "M(3)+I");
-    EXPECT_EQ(h.Machines(), (Lines{
+    h.translator().emitMachineType("A", "M(3)+I");
+    EXPECT_EQ(h.machines(), (Lines{
                                 "  CONST Ordre_M3I = 3; { ordre (x) }",
                                 "    Typeelem_M3I = INTEGER;",
                                 "  ",
                                 "    ",
                             }));
-    EXPECT_EQ(h.Vars(), (Lines{"A : Pointeur_M3I;"}));
+    EXPECT_EQ(h.vars(), (Lines{"A : Pointeur_M3I;"}));
 }
 
 TEST(MachineTypes, MaryTreeOfStructuresCopiesValues) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("A", "M(12)+(I,S)");
-    EXPECT_EQ(From(h.Machines(), "  CONST Ordre_M12TIS = 12; { ordre (x) }"),
+    h.translator().emitMachineType("A", "M(12)+(I,S)");
+    EXPECT_EQ(from(h.machines(), "  CONST Ordre_M12TIS = 12; { ordre (x) }"),
               (Lines{
                   "  CONST Ordre_M12TIS = 12; { ordre (x) }",
                   "    Typeelem_M12TIS = Typestr_TIS;",
@@ -445,9 +445,9 @@ TEST(MachineTypes, MaryTreeOfStructuresCopiesValues) {
 
 TEST(MachineTypes, BidirectionalListsKeepTheirMarkersAndQueuesDropDecl) {
     GeneratorHarness h(kAll);
-    h.T().EmitMachineType("R", "R+(I,S)");
-    h.T().EmitMachineType("F", "F+C");
-    EXPECT_EQ(From(h.Machines(), "    Typeelem_RTIS = Typestr_TIS;"),
+    h.translator().emitMachineType("R", "R+(I,S)");
+    h.translator().emitMachineType("F", "F+C");
+    EXPECT_EQ(from(h.machines(), "    Typeelem_RTIS = Typestr_TIS;"),
               (Lines{
                   "    Typeelem_RTIS = Typestr_TIS;",
                   "  VAR $DECL",
@@ -460,14 +460,14 @@ TEST(MachineTypes, BidirectionalListsKeepTheirMarkersAndQueuesDropDecl) {
 
 TEST(MachineTypes, ExcludedNamesGetTypesButNoVariableLine) {
     GeneratorHarness h(kAll);
-    h.T().ExcludedNames = "[T][E][L]";
-    h.T().EmitMachineType("T", "V(10)+I");
-    h.T().EmitStructureType("E", "(I,S)", false);
-    h.T().EmitMachineType("L", "L+I");
-    h.T().EmitMachineType("N", "L+I");
-    EXPECT_EQ(h.T().EmittedTypes, "[V10I][TIS][LI]");
-    EXPECT_FALSE(h.Machines().empty());
-    EXPECT_EQ(h.Vars(), (Lines{"N : Pointeur_LI;"}));
+    h.translator().unit().excludedNames = "[T][E][L]";
+    h.translator().emitMachineType("T", "V(10)+I");
+    h.translator().emitStructureType("E", "(I,S)", false);
+    h.translator().emitMachineType("L", "L+I");
+    h.translator().emitMachineType("N", "L+I");
+    EXPECT_EQ(h.translator().program().emittedTypes, "[V10I][TIS][LI]");
+    EXPECT_FALSE(h.machines().empty());
+    EXPECT_EQ(h.vars(), (Lines{"N : Pointeur_LI;"}));
 }
 
 TEST(MachineTypes, FiftyFirstComponentOverflows) {
@@ -475,31 +475,31 @@ TEST(MachineTypes, FiftyFirstComponentOverflows) {
     for (int i = 1; i <= 50; ++i) chain += "L+";
     GeneratorHarness h(kAll);
     try {
-        h.T().EmitMachineType("X", chain + "I");
+        h.translator().emitMachineType("X", chain + "I");
         FAIL() << "no overflow";
-    } catch (const lw::TableOverflow& e) {
+    } catch (const translator::TableOverflow& e) {
         EXPECT_EQ(e.text, "Table des types saturée");
     }
     GeneratorHarness fits(kAll);
     chain.erase(0, 2);
-    fits.T().EmitMachineType("X", chain + "I");
-    EXPECT_EQ(fits.Vars().size(), 1u);
+    fits.translator().emitMachineType("X", chain + "I");
+    EXPECT_EQ(fits.vars().size(), 1u);
 }
 
 TEST(MachineTypes, AMissingSectionNamesIt) {
     GeneratorHarness h(kMachines);
     try {
-        h.T().EmitMachineType("T", "V(3)+I");
+        h.translator().emitMachineType("T", "V(3)+I");
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** Tableaux statiques » introuvable");
     }
     GeneratorHarness h2(kArrays);
     try {
-        h2.T().EmitMachineType("A", "A+I");
+        h2.translator().emitMachineType("A", "A+I");
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** A » introuvable");
     }
@@ -508,9 +508,9 @@ TEST(MachineTypes, AMissingSectionNamesIt) {
 TEST(MachineTypes, ArraySectionsAllowOnlyTemplateLines) {
     GeneratorHarness h("*** Tableaux statiques\n    Typeelem_%Codevecteur% = %%;\n1 ligne\n");
     try {
-        h.T().EmitMachineType("T", "V(3)+I");
+        h.translator().emitMachineType("T", "V(3)+I");
         FAIL() << "no error";
-    } catch (const lw::IoFailure& e) {
+    } catch (const translator::IoFailure& e) {
         EXPECT_EQ(e.text, "Bibliothèque lw_pascal/implementations_pascal.txt : section "
                           "« *** Tableaux statiques » : ligne non permise « 1 ligne »");
     }
@@ -521,8 +521,8 @@ TEST(MachineTypes, MalformedDescriptorsDoNotCrash) {
         GeneratorHarness h(kAll);
         bool clean = true;
         try {
-            h.T().EmitMachineType("X", d);
-        } catch (const lw::IoFailure&) {
+            h.translator().emitMachineType("X", d);
+        } catch (const translator::IoFailure&) {
         } catch (...) {
             clean = false;
         }

@@ -19,27 +19,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path& Root() {
+fs::path& root() {
     static fs::path root;
     return root;
 }
 
 void RemoveRoot() {
     std::error_code ec;
-    if (!Root().empty()) fs::remove_all(Root(), ec);
+    if (!root().empty()) fs::remove_all(root(), ec);
 }
 
-const fs::path& Source() {
+const fs::path& source() {
     static const fs::path source = [] {
         std::string pattern = (fs::temp_directory_path() / "w_agree_fuzz_XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        Root() = pattern;
+        root() = pattern;
         std::atexit(RemoveRoot);
-        fs::create_directories(Root() / orvane::exchange::kFolder);
-        fs::create_directories(Root() / "lw_pascal");
+        fs::create_directories(root() / orvane::exchange::kFolder);
+        fs::create_directories(root() / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
-                      Root() / "lw_pascal" / "implementations_pascal.txt");
-        return Root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
+                      root() / "lw_pascal" / "implementations_pascal.txt");
+        return root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
     }();
     return source;
 }
@@ -49,11 +49,11 @@ const fs::path& Source() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     {
-        std::ofstream out(Source(), std::ios::binary | std::ios::trunc);
+        std::ofstream out(source(), std::ios::binary | std::ios::trunc);
         out << text;
     }
-    lw::Translator translator(lw::RunSettings::FromArgument(Source().string()));
-    const wtest::TranslatorSide back = wtest::Classify(translator.Run());
+    translator::Translator translator(translator::RunSettings::fromArgument(source().string()));
+    const wtest::TranslatorSide back = wtest::Classify(translator.run());
     const std::string breach = wtest::Disagreement(back, w::analyse(text));
     if (!breach.empty()) {
         std::fprintf(stderr, "désaccord : %s\n", breach.c_str());

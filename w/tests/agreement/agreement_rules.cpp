@@ -28,14 +28,14 @@ bool IsSyntactic(const w::Diagnostic& d) {
 
 } // namespace
 
-TranslatorSide Classify(const lw::RunOutcome& r) {
+TranslatorSide Classify(const translator::RunOutcome& r) {
     TranslatorSide o;
     o.line = r.line;
     o.message = r.message;
-    if (r.kind == lw::RunOutcome::Kind::Success) return o;
+    if (r.kind == translator::RunOutcome::Kind::Success) return o;
     o.kind = TranslatorSide::Other;
-    if (r.kind == lw::RunOutcome::Kind::LexicalError) o.kind = TranslatorSide::LexicalOrSyntax;
-    if (r.kind == lw::RunOutcome::Kind::SyntaxError)
+    if (r.kind == translator::RunOutcome::Kind::LexicalError) o.kind = TranslatorSide::LexicalOrSyntax;
+    if (r.kind == translator::RunOutcome::Kind::SyntaxError)
         for (int n = 0; n < w::kSyntaxErrorCount; ++n)
             if (r.message == w::syntaxMessage(n)) o.kind = TranslatorSide::LexicalOrSyntax;
     return o;

@@ -16,7 +16,7 @@ struct TranslatorSide {
     long line = 0;
     std::string message;
 };
-TranslatorSide Classify(const lw::RunOutcome& outcome);
+TranslatorSide Classify(const translator::RunOutcome& outcome);
 
 // Does the message come from this template? ({n} matches any text.)
 bool FromTemplate(const std::string& message, w::Msg m);

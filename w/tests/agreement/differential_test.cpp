@@ -25,9 +25,9 @@ struct Tally {
 
 // Holds the rules above for one text; returns a description of a breach, or
 // "". compile: check the contract with fpc too.
-std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tally, bool compile = true) {
+std::string Compare(translator::test::Workspace& ws, const std::string& source, Tally& tally, bool compile = true) {
     ++tally.inputs;
-    const wtest::TranslatorSide back = wtest::Classify(ws.Translate(source));
+    const wtest::TranslatorSide back = wtest::Classify(ws.translate(source));
     const w::Analysis front = w::analyse(source);
     if (back.kind != wtest::TranslatorSide::Success) ++tally.translatorErrors;
     const std::string breach = wtest::Disagreement(back, front);
@@ -38,10 +38,10 @@ std::string Compare(lwtest::Workspace& ws, const std::string& source, Tally& tal
     }
     ++tally.bothAccept;
     if (!compile) return "";
-    if (!lwtest::HaveFpc()) return "fpc introuvable : `make test` l'installe";
-    fs::remove_all(ws.Root() / "fpc");
-    const lwtest::FpcProgram program(ws);
-    if (program.Compile() != 0) return "le front-end accepte mais fpc refuse le Pascal :\n" + program.Log();
+    if (!translator::test::haveFpc()) return "fpc introuvable : `make test` l'installe";
+    fs::remove_all(ws.root() / "fpc");
+    const translator::test::FpcProgram program(ws);
+    if (program.compile() != 0) return "le front-end accepte mais fpc refuse le Pascal :\n" + program.log();
     ++tally.compiled;
     return "";
 }
@@ -111,25 +111,25 @@ std::string SwapTypeWord(const std::string& source, std::mt19937& random) {
 }
 
 TEST(Differential, CorpusExamplesAndFaultyAlgorithms) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     Tally tally;
     for (const fs::path& file : wtest::CorpusAlgorithms())
-        EXPECT_EQ(Compare(ws, lwtest::ReadText(file), tally, false), "") << file;
+        EXPECT_EQ(Compare(ws, translator::test::readText(file), tally, false), "") << file;
     EXPECT_EQ(tally.bothAccept, tally.inputs);
     for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / "tests/corpus/errors")) {
         if (entry.path().extension() != ".Alg") continue;
-        EXPECT_EQ(Compare(ws, lwtest::ReadText(entry.path()), tally), "") << entry.path();
+        EXPECT_EQ(Compare(ws, translator::test::readText(entry.path()), tally), "") << entry.path();
     }
 }
 
 TEST(Differential, MutatedAlgorithms) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     Tally tally;
     std::mt19937 random(20240611);
     const auto files = wtest::CorpusAlgorithms();
     for (int round = 0; round < 9; ++round) {
         for (const fs::path& file : files) {
-            const std::string mutant = Mutate(lwtest::ReadText(file), random);
+            const std::string mutant = Mutate(translator::test::readText(file), random);
             const std::string breach = Compare(ws, mutant, tally);
             EXPECT_EQ(breach, "") << file << " (tour " << round << ")\n--- texte :\n" << mutant;
         }
@@ -144,13 +144,13 @@ TEST(Differential, MutatedAlgorithms) {
 } // namespace
 
 TEST(Differential, SwappedNames) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     Tally tally;
     std::mt19937 random(7);
     const auto files = wtest::CorpusAlgorithms();
     for (int round = 0; round < 3; ++round) {
         for (const fs::path& file : files) {
-            const std::string mutant = SwapName(lwtest::ReadText(file), random);
+            const std::string mutant = SwapName(translator::test::readText(file), random);
             const std::string breach = Compare(ws, mutant, tally);
             EXPECT_EQ(breach, "") << file << " (tour " << round << ")\n--- texte :\n" << mutant;
         }
@@ -162,13 +162,13 @@ TEST(Differential, SwappedNames) {
 }
 
 TEST(Differential, SwappedTypeWords) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     Tally tally;
     std::mt19937 random(11);
     const auto files = wtest::CorpusAlgorithms();
     for (int round = 0; round < 3; ++round) {
         for (const fs::path& file : files) {
-            const std::string mutant = SwapTypeWord(lwtest::ReadText(file), random);
+            const std::string mutant = SwapTypeWord(translator::test::readText(file), random);
             const std::string breach = Compare(ws, mutant, tally);
             EXPECT_EQ(breach, "") << file << " (tour " << round << ")\n--- texte :\n" << mutant;
         }

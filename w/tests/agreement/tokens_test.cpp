@@ -25,11 +25,11 @@ std::vector<std::string> Back(const wtest::TranslatorScan& s) {
 }
 
 TEST(TokenAgreement, EveryCorpusAlgorithm) {
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     const auto files = wtest::CorpusAlgorithms();
     ASSERT_GE(files.size(), 30u);
     for (const auto& file : files) {
-        const std::string source = lwtest::ReadText(file);
+        const std::string source = translator::test::readText(file);
         const wtest::TranslatorScan back = wtest::ScanWithTranslator(source, ws);
         const w::LexResult front = w::lex(source);
         ASSERT_EQ(back.lexicalError, 0) << file;
@@ -66,7 +66,7 @@ TEST(TokenAgreement, CornersOfTheLexicalRules) {
         "{ $ }",
         "X := 1 % 2",
     };
-    lwtest::Workspace ws;
+    translator::test::Workspace ws;
     for (const char* text : texts) {
         const wtest::TranslatorScan back = wtest::ScanWithTranslator(text, ws);
         const w::LexResult front = w::lex(text);

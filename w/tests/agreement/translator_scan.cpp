@@ -4,27 +4,36 @@
 
 #include "errors.h"
 #include "pascal_names.h"
+#include "scanner.h"
+#include "text_files.h"
 
 namespace fs = std::filesystem;
 
 namespace wtest {
 
-TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& ws) {
+TranslatorScan ScanWithTranslator(const std::string& source, translator::test::Workspace& ws) {
     TranslatorScan scan;
-    std::unique_ptr<lw::Translator> t;
+    translator::test::writeText(ws.sourcePath(), source);
+    translator::OutFile res;
+    res.open(ws.exchange() / "Res.txt");
+    translator::Scanner scanner(res);
+    bool started = false;
     try {
-        t = ws.Start(source);
+        scanner.start(translator::readLines(ws.sourcePath()));
+        started = true;
         for (;;) {
             // A name that means something in Pascal is renamed there; its W
             // reading is the same.
-            scan.tokens.push_back({w::code(t->TokenCode), t->TokenCode == w::Tok::Identifier ? lw::WSpelling(t->TokenText) : t->TokenText,
-                                   t->LineNumber - 1});
-            if (t->TokenCode == w::Tok::End) break;
-            t->Scan();
+            scan.tokens.push_back({w::code(scanner.token()),
+                                   scanner.token() == w::Tok::Identifier ? translator::wSpelling(scanner.text())
+                                                                         : scanner.text(),
+                                   scanner.lineNumber() - 1});
+            if (scanner.token() == w::Tok::End) break;
+            scanner.scan();
         }
-    } catch (const lw::LexicalFailure& e) {
+    } catch (const translator::LexicalFailure& e) {
         scan.lexicalError = e.number;
-        scan.errorLine = t ? t->LineNumber - 1 : 1;
+        scan.errorLine = started ? scanner.lineNumber() - 1 : 1;
     }
     return scan;
 }

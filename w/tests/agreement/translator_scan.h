@@ -23,7 +23,7 @@ struct TranslatorScan {
 };
 
 // Every token the Translator's scanner reads from the text.
-TranslatorScan ScanWithTranslator(const std::string& source, lwtest::Workspace& ws);
+TranslatorScan ScanWithTranslator(const std::string& source, translator::test::Workspace& ws);
 
 // Every .Alg file of the shared corpus and of the student examples.
 std::vector<std::filesystem::path> CorpusAlgorithms();
