@@ -1,5 +1,7 @@
 #include "install_paths.h"
 
+#include "exchange_files.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -8,15 +10,12 @@
 namespace orvane {
 namespace {
 
-// One spelling per name of the installation tree.
-constexpr std::array kCanonicalNames = {
-    "Lw_editeur",      "Lw_Tmp",          "lw_pascal",       "lw_Compiler",
-    "Lw_arranger",     "Lw_executer",     "lw_c",            "Lw_exemples",
-    "Lw_expose",       "Chemin.txt",      "options.txt",     "F_A_X",
-    "f_erreur.txt",    "Prog_Pascal.txt", "Prog_c.txt",      "Dernier_fichier.txt",
-    "donnees.orw",     "resultats.orw",   "simulation.orw",  "fcompil.orw",
-    "simulation_etat.jsonl",
-    "implementations_pascal.txt", "implementations_c.txt",
+// One spelling per name of the installation tree; the exchange folder's
+// files are those of exchange_files.h.
+constexpr std::array kTreeNames = {
+    "Lw_editeur",  exchange::kFolder, "lw_pascal",   "lw_Compiler",  "Lw_arranger",
+    "Lw_executer", "lw_c",        "Lw_exemples", "Lw_expose",    "Chemin.txt",
+    "options.txt", "implementations_pascal.txt", "implementations_c.txt",
 };
 
 std::string lower(std::string s) {
@@ -29,7 +28,9 @@ std::string lower(std::string s) {
 
 std::string canonicalName(const std::string& name) {
     const std::string key = lower(name);
-    for (const char* known : kCanonicalNames)
+    for (const char* known : kTreeNames)
+        if (lower(known) == key) return known;
+    for (const char* known : exchange::kAllFiles)
         if (lower(known) == key) return known;
     return name;
 }

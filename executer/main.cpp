@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exchange_files.h"
 #include "common/status_file.h"
 #include "console/run_thread.h"
 #include "console/stream_terminal.h"
@@ -27,11 +28,11 @@ std::atomic<bool> gStop{false};
 
 // A first Ctrl+C (or SIGTERM) stops the run, which still writes its files;
 // a second one ends the program at once.
-extern "C" void OnStopSignal(int) {
+extern "C" void onStopSignal(int) {
     if (gStop.exchange(true)) _exit(130);
 }
 
-bool HaveDisplay() {
+bool haveDisplay() {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     if (platform && (std::strcmp(platform, "offscreen") == 0 || std::strcmp(platform, "minimal") == 0))
         return false;
@@ -40,7 +41,7 @@ bool HaveDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-ShowWindowFunction LoadWindow() {
+ShowWindowFunction loadWindow() {
     std::string exe(4096, '\0');
     const ssize_t size = readlink("/proc/self/exe", exe.data(), exe.size());
     if (size <= 0 || static_cast<std::size_t>(size) >= exe.size()) return nullptr;
@@ -54,15 +55,15 @@ ShowWindowFunction LoadWindow() {
     return reinterpret_cast<ShowWindowFunction>(dlsym(handle, kWindowEntry));
 }
 
-void Complain(const orvane::StatusReport& report) {
-    if (report.status == 1) return;
+void complain(const orvane::StatusReport& report) {
+    if (report.outcome == orvane::Outcome::Success) return;
     if (report.number > 0)
         std::fprintf(stderr, "Erreur ligne %ld : %s\n", report.number, report.message.c_str());
     else
         std::fprintf(stderr, "Erreur : %s\n", report.message.c_str());
 }
 
-executer::SessionSettings Settings(const executer::ThreadStack& stack) {
+executer::SessionSettings sessionSettings(const executer::ThreadStack& stack) {
     executer::SessionSettings s;
     s.stop = &gStop;
     s.stackBase = stack.base;
@@ -71,31 +72,31 @@ executer::SessionSettings Settings(const executer::ThreadStack& stack) {
     return s;
 }
 
-int RunInConsole(const executer::CommandLine& line) {
+int runInConsole(const executer::CommandLine& line) {
     executer::StreamTerminal terminal(0, stdout, &gStop);
     orvane::StatusReport report;
     {
         executer::RunThread thread([&](const executer::ThreadStack& stack) {
-            report = executer::runSession(line, terminal, Settings(stack));
+            report = executer::runSession(line, terminal, sessionSettings(stack));
         });
     }
     terminal.flush();
-    Complain(report);
-    return report.status == 1 ? 0 : 1;
+    complain(report);
+    return report.outcome == orvane::Outcome::Success ? 0 : 1;
 }
 
-int RunInWindow(int argc, char** argv, const executer::CommandLine& line, ShowWindowFunction show) {
+int runInWindow(int argc, char** argv, const executer::CommandLine& line, ShowWindowFunction show) {
     executer::WindowTerminal terminal(gStop);
     orvane::StatusReport report;
     executer::RunThread thread([&](const executer::ThreadStack& stack) {
-        report = executer::runSession(line, terminal, Settings(stack));
+        report = executer::runSession(line, terminal, sessionSettings(stack));
         terminal.finished(report);
     });
     show(argc, argv, line.simulate ? 1 : 0, &terminal);
     // The window is closed: a run still going is stopped, and writes its files.
     terminal.stop();
     thread.join();
-    return report.status == 1 ? 0 : 1;
+    return report.outcome == orvane::Outcome::Success ? 0 : 1;
 }
 
 } // namespace
@@ -107,19 +108,19 @@ int main(int argc, char** argv) {
         for (const std::string& a : arguments)
             if (a != "--console" && a != "--fenetre" && a.find_first_not_of(' ') != std::string::npos) {
                 orvane::StatusReport r;
-                r.status = 3;
+                r.outcome = orvane::Outcome::ToolFailure;
                 r.message = parsed.error;
-                orvane::writeStatusFile(executer::exchangeFile(a, executer::exchange::kStatus), r);
+                orvane::writeStatusFile(executer::exchangeFile(a, orvane::exchange::kStatusFile), r);
                 break;
             }
         std::fprintf(stderr, "%s\n", parsed.error.c_str());
         return 3;
     }
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    std::signal(SIGINT, onStopSignal);
+    std::signal(SIGTERM, onStopSignal);
     std::signal(SIGPIPE, SIG_IGN);
-    const bool window = !parsed.line->console && (parsed.line->window || HaveDisplay());
-    const ShowWindowFunction show = window ? LoadWindow() : nullptr;
-    if (!show) return RunInConsole(*parsed.line);
-    return RunInWindow(argc, argv, *parsed.line, show);
+    const bool window = !parsed.line->console && (parsed.line->window || haveDisplay());
+    const ShowWindowFunction show = window ? loadWindow() : nullptr;
+    if (!show) return runInConsole(*parsed.line);
+    return runInWindow(argc, argv, *parsed.line, show);
 }

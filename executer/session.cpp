@@ -4,8 +4,9 @@
 #include <optional>
 #include <sstream>
 
+#include "common/exchange_files.h"
 #include "common/install_paths.h"
-#include "interp/compiler.h"
+#include "interp/tree_builder.h"
 #include "interp/interpreter.h"
 #include "io/line_file.h"
 #include "trace/state_record.h"
@@ -16,15 +17,15 @@ namespace executer {
 
 namespace {
 
-orvane::StatusReport Report(unsigned status, long line, std::string message) {
+orvane::StatusReport statusReport(orvane::Outcome outcome, long line, std::string message) {
     orvane::StatusReport r;
-    r.status = status;
+    r.outcome = outcome;
     r.number = line;
     r.message = std::move(message);
     return r;
 }
 
-std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream text;
@@ -63,31 +64,31 @@ orvane::StatusReport runSession(const CommandLine& line, Terminal& terminal,
                                 const SessionSettings& settings) {
     const std::filesystem::path folder = exchangeFolder(line.workFile);
     Outputs out;
-    out.data.emplace(exchangeFile(line.workFile, exchange::kData));
-    out.results.emplace(exchangeFile(line.workFile, exchange::kResults));
+    out.data.emplace(exchangeFile(line.workFile, orvane::exchange::kDataFile));
+    out.results.emplace(exchangeFile(line.workFile, orvane::exchange::kResultsFile));
     if (line.simulate) {
-        out.trace.emplace(exchangeFile(line.workFile, exchange::kTrace));
-        out.state.emplace(exchangeFile(line.workFile, exchange::kState));
+        out.trace.emplace(exchangeFile(line.workFile, orvane::exchange::kTraceFile));
+        out.state.emplace(exchangeFile(line.workFile, orvane::exchange::kTraceStateFile));
         out.recorder.emplace(*out.state);
         out.tracer.emplace(*out.trace, &*out.recorder, settings.traceLimit);
     }
 
     orvane::StatusReport report = [&] {
         const std::optional<std::string> source =
-            ReadWhole(orvane::pathFromAnySeparators(line.workFile));
+            readWhole(orvane::pathFromAnySeparators(line.workFile));
         if (!source)
-            return Report(3, 0, "Fichier de l'algorithme illisible : " + line.workFile);
+            return statusReport(orvane::Outcome::ToolFailure, 0, "Fichier de l'algorithme illisible : " + line.workFile);
 
         const w::Analysis analysis = w::analyse(*source);
         if (!analysis.ok()) {
             const w::Diagnostic& first = analysis.diagnostics.front();
-            return Report(2, first.pos.line, first.message);
+            return statusReport(orvane::Outcome::AlgorithmError, first.pos.line, first.message);
         }
-        std::unique_ptr<CompiledProgram> program;
+        std::unique_ptr<ExecutableProgram> program;
         try {
-            program = Compiler(*analysis.program).compile();
-        } catch (const CompileError& e) {
-            return Report(2, e.line, e.message);
+            program = TreeBuilder(*analysis.program).build();
+        } catch (const UnsupportedConstruct& e) {
+            return statusReport(orvane::Outcome::AlgorithmError, e.line, e.message);
         }
 
         RunSettings run;
@@ -106,13 +107,14 @@ orvane::StatusReport runSession(const CommandLine& line, Terminal& terminal,
             outputs.recorder = &*out.recorder;
         }
         const RunResult result = runProgram(*program, run, outputs);
-        if (result.ok) return Report(1, 0, "Pas d'erreur");
-        return Report(3, result.line, result.message);
+        if (result.ok) return orvane::successReport();
+        return statusReport(orvane::Outcome::RunTimeFault, result.line, result.message);
     }();
 
     const std::string error = out.commit();
-    if (report.status == 1 && !error.empty()) report = Report(3, 0, "Fichier de sortie non écrit : " + error);
-    orvane::writeStatusFile(exchangeFile(line.workFile, exchange::kStatus), report);
+    if (report.outcome == orvane::Outcome::Success && !error.empty())
+        report = statusReport(orvane::Outcome::ToolFailure, 0, "Fichier de sortie non écrit : " + error);
+    orvane::writeStatusFile(exchangeFile(line.workFile, orvane::exchange::kStatusFile), report);
     return report;
 }
 

@@ -1,9 +1,11 @@
 // One run of executer, from the working file to the files it leaves in the
 // working file's folder:
-//   f_erreur.txt          «1 0» and "Pas d'erreur"; 2, the line and the
-//                         front-end's message for an error found before
-//                         running; 3, the line and the message of a fault
-//                         during the run (or of the stop)
+//   f_erreur.txt          Success, «1 0» and "Pas d'erreur"; AlgorithmError,
+//                         the line and the front-end's message for an error
+//                         found before running; RunTimeFault, the line and the
+//                         message of a fault during the run (or of the stop);
+//                         ToolFailure (also 3), number 0, when the working
+//                         file cannot be read or an output cannot be written
 //   donnees.orw           every value LIRE read, one per line, as typed
 //   resultats.orw         every line ECRIRE wrote
 //   simulation.orw        the trace (simulation only)
@@ -22,15 +24,6 @@
 #include "io/command_line.h"
 
 namespace executer {
-
-// The names of the files a run leaves beside the working file.
-namespace exchange {
-inline constexpr const char* kStatus = "f_erreur.txt";
-inline constexpr const char* kData = "donnees.orw";
-inline constexpr const char* kResults = "resultats.orw";
-inline constexpr const char* kTrace = "simulation.orw";
-inline constexpr const char* kState = "simulation_etat.jsonl";
-} // namespace exchange
 
 struct SessionSettings {
     const std::atomic<bool>* stop = nullptr;

@@ -7,9 +7,9 @@
 #include "printer.h"
 #include "w/parse/parser.h"
 
-namespace windent {
+namespace indenter {
 
-Arrangement Arrange(std::string_view source, const Options& options) {
+Arrangement arrange(std::string_view source, const Options& options) {
     const w::ParseResult parsed = w::parse(source);
     Arrangement result;
     if (!parsed.diagnostics.empty()) {
@@ -19,10 +19,10 @@ Arrangement Arrange(std::string_view source, const Options& options) {
         return result;
     }
     const w::Program& program = *parsed.program;
-    const std::vector<Piece> pieces = MakePieces(program, LayOut(program), options.upperKeywords);
-    result.text = Print(pieces, std::clamp(options.step, 0, kMaxStep));
+    const std::vector<Piece> pieces = makePieces(program, layOut(program), options.upperKeywords);
+    result.text = print(pieces, std::clamp(options.step, 0, kMaxStep));
     result.ok = true;
     return result;
 }
 
-} // namespace windent
+} // namespace indenter

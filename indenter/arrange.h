@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace windent {
+namespace indenter {
 
 inline constexpr int kMaxStep = 12; // the Editor offers 1 to 12
 
@@ -27,6 +27,6 @@ struct Arrangement {
     std::string message; // and its message (the front-end's)
 };
 
-Arrangement Arrange(std::string_view source, const Options& options);
+Arrangement arrange(std::string_view source, const Options& options);
 
-} // namespace windent
+} // namespace indenter

@@ -11,7 +11,7 @@
 
 #include "w/ast/ast.h"
 
-namespace windent {
+namespace indenter {
 
 struct TokenPlace {
     bool opensLine = false;
@@ -20,6 +20,6 @@ struct TokenPlace {
 
 // One place per token of program.tokens (the final End included). The
 // program must have parsed without error.
-std::vector<TokenPlace> LayOut(const w::Program& program);
+std::vector<TokenPlace> layOut(const w::Program& program);
 
-} // namespace windent
+} // namespace indenter

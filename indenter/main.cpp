@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     try {
-        return windent::Main(std::vector<std::string>(argv + 1, argv + argc));
+        return indenter::runProgram(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "indenter : erreur interne : " << e.what() << '\n';
         return 1;

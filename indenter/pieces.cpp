@@ -2,11 +2,11 @@
 
 #include "spacing.h"
 
-namespace windent {
+namespace indenter {
 
 namespace {
 
-std::string Printed(const w::Token& token, bool upperKeywords) {
+std::string printed(const w::Token& token, bool upperKeywords) {
     std::string text = token.text;
     if (!token.keyword) return text;
     // Keywords are ASCII: a letter outside it makes an invalid word.
@@ -19,7 +19,7 @@ std::string Printed(const w::Token& token, bool upperKeywords) {
 
 } // namespace
 
-std::vector<Piece> MakePieces(const w::Program& program, const std::vector<TokenPlace>& places,
+std::vector<Piece> makePieces(const w::Program& program, const std::vector<TokenPlace>& places,
                               bool upperKeywords) {
     std::vector<Piece> pieces;
     pieces.reserve(program.tokens.size() + program.comments.size());
@@ -48,12 +48,12 @@ std::vector<Piece> MakePieces(const w::Program& program, const std::vector<Token
         }
         if (end) break;
         Piece piece;
-        piece.text = Printed(token, upperKeywords);
+        piece.text = printed(token, upperKeywords);
         if (next.opensLine) {
             piece.opensLine = true;
             piece.level = next.level;
         } else if (prev) {
-            const Join join = JoinTokens(beforePrev, *prev, token);
+            const Join join = joinTokens(beforePrev, *prev, token);
             piece.blank = join.blank || pieces.back().comment;
             piece.breakable = join.breakable;
         }
@@ -65,4 +65,4 @@ std::vector<Piece> MakePieces(const w::Program& program, const std::vector<Token
     return pieces;
 }
 
-} // namespace windent
+} // namespace indenter

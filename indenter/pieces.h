@@ -18,7 +18,7 @@
 #include "layout.h"
 #include "w/ast/ast.h"
 
-namespace windent {
+namespace indenter {
 
 struct Piece {
     std::string text;       // as printed: keywords in the chosen case, the rest as written
@@ -29,7 +29,7 @@ struct Piece {
     bool breakable = true;  // a line too long may be broken before it
 };
 
-std::vector<Piece> MakePieces(const w::Program& program, const std::vector<TokenPlace>& places,
+std::vector<Piece> makePieces(const w::Program& program, const std::vector<TokenPlace>& places,
                               bool upperKeywords);
 
-} // namespace windent
+} // namespace indenter

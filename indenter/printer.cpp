@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace windent {
+namespace indenter {
 
 namespace {
 
@@ -14,7 +14,7 @@ struct Extent {
     bool multiline = false;
 };
 
-Extent Measure(const std::string& text) {
+Extent measure(const std::string& text) {
     const size_t firstEnd = text.find('\n');
     if (firstEnd == std::string::npos) {
         const int width = static_cast<int>(text.size());
@@ -28,38 +28,38 @@ class Printer {
 public:
     Printer(const std::vector<Piece>& pieces, int step) : pieces_(pieces), step_(step) {
         extents_.reserve(pieces.size());
-        for (const Piece& p : pieces) extents_.push_back(Measure(p.text));
+        for (const Piece& p : pieces) extents_.push_back(measure(p.text));
     }
 
-    std::string Run() {
-        for (size_t i = 0; i < pieces_.size(); ++i) Place(i);
+    std::string run() {
+        for (size_t i = 0; i < pieces_.size(); ++i) place(i);
         if (!out_.empty()) out_ += '\n';
         return std::move(out_);
     }
 
 private:
-    int Indentation(int level) const {
+    int indentation(int level) const {
         return static_cast<int>(std::min<long long>(static_cast<long long>(level) * step_, kMaxIndent));
     }
 
-    int SoftLimit() const {
+    int softLimit() const {
         return std::min(kMaxLineLength, std::max(kWrapColumn, lineIndent_ + kMinRoom));
     }
 
     // The first-line width of the piece and of those that must stay after it
     // (at most kMaxLineLength: each piece fits a line, not always its followers).
-    int UnitWidth(size_t i) const {
+    int unitWidth(size_t i) const {
         int width = extents_[i].first;
         for (size_t j = i + 1; j < pieces_.size() && !extents_[j - 1].multiline; ++j) {
             const Piece& p = pieces_[j];
-            // a comment that does not fit moves down on its own (CommentMovesDown)
+            // a comment that does not fit moves down on its own (commentMovesDown)
             if (p.opensLine || p.breakable || p.comment) break;
             width += (p.blank ? 1 : 0) + extents_[j].first;
         }
         return std::min(width, kMaxLineLength);
     }
 
-    void NewLine(int indent) {
+    void newLine(int indent) {
         if (!out_.empty()) out_ += '\n';
         out_.append(static_cast<size_t>(indent), ' ');
         column_ = indent;
@@ -67,13 +67,13 @@ private:
     }
 
     // A continuation of the current line, where `width` characters must fit.
-    void Wrap(int width) {
+    void wrap(int width) {
         const int indent = std::min(lineIndent_ + 2 * step_, kMaxIndent);
-        NewLine(std::max(0, std::min(indent, kMaxLineLength - width)));
+        newLine(std::max(0, std::min(indent, kMaxLineLength - width)));
     }
 
     // The first token after piece i (pieces_.size() at the end).
-    size_t NextToken(size_t i) const {
+    size_t nextToken(size_t i) const {
         size_t j = i + 1;
         while (j < pieces_.size() && pieces_[j].comment) ++j;
         return j;
@@ -82,36 +82,36 @@ private:
     // A comment beside the piece before it that does not fit after it, and
     // that a line of its own follows: it takes a line of its own too, as it
     // would when the arranged text is arranged again.
-    bool CommentMovesDown(size_t i, int blank) const {
+    bool commentMovesDown(size_t i, int blank) const {
         const Piece& piece = pieces_[i];
         if (!piece.comment || lineEmpty_ || column_ + blank + extents_[i].first <= kMaxLineLength)
             return false;
-        const size_t next = NextToken(i);
+        const size_t next = nextToken(i);
         return next == pieces_.size() || pieces_[next].opensLine;
     }
 
     // The level of the line of the first token after piece i (0 at the end).
-    int NextLevel(size_t i) const {
-        const size_t next = NextToken(i);
+    int nextLevel(size_t i) const {
+        const size_t next = nextToken(i);
         return next < pieces_.size() ? pieces_[next].level : 0;
     }
 
-    void Place(size_t i) {
+    void place(size_t i) {
         const Piece& piece = pieces_[i];
         const Extent& extent = extents_[i];
-        const bool movesDown = CommentMovesDown(i, piece.blank ? 1 : 0);
+        const bool movesDown = commentMovesDown(i, piece.blank ? 1 : 0);
         if (piece.opensLine || out_.empty() || movesDown) {
-            const int indent = Indentation(movesDown ? NextLevel(i) : piece.level);
-            lineIndent_ = std::max(0, std::min(indent, kMaxLineLength - UnitWidth(i)));
-            NewLine(lineIndent_);
+            const int indent = indentation(movesDown ? nextLevel(i) : piece.level);
+            lineIndent_ = std::max(0, std::min(indent, kMaxLineLength - unitWidth(i)));
+            newLine(lineIndent_);
         } else {
             int blank = piece.blank ? 1 : 0;
             if (piece.breakable && !lineEmpty_) {
-                const int unit = UnitWidth(i);
-                if (column_ + blank + unit > SoftLimit()) Wrap(unit);
+                const int unit = unitWidth(i);
+                if (column_ + blank + unit > softLimit()) wrap(unit);
             }
             // Even where no break is wanted, a line never grows past the limit.
-            if (!lineEmpty_ && column_ + blank + extent.first > kMaxLineLength) Wrap(UnitWidth(i));
+            if (!lineEmpty_ && column_ + blank + extent.first > kMaxLineLength) wrap(unitWidth(i));
             if (lineEmpty_) blank = 0;
             out_.append(static_cast<size_t>(blank), ' ');
             column_ += blank;
@@ -132,8 +132,8 @@ private:
 
 } // namespace
 
-std::string Print(const std::vector<Piece>& pieces, int step) {
-    return Printer(pieces, step).Run();
+std::string print(const std::vector<Piece>& pieces, int step) {
+    return Printer(pieces, step).run();
 }
 
-} // namespace windent
+} // namespace indenter

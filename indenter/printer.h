@@ -13,7 +13,7 @@
 
 #include "pieces.h"
 
-namespace windent {
+namespace indenter {
 
 inline constexpr int kMaxLineLength = 254;
 inline constexpr int kWrapColumn = 100;
@@ -21,6 +21,6 @@ inline constexpr int kMinRoom = 60;
 inline constexpr int kMaxIndent = 100;
 
 // The text, every line ended by "\n".
-std::string Print(const std::vector<Piece>& pieces, int step);
+std::string print(const std::vector<Piece>& pieces, int step);
 
-} // namespace windent
+} // namespace indenter

@@ -2,14 +2,14 @@
 
 #include <string_view>
 
-namespace windent {
+namespace indenter {
 
 namespace {
 
 using w::Tok;
 
 // A token after which an operator is binary: the end of an operand.
-bool EndsOperand(Tok t) {
+bool endsOperand(Tok t) {
     switch (t) {
     case Tok::Identifier: case Tok::Number: case Tok::String: case Tok::BoolConst: case Tok::Nil:
     case Tok::RParen: case Tok::RBracket:
@@ -21,7 +21,7 @@ bool EndsOperand(Tok t) {
 
 // Words written right against their "(": calls, operations, and the types
 // with a size (VECTEUR(10), ARM(3), FONCTION(ENTIER)).
-bool TakesParenthesis(Tok t) {
+bool takesParenthesis(Tok t) {
     switch (t) {
     case Tok::Identifier: case Tok::Ecrire: case Tok::Lire: case Tok::OneArgOp:
     case Tok::TwoArgOp: case Tok::ThreeArgOp: case Tok::AffElement: case Tok::Element:
@@ -36,21 +36,21 @@ bool TakesParenthesis(Tok t) {
 
 // ENTETE in a file's declaration (F UN FICHIER DE ENTIER ENTETE (CHAINE)),
 // after the element type, rather than ENTETE(F, 1) in an expression.
-bool IsFileHeader(const w::Token* before, const w::Token& token) {
+bool isFileHeader(const w::Token* before, const w::Token& token) {
     return token.code == Tok::TwoArgFunc && token.value == "ENTETE" && before &&
            (before->code == Tok::TypeWord || before->code == Tok::RParen);
 }
 
-bool IsWordChar(char c) {
+bool isWordChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 // Written together, the two texts would read as other tokens ("<" and "="
 // as "<=", two words as one, two strings as one with a quote inside).
-bool WouldMerge(std::string_view left, std::string_view right) {
+bool wouldMerge(std::string_view left, std::string_view right) {
     if (left.empty() || right.empty()) return false;
     const char a = left.back(), b = right.front();
-    if (IsWordChar(a) && IsWordChar(b)) return true;
+    if (isWordChar(a) && isWordChar(b)) return true;
     if (a == '\'' && b == '\'') return true;
     if (b == '=' && (a == '<' || a == '>' || a == ':' || a == '^')) return true;
     if (a == '<' && b == '>') return true;
@@ -60,13 +60,13 @@ bool WouldMerge(std::string_view left, std::string_view right) {
 
 } // namespace
 
-bool IsPrefixOperator(const w::Token* before, const w::Token& token) {
+bool isPrefixOperator(const w::Token* before, const w::Token& token) {
     if (token.code == Tok::Not) return true;
     return token.code == Tok::AddOp && (token.value == "+" || token.value == "-") &&
-           !(before && EndsOperand(before->code));
+           !(before && endsOperand(before->code));
 }
 
-Join JoinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token& next) {
+Join joinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token& next) {
     Join join;
     switch (next.code) {
     case Tok::RParen: case Tok::RBracket: case Tok::Comma: case Tok::Semicolon:
@@ -76,7 +76,7 @@ Join JoinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token
         join = {true, false};
         break;
     case Tok::LParen:
-        if (TakesParenthesis(prev.code) && !IsFileHeader(beforePrev, prev)) join = {false, false};
+        if (takesParenthesis(prev.code) && !isFileHeader(beforePrev, prev)) join = {false, false};
         break;
     case Tok::LBracket:
         if (prev.code == Tok::Identifier || prev.code == Tok::RParen ||
@@ -88,9 +88,9 @@ Join JoinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token
     }
     if (prev.code == Tok::LParen || prev.code == Tok::LBracket) join = {false, false};
     // A sign or "^" stays against its operand; the word NON is followed by a blank.
-    if (IsPrefixOperator(beforePrev, prev)) join = {prev.keyword != nullptr, false};
-    if (!join.blank && WouldMerge(prev.text, next.text)) join.blank = true;
+    if (isPrefixOperator(beforePrev, prev)) join = {prev.keyword != nullptr, false};
+    if (!join.blank && wouldMerge(prev.text, next.text)) join.blank = true;
     return join;
 }
 
-} // namespace windent
+} // namespace indenter

@@ -4,7 +4,7 @@
 
 #include "w/syntax/lexer.h"
 
-namespace windent {
+namespace indenter {
 
 struct Join {
     bool blank = true;     // a blank between them
@@ -13,9 +13,9 @@ struct Join {
 
 // The join of `next` to `prev`; `beforePrev` is the token before prev (or
 // nullptr), which tells a sign from an operator.
-Join JoinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token& next);
+Join joinTokens(const w::Token* beforePrev, const w::Token& prev, const w::Token& next);
 
 // The token is a sign or NON: its operand follows without a break.
-bool IsPrefixOperator(const w::Token* before, const w::Token& token);
+bool isPrefixOperator(const w::Token* before, const w::Token& token);
 
-} // namespace windent
+} // namespace indenter

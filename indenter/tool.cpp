@@ -6,9 +6,10 @@
 #include <sstream>
 
 #include "atomic_file.h"
+#include "exchange_files.h"
 #include "install_paths.h"
 
-namespace windent {
+namespace indenter {
 
 namespace fs = std::filesystem;
 
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kUsage = "indenter <algorithme> <pas de 0 à 12> OUI|NON";
 
 // The bytes of the file, or a French reason why they cannot be read.
-bool ReadAlgorithm(const fs::path& path, std::string& text, std::string& reason) {
+bool readAlgorithm(const fs::path& path, std::string& text, std::string& reason) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         reason = "L'arrangeur ne trouve pas l'algorithme à arranger : " + path.string() +
@@ -46,7 +47,7 @@ bool ReadAlgorithm(const fs::path& path, std::string& text, std::string& reason)
 
 } // namespace
 
-std::optional<Options> ParseOptions(const std::string& step, const std::string& keywords,
+std::optional<Options> parseOptions(const std::string& step, const std::string& keywords,
                                     std::string& error) {
     Options options;
     const bool digits = !step.empty() && step.size() <= 2 &&
@@ -68,17 +69,17 @@ std::optional<Options> ParseOptions(const std::string& step, const std::string& 
     return options;
 }
 
-orvane::StatusReport ArrangeFile(const fs::path& file, const Options& options) {
+orvane::StatusReport arrangeFile(const fs::path& file, const Options& options) {
     std::string source, reason;
-    if (!ReadAlgorithm(file, source, reason)) return {3, 0, reason};
-    const Arrangement arranged = Arrange(source, options);
-    if (!arranged.ok) return {2, arranged.line, arranged.message};
+    if (!readAlgorithm(file, source, reason)) return {orvane::Outcome::ToolFailure, 0, reason};
+    const Arrangement arranged = arrange(source, options);
+    if (!arranged.ok) return {orvane::Outcome::AlgorithmError, arranged.line, arranged.message};
     if (!orvane::writeFileAtomically(file, arranged.text, &reason))
-        return {3, 0, reason + " : l'algorithme n'a pas été arrangé"};
-    return {1, 0, "Pas d'erreur"};
+        return {orvane::Outcome::ToolFailure, 0, reason + " : l'algorithme n'a pas été arrangé"};
+    return orvane::successReport();
 }
 
-int Main(const std::vector<std::string>& arguments) {
+int runProgram(const std::vector<std::string>& arguments) {
     const fs::path file =
         arguments.empty() ? fs::path() : orvane::pathFromAnySeparators(arguments[0]);
     if (file.empty() || !file.has_filename()) {
@@ -88,15 +89,15 @@ int Main(const std::vector<std::string>& arguments) {
     orvane::StatusReport report;
     std::string error;
     if (arguments.size() != 3) {
-        report = {3, 0, "Arguments attendus : " + std::string(kUsage)};
-    } else if (const auto options = ParseOptions(arguments[1], arguments[2], error)) {
-        report = ArrangeFile(file, *options);
+        report = {orvane::Outcome::ToolFailure, 0, "Arguments attendus : " + std::string(kUsage)};
+    } else if (const auto options = parseOptions(arguments[1], arguments[2], error)) {
+        report = arrangeFile(file, *options);
     } else {
-        report = {3, 0, error};
+        report = {orvane::Outcome::ToolFailure, 0, error};
     }
-    if (report.status == 3) std::cerr << "indenter : " << report.message << '\n';
+    if (report.outcome == orvane::Outcome::ToolFailure) std::cerr << "indenter : " << report.message << '\n';
     const fs::path statusFile =
-        orvane::resolveUnderRoot(fs::absolute(file).parent_path(), "f_erreur.txt");
+        orvane::resolveUnderRoot(fs::absolute(file).parent_path(), orvane::exchange::kStatusFile);
     if (!orvane::writeStatusFile(statusFile, report)) {
         std::cerr << "indenter : impossible d'écrire le compte rendu " << statusFile.string()
                   << '\n';
@@ -105,4 +106,4 @@ int Main(const std::vector<std::string>& arguments) {
     return 0;
 }
 
-} // namespace windent
+} // namespace indenter

@@ -6,21 +6,21 @@
 
 class QWidget;
 
-namespace orvane {
+namespace installer {
 
 class InstallerDialogs {
 public:
     virtual ~InstallerDialogs() = default;
     // Error box with OK.
-    virtual void Error(QWidget* parent, const QString& text) = 0;
+    virtual void error(QWidget* parent, const QString& text) = 0;
     // Folder choice: the chosen folder, or "" when cancelled.
-    virtual QString FolderName(QWidget* parent, const QString& title, const QString& folder) = 0;
+    virtual QString folderName(QWidget* parent, const QString& title, const QString& folder) = 0;
 };
 
 class QtInstallerDialogs : public InstallerDialogs {
 public:
-    void Error(QWidget* parent, const QString& text) override;
-    QString FolderName(QWidget* parent, const QString& title, const QString& folder) override;
+    void error(QWidget* parent, const QString& text) override;
+    QString folderName(QWidget* parent, const QString& title, const QString& folder) override;
 };
 
-} // namespace orvane
+} // namespace installer

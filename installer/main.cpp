@@ -5,7 +5,7 @@
 #include <exception>
 #include <iostream>
 
-#include "Unit1.h"
+#include "installer_window.h"
 #include "command_line.h"
 #include "french_translations.h"
 
@@ -20,20 +20,20 @@ bool displayAvailable() {
 }
 
 int run(int argc, char** argv) {
-    const orvane::CommandLine line = orvane::parseCommandLine({argv + 1, argv + argc});
-    const orvane::MenuEntryPlace menu =
-        orvane::menuEntryPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+    const installer::CommandLine line = installer::parseCommandLine({argv + 1, argv + argc});
+    const installer::MenuEntryPlace menu =
+        installer::menuEntryPlace(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     switch (line.mode) {
-    case orvane::CommandLine::Mode::Help:
-        std::cout << orvane::kUsage;
+    case installer::CommandLine::Mode::Help:
+        std::cout << installer::kUsage;
         return 0;
-    case orvane::CommandLine::Mode::Wrong:
-        std::cerr << "installer : " << line.error << "\n" << orvane::kUsage;
+    case installer::CommandLine::Mode::Wrong:
+        std::cerr << "installer : " << line.error << "\n" << installer::kUsage;
         return 2;
-    case orvane::CommandLine::Mode::Console:
-        return orvane::runConsoleInstall(line, orvane::runningProgramFolder(),
+    case installer::CommandLine::Mode::Console:
+        return installer::runConsoleInstall(line, installer::runningProgramFolder(),
                                          std::filesystem::current_path(), menu, std::cout, std::cerr);
-    case orvane::CommandLine::Mode::Window:
+    case installer::CommandLine::Mode::Window:
         break;
     }
     if (!displayAvailable()) {
@@ -44,8 +44,8 @@ int run(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("installer");
     orvane::installFrenchTranslations(app);
-    orvane::QtInstallerDialogs dialogs;
-    TForm1 window(dialogs, orvane::runningProgramFolder(), menu);
+    installer::QtInstallerDialogs dialogs;
+    installer::InstallerWindow window(dialogs, installer::runningProgramFolder(), menu);
     window.show();
     return app.exec();
 }

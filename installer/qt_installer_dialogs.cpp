@@ -3,14 +3,14 @@
 
 #include "installer_dialogs.h"
 
-namespace orvane {
+namespace installer {
 
-void QtInstallerDialogs::Error(QWidget* parent, const QString& text) {
+void QtInstallerDialogs::error(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, "Erreur", text, QMessageBox::Ok);
 }
 
-QString QtInstallerDialogs::FolderName(QWidget* parent, const QString& title, const QString& folder) {
+QString QtInstallerDialogs::folderName(QWidget* parent, const QString& title, const QString& folder) {
     return QFileDialog::getExistingDirectory(parent, title, folder, QFileDialog::ShowDirsOnly);
 }
 
-} // namespace orvane
+} // namespace installer

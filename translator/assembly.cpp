@@ -40,10 +40,10 @@ std::string scalarVariableType(char letter) {
 } // namespace
 
 void Translator::assembleDeclarations() {
-    const TextLines resFile(parts_.path("Res.txt"));
+    const TextLines resFile(parts_.path(PartFiles::fileName(Part::Res)));
     const std::vector<std::string_view>& res = resFile.lines();
     size_t next = 0; // index of the next Res.txt line
-    parts_[Part::Var].open(parts_.path("Var.txt"));
+    parts_[Part::Var].open(parts_.path(PartFiles::fileName(Part::Var)));
     unit_.excludedNames.clear();
     unit_.moduleHeader.clear();
 
@@ -101,7 +101,7 @@ void Translator::assembleDeclarations() {
 
     // The variable section.
     const std::string prefix = program_.isMainProgram ? "" : " ";
-    const std::vector<std::string> variables = readLines(parts_.path("Var.txt"));
+    const std::vector<std::string> variables = readLines(parts_.path(PartFiles::fileName(Part::Var)));
     if (!variables.empty() || unit_.controlVarNeeded) {
         parts_[Part::Pascal].line(prefix + "  {Partie déclaration de variables }");
         parts_[Part::Pascal].line(prefix + "  VAR");
@@ -140,7 +140,7 @@ void Translator::assembleDeclarations() {
     }
 
     // The comments that follow the unit go ahead of the next one.
-    parts_[Part::Comment].open(parts_.path("Comment.txt"));
+    parts_[Part::Comment].open(parts_.path(PartFiles::fileName(Part::Comment)));
     if (finMet)
         while (next < res.size()) parts_[Part::Comment].line(res[next++]);
     parts_[Part::Comment].close();

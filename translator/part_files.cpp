@@ -1,5 +1,7 @@
 #include "part_files.h"
 
+#include "exchange_files.h"
+
 namespace translator {
 
 namespace {
@@ -15,16 +17,16 @@ constexpr Part kErasedParts[] = {Part::Pascal, Part::Principal, Part::Prototypes
 
 const char* PartFiles::fileName(Part part) {
     switch (part) {
-    case Part::Res: return "Res.txt";
-    case Part::Pascal: return "Pascal.txt";
-    case Part::Principal: return "Principal.txt";
-    case Part::Prototypes: return "Prototypes.txt";
-    case Part::Standard: return "Standard.txt";
-    case Part::Oper: return "Oper.txt";
-    case Part::Machines: return "Machines.txt";
-    case Part::Var: return "Var.txt";
-    case Part::Comment: return "Comment.txt";
-    case Part::Program: return "Prog_Pascal.txt.part";
+    case Part::Res: return orvane::exchange::kStatementsPart;
+    case Part::Pascal: return orvane::exchange::kDeclarationsPart;
+    case Part::Principal: return orvane::exchange::kMainBodyPart;
+    case Part::Prototypes: return orvane::exchange::kPrototypesPart;
+    case Part::Standard: return orvane::exchange::kStandardPart;
+    case Part::Oper: return orvane::exchange::kOperationsPart;
+    case Part::Machines: return orvane::exchange::kMachinesPart;
+    case Part::Var: return orvane::exchange::kVariablesPart;
+    case Part::Comment: return orvane::exchange::kCommentsPart;
+    case Part::Program: return orvane::exchange::kPascalProgramPart;
     }
     return "";
 }

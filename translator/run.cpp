@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "errors.h"
+#include "exchange_files.h"
 #include "install_paths.h"
 #include "status_file.h"
 #include "text.h"
@@ -47,24 +48,23 @@ Translator::Translator(RunSettings settings)
 
 RunOutcome Translator::run() {
     RunOutcome outcome;
-    auto writeStatus = [&](unsigned status, long number, const std::string& message) {
-        if (!orvane::writeStatusFile(parts_.path("f_erreur.txt"), {status, number, message})) {
+    auto writeStatus = [&](orvane::Outcome code, long number, const std::string& message) {
+        const fs::path statusFile = parts_.path(orvane::exchange::kStatusFile);
+        if (!orvane::writeStatusFile(statusFile, {code, number, message})) {
             // No report at all rather than an earlier run's.
-            eraseFile(parts_.path("f_erreur.txt"));
+            eraseFile(statusFile);
             outcome.kind = RunOutcome::Kind::IoError;
-            outcome.dialogText =
-                "Impossible d'écrire le fichier : " + parts_.path("f_erreur.txt").string();
+            outcome.dialogText = "Impossible d'écrire le fichier : " + statusFile.string();
         }
     };
     // A run that cannot read or write its files must not leave an earlier
     // success report behind, nor its half-written files: they go first, so
-    // that a full disk has room for the report (status 3: the translation
-    // failed).
+    // that a full disk has room for the report.
     auto ioFailure = [&](const std::string& text) {
         parts_.discardAll();
         outcome.kind = RunOutcome::Kind::IoError;
         outcome.message = text;
-        writeStatus(3, 0, text);
+        writeStatus(orvane::Outcome::ToolFailure, 0, text);
         outcome.dialogText = text; // the cause, even when the report failed too
     };
     auto syntaxOutcome = [&](const std::string& message, long line) {
@@ -76,24 +76,24 @@ RunOutcome Translator::run() {
         // The memo copy: the main window's memo is empty at this point.
         try {
             OutFile memo;
-            memo.open(parts_.path("fcompil.orw"));
+            memo.open(parts_.path(orvane::exchange::kTranslatorMemo));
             memo.close();
         } catch (const IoFailure&) {
         }
-        writeStatus(2, line, message);
+        writeStatus(orvane::Outcome::AlgorithmError, line, message);
     };
     try {
         startRun();
         translateProgram();
         parts_[Part::Res].close();
-        outcome.message = "Pas d'erreur";
-        writeStatus(1, 0, outcome.message);
+        outcome.message = orvane::kNoErrorMessage;
+        writeStatus(orvane::Outcome::Success, 0, outcome.message);
     } catch (const LexicalFailure& e) {
         outcome.kind = RunOutcome::Kind::LexicalError;
         outcome.message = lexicalMessage(e.number);
         outcome.line = scanner_.lineNumber() - 1;
         outcome.dialogText = "Erreur syntaxique";
-        writeStatus(2, outcome.line, outcome.message);
+        writeStatus(orvane::Outcome::AlgorithmError, outcome.line, outcome.message);
     } catch (const SyntaxFailure& e) {
         syntaxOutcome(syntaxMessage(e.number), e.line);
     } catch (const SemanticFailure& e) {
@@ -226,9 +226,10 @@ std::string bannerLine(const std::string& text) {
 } // namespace
 
 void Translator::assembleProgram() {
-    const TextLines pascalFile(parts_.path("Pascal.txt")), machinesFile(parts_.path("Machines.txt")),
-        standardFile(parts_.path("Standard.txt")), operFile(parts_.path("Oper.txt")),
-        prototypesFile(parts_.path("Prototypes.txt"));
+    const auto partPath = [this](Part part) { return parts_.path(PartFiles::fileName(part)); };
+    const TextLines pascalFile(partPath(Part::Pascal)), machinesFile(partPath(Part::Machines)),
+        standardFile(partPath(Part::Standard)), operFile(partPath(Part::Oper)),
+        prototypesFile(partPath(Part::Prototypes));
     const std::vector<std::string_view>& pascal = pascalFile.lines();
     const std::vector<std::string_view>& machines = machinesFile.lines();
     const std::vector<std::string_view>& standard = standardFile.lines();
@@ -237,8 +238,8 @@ void Translator::assembleProgram() {
 
     // Written beside the final name and renamed at the end, so that an
     // earlier Prog_Pascal.txt is never left half written.
-    const fs::path finalPath = parts_.path("Prog_Pascal.txt");
-    const fs::path partialPath = parts_.path("Prog_Pascal.txt.part");
+    const fs::path finalPath = parts_.path(orvane::exchange::kPascalProgram);
+    const fs::path partialPath = partPath(Part::Program);
     parts_[Part::Program].open(partialPath);
     OutFile& out = parts_[Part::Program];
     out.line("  {**--------------------------------------------------------**/");

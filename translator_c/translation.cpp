@@ -4,17 +4,16 @@
 #include <sstream>
 
 #include "atomic_file.h"
+#include "exchange_files.h"
 #include "generator.h"
 #include "install_paths.h"
 #include "w/sema/analyse.h"
 
-namespace lwc {
+namespace c_translator {
 
 namespace {
 
 constexpr const char* kLibrary = "lw_c/implementations_c.txt";
-constexpr const char* kProgram = "Prog_c.txt";
-constexpr const char* kStatus = "f_erreur.txt";
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -29,15 +28,15 @@ Translation translateAlgorithm(std::string_view source, const CLibrary& library)
     const w::Analysis analysis = w::analyse(source);
     if (!analysis.ok()) {
         const w::Diagnostic& first = analysis.diagnostics.front();
-        t.report = {2, first.pos.line, first.message};
+        t.report = {orvane::Outcome::AlgorithmError, first.pos.line, first.message};
         return t;
     }
     try {
         CGenerator generator(*analysis.program, library);
         t.program = joined(generator.generate());
-        t.report = {1, 0, "Pas d'erreur"};
+        t.report = orvane::successReport();
     } catch (const TranslationError& e) {
-        t.report = {2, e.line(), e.what()};
+        t.report = {orvane::Outcome::AlgorithmError, e.line(), e.what()};
     }
     return t;
 }
@@ -45,7 +44,7 @@ Translation translateAlgorithm(std::string_view source, const CLibrary& library)
 orvane::StatusReport runTranslator(const std::filesystem::path& workFile) {
     const std::filesystem::path exchange = workFile.parent_path();
     const std::filesystem::path root = exchange.parent_path();
-    const std::filesystem::path statusFile = orvane::resolveUnderRoot(exchange, kStatus);
+    const std::filesystem::path statusFile = orvane::resolveUnderRoot(exchange, orvane::exchange::kStatusFile);
     orvane::StatusReport report;
     try {
         std::ifstream in(workFile, std::ios::binary);
@@ -56,14 +55,14 @@ orvane::StatusReport runTranslator(const std::filesystem::path& workFile) {
         const Translation t = translateAlgorithm(source.str(), library);
         report = t.report;
         std::string error;
-        if (report.status == 1 &&
-            !orvane::writeFileAtomically(orvane::resolveUnderRoot(exchange, kProgram), t.program, &error))
-            throw ToolError("Écriture impossible de " + std::string(kProgram) + " : " + error);
+        if (report.outcome == orvane::Outcome::Success &&
+            !orvane::writeFileAtomically(orvane::resolveUnderRoot(exchange, orvane::exchange::kCProgram), t.program, &error))
+            throw ToolError("Écriture impossible de " + std::string(orvane::exchange::kCProgram) + " : " + error);
     } catch (const ToolError& e) {
-        report = {3, 0, e.what()};
+        report = {orvane::Outcome::ToolFailure, 0, e.what()};
     }
     orvane::writeStatusFile(statusFile, report);
     return report;
 }
 
-} // namespace lwc
+} // namespace c_translator

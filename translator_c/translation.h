@@ -9,11 +9,11 @@
 #include "c_library.h"
 #include "status_file.h"
 
-namespace lwc {
+namespace c_translator {
 
 struct Translation {
-    orvane::StatusReport report; // 1 0 "Pas d'erreur", or 2 and the line of the algorithm's fault
-    std::string program;         // the C program, when the report is 1
+    orvane::StatusReport report; // Success, or AlgorithmError and the line of the algorithm's fault
+    std::string program;         // the C program, on Success
 };
 
 // Translates the text of an algorithm with the given library.
@@ -22,8 +22,8 @@ Translation translateAlgorithm(std::string_view source, const CLibrary& library)
 // The whole run on <root>/Lw_Tmp/F_A_X: the library is read from
 // <root>/lw_c/implementations_c.txt (any letter case). A fault of the
 // translator itself (library missing or malformed, unreadable working file)
-// gives outcome 3 and its French message; the previous Prog_c.txt is then
+// gives ToolFailure and its French message; the previous Prog_c.txt is then
 // left as it was.
 orvane::StatusReport runTranslator(const std::filesystem::path& workFile);
 
-} // namespace lwc
+} // namespace c_translator

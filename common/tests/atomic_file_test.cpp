@@ -4,33 +4,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "atomic_file.h"
 #include "status_file.h"
-
-namespace fs = std::filesystem;
+#include "test_folder.h"
 
 namespace {
 
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct TempFolder {
-    fs::path dir;
-    TempFolder() {
-        dir = fs::temp_directory_path() / ("orvane_atomic_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~TempFolder() { fs::remove_all(dir); }
-};
+using orvane::test::readAll;
+using orvane::test::TempFolder;
+namespace fs = std::filesystem;
 
 TEST(AtomicFile, ReplacesContentAndLeavesOnlyTheTarget) {
     TempFolder t;
@@ -47,7 +31,7 @@ TEST(AtomicFile, ReplacesAPlantedLinkInsteadOfWritingThroughIt) {
     { std::ofstream(outside) << "ne pas toucher"; }
     const fs::path link = t.dir / "f_erreur.txt";
     fs::create_symlink(outside, link);
-    ASSERT_TRUE(orvane::writeStatusFile(link, {2, 7, "Erreur"}));
+    ASSERT_TRUE(orvane::writeStatusFile(link, {orvane::Outcome::AlgorithmError, 7, "Erreur"}));
     EXPECT_EQ(readAll(outside), "ne pas toucher");
     EXPECT_FALSE(fs::is_symlink(link));
     EXPECT_EQ(readAll(link), "2 7\nErreur");
@@ -65,8 +49,12 @@ TEST(AtomicFile, FailureKeepsTheOldFileAndSaysWhyInFrench) {
     fs::permissions(t.dir, fs::perms::owner_read | fs::perms::owner_exec);
     const bool written = orvane::writeFileAtomically(file, "perdu", &error);
     fs::permissions(t.dir, fs::perms::owner_all);
-    if (::geteuid() != 0) EXPECT_FALSE(written);  // root ignores the folder's permissions
-    if (!written) EXPECT_EQ(readAll(file), "garde");
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(written); // root ignores the folder's permissions
+    }
+    if (!written) {
+        EXPECT_EQ(readAll(file), "garde");
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(t.dir), fs::directory_iterator()), 1);
 }
 

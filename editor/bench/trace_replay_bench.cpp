@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <cstdio>
 
+#include "exchange_files.h"
 #include "model/trace_replay.h"
 
 namespace {
@@ -61,8 +62,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100002;
     QTemporaryDir dir;
-    const QString trace = dir.filePath("simulation.orw");
-    const QString shown = dir.filePath("Sim.Orw");
+    const QString trace = dir.filePath(orvane::exchange::kTraceFile);
+    const QString shown = dir.filePath(orvane::exchange::kShownTraceFile);
     QFile file(trace);
     if (!file.open(QIODevice::WriteOnly) || file.write(MakeTrace(lines)) < 0) return 1;
     file.close();

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "exchange_files.h"
 #include "install_paths.h"
 #include "status_file.h"
 
@@ -17,20 +18,27 @@ QString ToolCommands::Under(const QString& relative) const {
     return QString::fromStdString(resolved.string());
 }
 
+namespace {
+// A file of the exchange folder.
+QString inExchangeFolder(const ToolCommands& paths, const char* name) {
+    return paths.Under(QString(exchange::kFolder) + '/' + name);
+}
+} // namespace
+
 QString ToolCommands::WorkingFile() const {
-    return Under("Lw_Tmp\\F_A_X");
+    return inExchangeFolder(*this, exchange::kWorkingFile);
 }
 QString ToolCommands::ErrorFile() const {
-    return Under("Lw_Tmp\\f_erreur.txt");
+    return inExchangeFolder(*this, exchange::kStatusFile);
 }
 QString ToolCommands::PascalProgram() const {
-    return Under("lw_Tmp\\Prog_Pascal.txt");
+    return inExchangeFolder(*this, exchange::kPascalProgram);
 }
 QString ToolCommands::CProgram() const {
-    return Under("lw_Tmp\\Prog_c.txt");
+    return inExchangeFolder(*this, exchange::kCProgram);
 }
 QString ToolCommands::LastFileRecord() const {
-    return Under("Lw_Tmp\\Dernier_fichier.txt");
+    return inExchangeFolder(*this, exchange::kLastFileRecord);
 }
 QString ToolCommands::OptionsFile() const {
     return Under("Lw_editeur\\options.txt");
@@ -39,16 +47,16 @@ QString ToolCommands::ExamplesFolder() const {
     return Under("Lw_exemples");
 }
 QString ToolCommands::DataFile() const {
-    return Under("Lw_Tmp\\donnees.orw");
+    return inExchangeFolder(*this, exchange::kDataFile);
 }
 QString ToolCommands::ResultsFile() const {
-    return Under("Lw_Tmp\\resultats.orw");
+    return inExchangeFolder(*this, exchange::kResultsFile);
 }
 QString ToolCommands::SimulationTrace() const {
-    return Under("Lw_Tmp\\Simulation.Orw");
+    return inExchangeFolder(*this, exchange::kTraceFile);
 }
 QString ToolCommands::ShownTrace() const {
-    return Under("Lw_Tmp\\Sim.Orw");
+    return inExchangeFolder(*this, exchange::kShownTraceFile);
 }
 
 ToolCommand ToolCommands::Execute() const {
@@ -66,15 +74,15 @@ ToolCommand ToolCommands::Indent(int aerationStep, bool upperKeywords) const {
 }
 
 ToolCommand ToolCommands::Compile() const {
-    return {Under("lw_Compiler\\compiler"), {Under("lw_Tmp\\F_A_X")}};
+    return {Under("lw_Compiler\\compiler"), {WorkingFile()}};
 }
 
 ToolCommand ToolCommands::TranslateToPascal() const {
-    return {Under("lw_pascal\\lw_vers_pascal"), {Under("lw_Tmp\\F_A_X")}};
+    return {Under("lw_pascal\\lw_vers_pascal"), {WorkingFile()}};
 }
 
 ToolCommand ToolCommands::TranslateToC() const {
-    return {Under("lw_c\\lw_vers_c"), {Under("lw_Tmp\\F_A_X")}};
+    return {Under("lw_c\\lw_vers_c"), {WorkingFile()}};
 }
 
 std::optional<ErrorReport> ReadErrorReport(const QString& path, QString* problem) {
@@ -92,7 +100,7 @@ std::optional<ErrorReport> ReadErrorReport(const QString& path, QString* problem
         return std::nullopt;
     }
     ErrorReport report;
-    report.outcome = static_cast<int>(status->status);
+    report.outcome = status->outcome;
     report.line = static_cast<int>(status->number);
     report.message = QString::fromUtf8(status->message);
     return report;
@@ -100,7 +108,7 @@ std::optional<ErrorReport> ReadErrorReport(const QString& path, QString* problem
 
 QString ToolErrorMessage(ToolKind kind, const ErrorReport& report) {
     if (kind == ToolKind::Syntax) return "Erreur syntaxique : " + report.message;
-    if (report.outcome == 2) return "Erreur à la compilation : " + report.message;
+    if (report.outcome == orvane::Outcome::AlgorithmError) return "Erreur à la compilation : " + report.message;
     return "Erreur à l' éxecution : " + report.message;
 }
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "status_file.h"
+
 namespace orvane {
 
 struct ToolCommand {
@@ -48,10 +50,11 @@ class ToolCommands {
     QString root_;
 };
 
-// The error report "f_erreur.txt".
+// The error report, the status file of the exchange folder.
 struct ErrorReport {
-    int outcome = 0; // 1 success, 2 error before running, other: error while running
-    int line = 0;    // line of the algorithm (meaningful when outcome is not 1)
+    orvane::Outcome outcome{}; // see status_file.h; any code but Success and
+                               // AlgorithmError is an error while running
+    int line = 0;              // line of the algorithm (meaningful unless Success)
     QString message;
 };
 
@@ -63,7 +66,7 @@ std::optional<ErrorReport> ReadErrorReport(const QString& path, QString* problem
 // check before a translation.
 enum class ToolKind { Run, Syntax };
 
-// The text shown for a report whose outcome is not 1.
+// The text shown for a report whose outcome is not Success.
 QString ToolErrorMessage(ToolKind kind, const ErrorReport& report);
 
 } // namespace orvane

@@ -53,10 +53,10 @@ void TForm105::b4Click() {
         Enable(BitBtn_don_sim, false);
         return;
     }
-    Enable(BitBtn_don_res, report->outcome != 2);
+    Enable(BitBtn_don_res, report->outcome != orvane::Outcome::AlgorithmError);
     Enable(BitBtn_don_sim, false);
     DataWindow = orvane::DataWindowState::AfterExecute();
-    if (report->outcome != 1) ShowToolError(orvane::ToolKind::Run, *report);
+    if (report->outcome != orvane::Outcome::Success) ShowToolError(orvane::ToolKind::Run, *report);
 }
 
 void TForm105::b2Click() {
@@ -67,10 +67,10 @@ void TForm105::b2Click() {
         EnableRunResults(false);
         return;
     }
-    EnableRunResults(report->outcome != 2);
+    EnableRunResults(report->outcome != orvane::Outcome::AlgorithmError);
     DataWindow = orvane::DataWindowState::AfterSimulate();
     Enable(SpeedButton1, true);
-    if (report->outcome != 1) ShowToolError(orvane::ToolKind::Run, *report);
+    if (report->outcome != orvane::Outcome::Success) ShowToolError(orvane::ToolKind::Run, *report);
 }
 
 void TForm105::b3Click() {
@@ -82,7 +82,7 @@ void TForm105::b3Click() {
     const std::optional<orvane::ErrorReport> report =
         RunTool(Commands().Indent(Tools.AerationStep, Tools.UpperKeywords));
     if (!report) return;
-    if (report->outcome != 1) {
+    if (report->outcome != orvane::Outcome::Success) {
         ShowToolError(orvane::ToolKind::Syntax, *report);
         return;
     }
@@ -119,7 +119,7 @@ void TForm105::Translate(bool toPascal) {
     if (!WriteWorkingFile()) return;
     const std::optional<orvane::ErrorReport> report = RunTool(Commands().Compile());
     if (!report) return;
-    if (report->outcome != 1) {
+    if (report->outcome != orvane::Outcome::Success) {
         ShowToolError(orvane::ToolKind::Syntax, *report);
         return;
     }
@@ -129,7 +129,7 @@ void TForm105::Translate(bool toPascal) {
         RunTool(toPascal ? Commands().TranslateToPascal() : Commands().TranslateToC(),
                 {toPascal ? Commands().PascalProgram() : Commands().CProgram()});
     if (!translated) return;
-    if (translated->outcome != 1) {
+    if (translated->outcome != orvane::Outcome::Success) {
         SelectLine(SynEdit1, translated->line);
         dialogs_.Information(this, "Erreur de traduction : " + translated->message);
         return;

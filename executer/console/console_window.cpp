@@ -27,7 +27,7 @@ const char* const kEchoColour = "#1558b0";
 const char* const kErrorColour = "#b3261e";
 const char* const kEndColour = "#1b6e20";
 
-QString KindWord(TypeKind kind) {
+QString kindWord(TypeKind kind) {
     switch (kind) {
     case TypeKind::Int: return "ENTIER";
     case TypeKind::Bool: return "BOOLEEN : TRUE ou FALSE";
@@ -36,7 +36,7 @@ QString KindWord(TypeKind kind) {
     }
 }
 
-bool IsStopKey(const QKeyEvent* key) {
+bool isStopKey(const QKeyEvent* key) {
     return key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier);
 }
 
@@ -123,7 +123,7 @@ void ConsoleWindow::poll() {
         waiting_ = u.request;
         const QString name = QString::fromStdString(u.request->variable);
         prompt_->setText(name + " =");
-        status_->setText("LIRE : tapez la valeur de " + name + " (" + KindWord(u.request->kind) +
+        status_->setText("LIRE : tapez la valeur de " + name + " (" + kindWord(u.request->kind) +
                          "), puis Entrée.");
         input_->setEnabled(true);
         input_->setPlaceholderText("valeur de " + name);
@@ -175,9 +175,9 @@ void ConsoleWindow::showEnd(const orvane::StatusReport& report) {
     validate_->setEnabled(false);
     const QString where = report.number > 0 ? QString(" (ligne %1)").arg(report.number) : QString();
     const QString what = QString::fromStdString(report.message);
-    if (report.status == 1)
+    if (report.outcome == orvane::Outcome::Success)
         append(simulation_ ? "Fin de la simulation" : "Fin de l'exécution", kEndColour, true);
-    else if (report.status == 2)
+    else if (report.outcome == orvane::Outcome::AlgorithmError)
         append("Erreur à la compilation" + where + " : " + what, kErrorColour, true);
     else if (what == "Exécution arrêtée")
         append(what + where, kErrorColour, true);
@@ -191,7 +191,7 @@ void ConsoleWindow::showEnd(const orvane::StatusReport& report) {
 }
 
 void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
-    if (IsStopKey(event) && !ended_) {
+    if (isStopKey(event) && !ended_) {
         stopRun();
         return;
     }
@@ -204,7 +204,7 @@ void ConsoleWindow::keyPressEvent(QKeyEvent* event) {
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
-        IsStopKey(static_cast<QKeyEvent*>(event)) && !ended_) {
+        isStopKey(static_cast<QKeyEvent*>(event)) && !ended_) {
         if (event->type() == QEvent::KeyPress) stopRun();
         event->accept();
         return true;

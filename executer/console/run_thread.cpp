@@ -13,11 +13,11 @@ RunThread::RunThread(std::function<void(const ThreadStack&)> work) : work_(std::
     // Smaller stacks when the system refuses the large one.
     while (pthread_attr_setstacksize(&attr, size) != 0 && size > (std::size_t{8} << 20)) size /= 2;
     pthread_t thread;
-    int rc = pthread_create(&thread, &attr, &RunThread::Start, this);
+    int rc = pthread_create(&thread, &attr, &RunThread::start, this);
     while (rc != 0 && size > (std::size_t{8} << 20)) {
         size /= 2;
         pthread_attr_setstacksize(&attr, size);
-        rc = pthread_create(&thread, &attr, &RunThread::Start, this);
+        rc = pthread_create(&thread, &attr, &RunThread::start, this);
     }
     pthread_attr_destroy(&attr);
     if (rc != 0) throw std::runtime_error("Impossible de lancer l'interprétation");
@@ -49,7 +49,7 @@ ThreadStack currentThreadStack() {
     return stack;
 }
 
-void* RunThread::Start(void* self) {
+void* RunThread::start(void* self) {
     auto* t = static_cast<RunThread*>(self);
     t->work_(currentThreadStack());
     return nullptr;

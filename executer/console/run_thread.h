@@ -29,7 +29,7 @@ public:
     void join();
 
 private:
-    static void* Start(void* self);
+    static void* start(void* self);
     std::function<void(const ThreadStack&)> work_;
     unsigned long thread_ = 0;
     bool joinable_ = false;

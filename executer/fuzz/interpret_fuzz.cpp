@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes as an algorithm. Whatever analyses
-// without error is compiled and run, in execution and in simulation, with
+// without error is built into its executable tree and run, in execution and in simulation, with
 // bounded rounds, values and files confined to a folder of its own; the run
 // must end with a result or a fault, never a crash or a hang.
 #include <unistd.h>
@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/run_thread.h"
-#include "interp/compiler.h"
+#include "interp/tree_builder.h"
 #include "interp/interpreter.h"
 #include "interp/terminal.h"
 #include "io/line_file.h"
@@ -43,7 +43,7 @@ private:
     int reads_ = 0;
 };
 
-const fs::path& Folder() {
+const fs::path& scratchFolder() {
     static const fs::path folder = [] {
         // Under TMPDIR, which the fuzz script points into its build folder and
         // empties at the end: a child killed on a timeout never runs atexit.
@@ -52,14 +52,14 @@ const fs::path& Folder() {
         const fs::path made = pattern;
         std::atexit([] {
             std::error_code ec;
-            fs::remove_all(Folder(), ec);
+            fs::remove_all(scratchFolder(), ec);
         });
         return made;
     }();
     return folder;
 }
 
-void Empty(const fs::path& folder) {
+void emptyFolder(const fs::path& folder) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove_all(e.path(), ec);
 }
@@ -70,13 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string source(reinterpret_cast<const char*>(data), size);
     const w::Analysis analysis = w::analyse(source);
     if (!analysis.ok()) return 0;
-    std::unique_ptr<executer::CompiledProgram> program;
+    std::unique_ptr<executer::ExecutableProgram> program;
     try {
-        program = executer::Compiler(*analysis.program).compile();
-    } catch (const executer::CompileError&) {
+        program = executer::TreeBuilder(*analysis.program).build();
+    } catch (const executer::UnsupportedConstruct&) {
         return 0;
     }
-    const fs::path& folder = Folder();
+    const fs::path& folder = scratchFolder();
     const executer::ThreadStack stack = executer::currentThreadStack();
     for (const bool simulate : {false, true}) {
         ScriptTerminal terminal;
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         executer::runProgram(*program, settings, outputs);
         trace.commit();
         state.commit();
-        Empty(folder);
+        emptyFolder(folder);
     }
     return 0;
 }

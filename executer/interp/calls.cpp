@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kStackMargin = 2u * 1024 * 1024;
 
-[[noreturn]] void TooDeep() {
+[[noreturn]] void tooDeep() {
     throw RunError("Trop d'appels imbriqués (plus de " + std::to_string(RunContext::kMaxDepth) +
                    ") : une récursivité ne s'arrête peut-être jamais");
 }
@@ -32,17 +32,17 @@ struct FrameStorage {
     }
 };
 
-Owner OwnerOf(RunContext& c, const Place& p) {
+Owner ownerOf(RunContext& c, const Place& p) {
     if (p.storage == w::Storage::Global) return {0, p.slot};
     return c.frame->owners ? c.frame->owners[p.slot] : Owner{c.frame->id, p.slot};
 }
 
 // Binds the arguments (evaluated in the caller's frame) and prepares the
 // module's own variables.
-void Bind(RunContext& c, const CompiledModule& m, const std::vector<CompiledArgument>& arguments,
+void bindArguments(RunContext& c, const ExecutableModule& m, const std::vector<ExecutableArgument>& arguments,
           FrameStorage& storage) {
     for (int i = 0; i < m.parameterCount; ++i) {
-        const CompiledArgument& a = arguments[static_cast<std::size_t>(i)];
+        const ExecutableArgument& a = arguments[static_cast<std::size_t>(i)];
         FrameSlot& s = storage.slots[i];
         if (a.shared) {
             s.value = &a.place.ref(c);
@@ -60,7 +60,7 @@ void Bind(RunContext& c, const CompiledModule& m, const std::vector<CompiledArgu
     }
 }
 
-Value Result(RunContext& c, const CompiledModule& m, const FrameStorage& storage) {
+Value functionResult(RunContext& c, const ExecutableModule& m, const FrameStorage& storage) {
     if (!m.isFunction) return Value();
     c.line = m.finLine;
     Value result = *storage.slots[m.resultSlot].value;
@@ -72,19 +72,19 @@ Value Result(RunContext& c, const CompiledModule& m, const FrameStorage& storage
 
 // A call in a simulation: the frame goes to the state record, the call and
 // the module's end to the trace.
-Value TracedCall(RunContext& c, const CompiledModule& m, const std::vector<CompiledArgument>& arguments) {
+Value tracedCall(RunContext& c, const ExecutableModule& m, const std::vector<ExecutableArgument>& arguments) {
     const int callerLine = c.line;
     const bool recording = c.recorder != nullptr;
     const std::int64_t id = c.nextFrameId++;
     const auto n = static_cast<std::size_t>(m.frameSize);
     FrameStorage storage(c, n, recording);
-    Bind(c, m, arguments, storage);
+    bindArguments(c, m, arguments, storage);
 
     if (recording) {
         std::vector<Owner> aliases(n, {-1, -1});
         for (std::size_t i = 0; i < n; ++i) {
             const bool shared = i < static_cast<std::size_t>(m.parameterCount) && arguments[i].shared;
-            storage.owners[i] = shared ? OwnerOf(c, arguments[i].place) : Owner{id, static_cast<int>(i)};
+            storage.owners[i] = shared ? ownerOf(c, arguments[i].place) : Owner{id, static_cast<int>(i)};
             if (shared) aliases[i] = storage.owners[i];
         }
         c.recorder->frameOpened(id, m.name, m.slotNames, aliases);
@@ -95,7 +95,7 @@ Value TracedCall(RunContext& c, const CompiledModule& m, const std::vector<Compi
     if (c.tracer->shown()) {
         std::string shown;
         for (int i = 0; i < m.parameterCount; ++i) {
-            const CompiledArgument& a = arguments[static_cast<std::size_t>(i)];
+            const ExecutableArgument& a = arguments[static_cast<std::size_t>(i)];
             const Type* t = m.slotTypes[static_cast<std::size_t>(i)];
             shown += (i ? ", " : "") + ((t && t->isScalar()) || !a.shared ? showValue(*storage.slots[i].value)
                                                                           : a.place.name);
@@ -108,7 +108,7 @@ Value TracedCall(RunContext& c, const CompiledModule& m, const std::vector<Compi
     c.frame = &frame;
     ++c.depth;
     runCode(c, m.body);
-    Value result = Result(c, m, storage);
+    Value result = functionResult(c, m, storage);
     if (recording) c.recorder->frameClosed(id);
     if (c.tracer->shown())
         c.tracer->line(m.finLine, "  " + std::string(kModuleEndMarker) + " " + m.name +
@@ -126,26 +126,26 @@ void RunContext::recordVariable(std::int64_t frameId, int slot, const Value& v) 
 }
 
 void initialiseSlot(RunContext& c, Value& slot, const Type& type) {
-    slot = Value::Ref(allocateValue(c.heap, type));
+    slot = Value::fromRef(allocateValue(c.heap, type));
 }
 
-Value callModule(RunContext& c, const CompiledModule& m, const std::vector<CompiledArgument>& arguments) {
+Value callModule(RunContext& c, const ExecutableModule& m, const std::vector<ExecutableArgument>& arguments) {
     c.checkStop();
     char probe = 0;
     if (c.depth >= RunContext::kMaxDepth ||
         (c.stackBase && static_cast<std::size_t>(c.stackBase - &probe) + kStackMargin > c.stackSize))
-        TooDeep();
-    if (c.tracer) return TracedCall(c, m, arguments);
+        tooDeep();
+    if (c.tracer) return tracedCall(c, m, arguments);
 
     const int callerLine = c.line;
     FrameStorage storage(c, static_cast<std::size_t>(m.frameSize), false);
-    Bind(c, m, arguments, storage);
+    bindArguments(c, m, arguments, storage);
     Frame frame{storage.slots, nullptr, 0, &m};
     Frame* caller = c.frame;
     c.frame = &frame;
     ++c.depth;
     runCode(c, m.body);
-    Value result = Result(c, m, storage);
+    Value result = functionResult(c, m, storage);
     --c.depth;
     c.frame = caller;
     c.line = callerLine;

@@ -11,8 +11,8 @@ namespace executer {
 
 // Runs the module with these arguments (evaluated in the caller's frame)
 // and gives the function's value (nothing for an ACTION).
-Value callModule(RunContext& c, const CompiledModule& module,
-                 const std::vector<CompiledArgument>& arguments);
+Value callModule(RunContext& c, const ExecutableModule& module,
+                 const std::vector<ExecutableArgument>& arguments);
 
 // Prepares the slots of a frame: the static structures and arrays it holds
 // from the start (allocated as the Pascal does at the start of a block).
@@ -23,10 +23,10 @@ void initialiseSlot(RunContext& c, Value& slot, const Type& type);
 // string a CAR where a CAR is.
 inline Value fitTo(Value v, const Type* target) {
     if (!target) return v;
-    if (target->kind == TypeKind::Str && v.tag() == Value::Tag::Char) return Value::String(v.asStr());
+    if (target->kind == TypeKind::Str && v.tag() == Value::Tag::Char) return Value::fromString(v.asStr());
     if (target->kind == TypeKind::Char && v.tag() == Value::Tag::Str) {
         const Str s = v.asStr();
-        if (s.size() == 1) return Value::Char(static_cast<unsigned char>(s.view()[0]));
+        if (s.size() == 1) return Value::fromChar(static_cast<unsigned char>(s.view()[0]));
     }
     return v;
 }

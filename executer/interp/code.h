@@ -74,7 +74,7 @@ struct Place {
 };
 
 // A module of the algorithm, ready to be called.
-struct CompiledModule {
+struct ExecutableModule {
     const w::Module* ast = nullptr;
     std::string name;
     bool isFunction = false;
@@ -89,7 +89,7 @@ struct CompiledModule {
 };
 
 // An argument of a call: a variable shared with the module, or a value.
-struct CompiledArgument {
+struct ExecutableArgument {
     bool shared = false;
     Place place;   // shared
     EvalPtr value; // otherwise

@@ -20,7 +20,7 @@ class LineFile;
 class StateRecorder;
 class Terminal;
 class Tracer;
-struct CompiledModule;
+struct ExecutableModule;
 
 // Where the value of a variable of a frame lives in the state record: the
 // frame that owns it and its slot there.
@@ -44,7 +44,7 @@ struct Frame {
     FrameSlot* slots = nullptr;
     Owner* owners = nullptr; // simulation only: who owns each slot
     std::int64_t id = 0;     // 0 for the main program
-    const CompiledModule* module = nullptr;
+    const ExecutableModule* module = nullptr;
 };
 
 // Where the outputs of a run go; any may be null.

@@ -1,7 +1,7 @@
 // The creation statements: CREER_LISTE, CREER_LISTEBI, CREER_PILE,
 // CREER_FILE, CREER_ARB, CREER_ARM, INIT_TAB, INIT_VECT and INIT_STRUCT.
 #include "calls.h"
-#include "compiler.h"
+#include "tree_builder.h"
 #include "runtime/machines.h"
 #include "show.h"
 #include "trace/tracer.h"
@@ -20,12 +20,12 @@ struct InitCode {
 
 // The value of type `type` that an entry of the list makes: a nested list
 // makes a new structure or array.
-Value Build(RunContext& c, const Type& type, const InitCode& v) {
+Value buildValue(RunContext& c, const Type& type, const InitCode& v) {
     if (v.value) return fitTo(v.value->value(c), &type);
     if (type.kind != TypeKind::Struct && type.kind != TypeKind::Array)
         throw RunError("Liste de valeurs entre crochets pour une valeur " + type.text);
     Object* o = allocateValue(c.heap, type);
-    const Value made = Value::Ref(o);
+    const Value made = Value::fromRef(o);
     const std::size_t n = std::min<std::size_t>(v.list.size(), o->size());
     for (std::size_t i = 0; i < n; ++i) {
         const Type& part = type.kind == TypeKind::Struct ? *type.fields[i] : *type.element;
@@ -35,9 +35,9 @@ Value Build(RunContext& c, const Type& type, const InitCode& v) {
             Object& field = *o->at(at).asObject();
             const std::size_t m = std::min<std::size_t>(v.list[i].list.size(), field.size());
             for (std::size_t k = 0; k < m; ++k)
-                c.heap.set(field, static_cast<std::uint32_t>(k), Build(c, *part.element, v.list[i].list[k]));
+                c.heap.set(field, static_cast<std::uint32_t>(k), buildValue(c, *part.element, v.list[i].list[k]));
         } else {
-            c.heap.set(*o, at, Build(c, part, v.list[i]));
+            c.heap.set(*o, at, buildValue(c, part, v.list[i]));
         }
     }
     return made;
@@ -45,7 +45,7 @@ Value Build(RunContext& c, const Type& type, const InitCode& v) {
 
 // The order of two values in a search tree: scalars by their values,
 // structures by their first field.
-bool Before(const Value& a, const Value& b) {
+bool comesBefore(const Value& a, const Value& b) {
     auto key = [](const Value& v) -> const Value& {
         if (v.tag() == Value::Tag::Ref && v.asObject() && v.asObject()->size() > 0) return v.asObject()->at(0);
         return v;
@@ -80,7 +80,7 @@ public:
         case Kind::CreerArm: mTree(c); break;
         case Kind::InitTab:
         case Kind::InitVect: array(c); break;
-        case Kind::InitStruct: target_.set(c, Build(c, *target_.type, values_.front())); break;
+        case Kind::InitStruct: target_.set(c, buildValue(c, *target_.type, values_.front())); break;
         }
         if (c.tracer && c.tracer->shown()) {
             const Value& v = target_.ref(c);
@@ -94,17 +94,17 @@ private:
     const Type& element() const { return *target_.type->element; }
 
     void list(RunContext& c) const {
-        Value first = Value::Nil();
+        Value first = Value::nil();
         Object* last = nullptr;
         for (const InitCode& v : values_) {
             const Value cell = allocateCell(c.heap, *target_.type);
             Object& o = *cell.asObject();
-            setCellValue(c.heap, o, slot::Value, Build(c, element(), v));
+            setCellValue(c.heap, o, slot::Value, buildValue(c, element(), v));
             if (!last) {
                 first = cell;
             } else {
                 c.heap.set(*last, slot::Next, cell);
-                if (o.kind() == ObjectKind::BiListCell) c.heap.set(o, slot::Previous, Value::Ref(last));
+                if (o.kind() == ObjectKind::BiListCell) c.heap.set(o, slot::Previous, Value::fromRef(last));
             }
             last = &o;
             c.checkStop();
@@ -113,22 +113,22 @@ private:
     }
 
     void stack(RunContext& c) const {
-        Value top = Value::Nil();
-        for (const InitCode& v : values_) push(c.heap, top, *target_.type, Build(c, element(), v));
+        Value top = Value::nil();
+        for (const InitCode& v : values_) push(c.heap, top, *target_.type, buildValue(c, element(), v));
         target_.set(c, std::move(top));
     }
 
     void queue(RunContext& c) const {
         const Value q = createQueue(c.heap, *target_.type);
         const Site site{"CREER_FILE", target_.name};
-        for (const InitCode& v : values_) enqueue(c.heap, q, Build(c, element(), v), site);
+        for (const InitCode& v : values_) enqueue(c.heap, q, buildValue(c, element(), v), site);
         target_.set(c, q);
     }
 
     void tree(RunContext& c) const {
-        Value root = Value::Nil();
+        Value root = Value::nil();
         for (const InitCode& entry : values_) {
-            const Value x = Build(c, element(), entry);
+            const Value x = buildValue(c, element(), entry);
             const Value q = createNode(c.heap, *target_.type);
             Object& node = *q.asObject();
             setCellValue(c.heap, node, slot::Info, x);
@@ -136,12 +136,12 @@ private:
             Object* current = root.asObject();
             while (current) {
                 parent = current;
-                current = (Before(x, current->at(slot::Info)) ? current->at(slot::Left) : current->at(slot::Right))
+                current = (comesBefore(x, current->at(slot::Info)) ? current->at(slot::Left) : current->at(slot::Right))
                               .asObject();
             }
-            c.heap.set(node, slot::Parent, Value::Ref(parent));
+            c.heap.set(node, slot::Parent, Value::fromRef(parent));
             if (!parent) root = q;
-            else c.heap.set(*parent, Before(x, parent->at(slot::Info)) ? slot::Left : slot::Right, q);
+            else c.heap.set(*parent, comesBefore(x, parent->at(slot::Info)) ? slot::Left : slot::Right, q);
         }
         target_.set(c, std::move(root));
     }
@@ -152,9 +152,9 @@ private:
     void mTree(RunContext& c) const {
         const std::int32_t order = target_.type->order;
         const Site site{"CREER_ARM", target_.name};
-        Value root = Value::Nil();
+        Value root = Value::nil();
         for (const InitCode& entry : values_) {
-            const Value x = Build(c, element(), entry);
+            const Value x = buildValue(c, element(), entry);
             Object* parent = nullptr;
             Object* current = root.asObject();
             std::int32_t j = 1;
@@ -163,16 +163,16 @@ private:
                 const std::int32_t d = current->at(current->mDegree()).asInt();
                 if (d < order - 1) {
                     j = d;
-                    while (j >= 1 && Before(x, current->at(mValueSlot(*current, j, site)))) {
+                    while (j >= 1 && comesBefore(x, current->at(mValueSlot(*current, j, site)))) {
                         c.heap.set(*current, mValueSlot(*current, j + 1, site), current->at(current->mValue(j)));
                         --j;
                     }
                     setCellValue(c.heap, *current, mValueSlot(*current, j + 1, site), x);
-                    c.heap.set(*current, current->mDegree(), Value::Int(d + 1));
+                    c.heap.set(*current, current->mDegree(), Value::fromInt(d + 1));
                     placed = true;
                 } else {
                     j = 1;
-                    while (j <= d && !Before(x, current->at(mValueSlot(*current, j, site)))) ++j;
+                    while (j <= d && !comesBefore(x, current->at(mValueSlot(*current, j, site)))) ++j;
                     parent = current;
                     current = current->at(mChildSlot(*current, j, site)).asObject();
                 }
@@ -181,8 +181,8 @@ private:
             const Value q = createNode(c.heap, *target_.type);
             Object& node = *q.asObject();
             setCellValue(c.heap, node, node.mValue(1), x);
-            c.heap.set(node, node.mDegree(), Value::Int(1));
-            c.heap.set(node, node.mParent(), Value::Ref(parent));
+            c.heap.set(node, node.mDegree(), Value::fromInt(1));
+            c.heap.set(node, node.mParent(), Value::fromRef(parent));
             if (!parent) root = q;
             else c.heap.set(*parent, mChildSlot(*parent, j, site), q);
         }
@@ -192,11 +192,11 @@ private:
     void array(RunContext& c) const {
         Value& t = target_.ref(c);
         if (target_.type->dynamic && (!t.isSet() || t.isNil()))
-            target_.set(c, Value::Ref(allocateValue(c.heap, *target_.type)));
+            target_.set(c, Value::fromRef(allocateValue(c.heap, *target_.type)));
         Object& o = follow(target_.read(c), {w::creationName(kind_), target_.name});
         const std::size_t n = std::min<std::size_t>(values_.size(), o.size());
         for (std::size_t i = 0; i < n; ++i)
-            c.heap.set(o, static_cast<std::uint32_t>(i), Build(c, element(), values_[i]));
+            c.heap.set(o, static_cast<std::uint32_t>(i), buildValue(c, element(), values_[i]));
     }
 
     Kind kind_;
@@ -204,19 +204,19 @@ private:
     std::vector<InitCode> values_;
 };
 
-InitCode CompileInit(Compiler& compiler, const w::InitValue& v) {
+InitCode buildInit(TreeBuilder& builder, const w::InitValue& v) {
     InitCode code;
     if (v.expr) {
-        code.value = compiler.expression(*v.expr);
+        code.value = builder.expression(*v.expr);
         return code;
     }
-    for (const w::InitValue& inner : v.list) code.list.push_back(CompileInit(compiler, inner));
+    for (const w::InitValue& inner : v.list) code.list.push_back(buildInit(builder, inner));
     return code;
 }
 
 } // namespace
 
-ExecPtr Compiler::creation(const w::CreationStmt& s) {
+ExecPtr TreeBuilder::creation(const w::CreationStmt& s) {
     Place target = place(*s.target);
     if (!target.type) fail(s.pos.line, "Création sans variable");
     const bool structure = s.op == Kind::InitStruct;
@@ -225,7 +225,7 @@ ExecPtr Compiler::creation(const w::CreationStmt& s) {
                   : array ? target.type->kind != TypeKind::Array : !target.type->isMachine())
         fail(s.pos.line, std::string(w::creationName(s.op)) + " ne s'applique pas à " + target.name);
     std::vector<InitCode> values;
-    for (const w::InitValue& v : s.values) values.push_back(CompileInit(*this, v));
+    for (const w::InitValue& v : s.values) values.push_back(buildInit(*this, v));
     if (structure) {
         // INIT_STRUCT: the values are the fields, a nested list of one structure.
         InitCode whole;

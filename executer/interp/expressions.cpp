@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calls.h"
-#include "compiler.h"
+#include "tree_builder.h"
 #include "runtime/arithmetic.h"
 #include "runtime/machines.h"
 
@@ -72,13 +72,13 @@ private:
 class IntegerOperation : public Eval {
 public:
     using Eval::Eval;
-    Value value(RunContext& c) const override { return Value::Int(integer(c)); }
+    Value value(RunContext& c) const override { return Value::fromInt(integer(c)); }
 };
 
 class BooleanOperation : public Eval {
 public:
     using Eval::Eval;
-    Value value(RunContext& c) const override { return Value::Bool(boolean(c)); }
+    Value value(RunContext& c) const override { return Value::fromBool(boolean(c)); }
 };
 
 template <std::int32_t (*Op)(std::int32_t, std::int32_t)>
@@ -95,8 +95,8 @@ private:
     EvalPtr a_, b_;
 };
 
-std::int32_t BitAnd(std::int32_t a, std::int32_t b) { return a & b; }
-std::int32_t BitOr(std::int32_t a, std::int32_t b) { return a | b; }
+std::int32_t bitAnd(std::int32_t a, std::int32_t b) { return a & b; }
+std::int32_t bitOr(std::int32_t a, std::int32_t b) { return a | b; }
 
 class Negation final : public IntegerOperation {
 public:
@@ -152,14 +152,14 @@ public:
         : Eval(t, std::move(text)), a_(std::move(a)), b_(std::move(b)) {}
     Value value(RunContext& c) const override {
         const Str x = a_->value(c).asStr();
-        return Value::String(x + b_->value(c).asStr());
+        return Value::fromString(x + b_->value(c).asStr());
     }
 
 private:
     EvalPtr a_, b_;
 };
 
-bool Holds(w::BinaryOp op, int order) {
+bool comparisonHolds(w::BinaryOp op, int order) {
     switch (op) {
     case w::BinaryOp::Eq: return order == 0;
     case w::BinaryOp::Ne: return order != 0;
@@ -211,7 +211,7 @@ public:
             order = static_cast<int>(x.asChar()) - static_cast<int>(y.asChar());
         else
             order = compare(x.asStr(), y.asStr());
-        return Holds(op_, order);
+        return comparisonHolds(op_, order);
     }
 
 private:
@@ -229,22 +229,22 @@ public:
     Value value(RunContext& c) const override {
         using B = w::Builtin;
         switch (fn_) {
-        case B::AleaChaine: return Value::String(c.random.letters(args_[0]->integer(c)));
-        case B::LongChaine: return Value::Int(stringLength(args_[0]->value(c).asStr()));
+        case B::AleaChaine: return Value::fromString(c.random.letters(args_[0]->integer(c)));
+        case B::LongChaine: return Value::fromInt(stringLength(args_[0]->value(c).asStr()));
         case B::Caract: {
             const Str s = args_[0]->value(c).asStr();
-            return Value::String(characterAt(s, args_[1]->integer(c)));
+            return Value::fromString(characterAt(s, args_[1]->integer(c)));
         }
-        case B::FileVide: return Value::Bool(queueEmpty(args_[0]->value(c), site()));
-        case B::PileVide: return Value::Bool(args_[0]->value(c).isNil());
+        case B::FileVide: return Value::fromBool(queueEmpty(args_[0]->value(c), site()));
+        case B::PileVide: return Value::fromBool(args_[0]->value(c).isNil());
         case B::Valeur: {
             const Value p = args_[0]->value(c);
             return storedValue(follow(p, site()), slot::Value, site());
         }
-        case B::Suivant: return Link(c, slot::Next);
-        case B::Precedent: return Link(c, slot::Previous);
-        case B::Fg: return Link(c, slot::Left);
-        case B::Fd: return Link(c, slot::Right);
+        case B::Suivant: return linkedValue(c, slot::Next);
+        case B::Precedent: return linkedValue(c, slot::Previous);
+        case B::Fg: return linkedValue(c, slot::Left);
+        case B::Fd: return linkedValue(c, slot::Right);
         case B::Pere: {
             const Value a = args_[0]->value(c);
             const Object& node = follow(a, site());
@@ -271,8 +271,8 @@ public:
             const Object& node = follow(a, site());
             return node.at(node.mDegree());
         }
-        case B::FinFich: return Value::Bool(c.files.atEnd(args_[0]->integer(c)));
-        default: return Value::Int(integer(c));
+        case B::FinFich: return Value::fromBool(c.files.atEnd(args_[0]->integer(c)));
+        default: return Value::fromInt(integer(c));
         }
     }
 
@@ -306,7 +306,7 @@ public:
 
 private:
     Site site() const { return {text, args_[0]->text}; }
-    Value Link(RunContext& c, std::uint32_t slotNumber) const {
+    Value linkedValue(RunContext& c, std::uint32_t slotNumber) const {
         const Value p = args_[0]->value(c);
         return follow(p, site()).at(slotNumber);
     }
@@ -319,7 +319,7 @@ private:
 class FileHandle final : public Eval {
 public:
     explicit FileHandle(Place p) : Eval(p.type, p.name), p_(std::move(p)) {}
-    Value value(RunContext& c) const override { return Value::Int(integer(c)); }
+    Value value(RunContext& c) const override { return Value::fromInt(integer(c)); }
     std::int32_t integer(RunContext& c) const override {
         const Value& v = p_.ref(c);
         if (v.tag() != Value::Tag::Int)
@@ -424,41 +424,41 @@ private:
 
 class FunctionCall final : public Eval {
 public:
-    FunctionCall(const Type* t, std::string text, const CompiledModule& m,
-                 std::vector<CompiledArgument> args)
+    FunctionCall(const Type* t, std::string text, const ExecutableModule& m,
+                 std::vector<ExecutableArgument> args)
         : Eval(t, std::move(text)), module_(m), args_(std::move(args)) {}
     Value value(RunContext& c) const override { return callModule(c, module_, args_); }
     std::int32_t integer(RunContext& c) const override { return callModule(c, module_, args_).asInt(); }
     bool boolean(RunContext& c) const override { return callModule(c, module_, args_).asBool(); }
 
 private:
-    const CompiledModule& module_;
-    std::vector<CompiledArgument> args_;
+    const ExecutableModule& module_;
+    std::vector<ExecutableArgument> args_;
 };
 
-bool IsText(const Type* t) { return t && (t->kind == TypeKind::Str || t->kind == TypeKind::Char); }
-bool IsInteger(const Type* t) { return t && t->kind == TypeKind::Int; }
+bool isText(const Type* t) { return t && (t->kind == TypeKind::Str || t->kind == TypeKind::Char); }
+bool isInteger(const Type* t) { return t && t->kind == TypeKind::Int; }
 
 } // namespace
 
-EvalPtr Compiler::expression(const w::Expr& e) {
+EvalPtr TreeBuilder::expression(const w::Expr& e) {
     const Type* t = e.type && e.type->kind != w::TypeKind::Nil ? type(e.type) : nullptr;
     std::string text = sourceText(e);
     switch (e.kind) {
     case w::ExprKind::Integer: {
         const std::int64_t v = e.as<w::IntegerLit>().value;
         if (v > 2147483647) fail(e.pos.line, "Nombre trop grand : " + std::to_string(v));
-        return std::make_unique<Constant>(t, text, Value::Int(static_cast<std::int32_t>(v)));
+        return std::make_unique<Constant>(t, text, Value::fromInt(static_cast<std::int32_t>(v)));
     }
     case w::ExprKind::String: {
         const std::string& s = e.as<w::StringLit>().value;
         if (t && t->kind == TypeKind::Char && s.size() == 1)
-            return std::make_unique<Constant>(t, text, Value::Char(static_cast<unsigned char>(s[0])));
-        return std::make_unique<Constant>(t, text, Value::String(s));
+            return std::make_unique<Constant>(t, text, Value::fromChar(static_cast<unsigned char>(s[0])));
+        return std::make_unique<Constant>(t, text, Value::fromString(s));
     }
     case w::ExprKind::Boolean:
-        return std::make_unique<Constant>(t, text, Value::Bool(e.as<w::BooleanLit>().value));
-    case w::ExprKind::Nil: return std::make_unique<Constant>(nullptr, text, Value::Nil());
+        return std::make_unique<Constant>(t, text, Value::fromBool(e.as<w::BooleanLit>().value));
+    case w::ExprKind::Nil: return std::make_unique<Constant>(nullptr, text, Value::nil());
     case w::ExprKind::Name: {
         const Place p = place(e.as<w::NameExpr>());
         if (p.type && p.type->kind == TypeKind::File) return std::make_unique<FileHandle>(p);
@@ -472,7 +472,7 @@ EvalPtr Compiler::expression(const w::Expr& e) {
         case w::UnaryOp::Plus: return a;
         case w::UnaryOp::Minus: return std::make_unique<Negation>(t, text, std::move(a));
         case w::UnaryOp::Not:
-            if (IsInteger(a->type)) return std::make_unique<BitNot>(t, text, std::move(a));
+            if (isInteger(a->type)) return std::make_unique<BitNot>(t, text, std::move(a));
             return std::make_unique<Not>(t, text, std::move(a));
         }
         break;
@@ -480,21 +480,21 @@ EvalPtr Compiler::expression(const w::Expr& e) {
     case w::ExprKind::Binary: {
         const auto& b = e.as<w::BinaryExpr>();
         EvalPtr l = expression(*b.left), r = expression(*b.right);
-        const bool integers = IsInteger(l->type) && IsInteger(r->type);
+        const bool integers = isInteger(l->type) && isInteger(r->type);
         using Op = w::BinaryOp;
         switch (b.op) {
         case Op::Add:
-            if (IsText(l->type) || IsText(r->type))
+            if (isText(l->type) || isText(r->type))
                 return std::make_unique<Concatenation>(t, text, std::move(l), std::move(r));
             return std::make_unique<Arithmetic<checkedAdd>>(t, text, std::move(l), std::move(r));
         case Op::Sub: return std::make_unique<Arithmetic<checkedSub>>(t, text, std::move(l), std::move(r));
         case Op::Mul: return std::make_unique<Arithmetic<checkedMul>>(t, text, std::move(l), std::move(r));
         case Op::Div: return std::make_unique<Arithmetic<checkedDiv>>(t, text, std::move(l), std::move(r));
         case Op::And:
-            if (integers) return std::make_unique<Arithmetic<BitAnd>>(t, text, std::move(l), std::move(r));
+            if (integers) return std::make_unique<Arithmetic<bitAnd>>(t, text, std::move(l), std::move(r));
             return std::make_unique<AndThen>(t, text, std::move(l), std::move(r));
         case Op::Or:
-            if (integers) return std::make_unique<Arithmetic<BitOr>>(t, text, std::move(l), std::move(r));
+            if (integers) return std::make_unique<Arithmetic<bitOr>>(t, text, std::move(l), std::move(r));
             return std::make_unique<OrElse>(t, text, std::move(l), std::move(r));
         default:
             if (integers)
@@ -504,7 +504,7 @@ EvalPtr Compiler::expression(const w::Expr& e) {
     }
     case w::ExprKind::Call: {
         const auto& call = e.as<w::CallExpr>();
-        const CompiledModule& m = module(call.module, e.pos.line);
+        const ExecutableModule& m = module(call.module, e.pos.line);
         return std::make_unique<FunctionCall>(t, text, m, arguments(call.args));
     }
     case w::ExprKind::Builtin: {

@@ -2,7 +2,7 @@
 // (the last index varying fastest), a whole structure field by field (an
 // array field element by element). Booleans are written TRUE and FALSE.
 #include "calls.h"
-#include "compiler.h"
+#include "tree_builder.h"
 #include "io/line_file.h"
 #include "runtime/machines.h"
 #include "runtime/text_values.h"
@@ -14,7 +14,7 @@ namespace executer {
 
 namespace {
 
-std::string Indices(const Type& array, std::uint32_t slot) {
+std::string indices(const Type& array, std::uint32_t slot) {
     std::vector<std::int32_t> index(array.dims.size());
     for (std::size_t k = array.dims.size(); k-- > 0;) {
         index[k] = static_cast<std::int32_t>(slot % static_cast<std::uint32_t>(array.dims[k])) + 1;
@@ -25,13 +25,13 @@ std::string Indices(const Type& array, std::uint32_t slot) {
     return s + "]";
 }
 
-bool Readable(const Type& t, int depth = 0) {
+bool readable(const Type& t, int depth = 0) {
     if (t.isScalar()) return true;
     if (depth > 1) return false;
-    if (t.kind == TypeKind::Array) return Readable(*t.element, depth + 1);
+    if (t.kind == TypeKind::Array) return readable(*t.element, depth + 1);
     if (t.kind == TypeKind::Struct) {
         for (const Type* f : t.fields)
-            if (!Readable(*f, depth + 1)) return false;
+            if (!readable(*f, depth + 1)) return false;
         return true;
     }
     return false;
@@ -69,7 +69,7 @@ private:
             const bool array = t.kind == TypeKind::Array;
             const Type& part = array ? *t.element : *t.fields[i];
             const std::string partName =
-                array ? name + Indices(t, i) : "STRUCT(" + name + ", " + std::to_string(i + 1) + ")";
+                array ? name + indices(t, i) : "STRUCT(" + name + ", " + std::to_string(i + 1) + ")";
             if (part.isScalar()) {
                 c.heap.set(o, i, one(c, partName, part));
             } else {
@@ -115,7 +115,7 @@ private:
             const bool array = t.kind == TypeKind::Array;
             const Value& v = o.at(i);
             const std::string partName =
-                array ? name + Indices(t, i) : "STRUCT(" + name + ", " + std::to_string(i + 1) + ")";
+                array ? name + indices(t, i) : "STRUCT(" + name + ", " + std::to_string(i + 1) + ")";
             if (!v.isSet())
                 throw RunError((array ? "Élément " : "Champ ") + partName + " utilisé sans valeur");
             if (v.tag() == Value::Tag::Ref) whole(c, follow(v, {"ECRIRE(" + partName + ")", partName}), partName);
@@ -128,21 +128,21 @@ private:
 
 } // namespace
 
-ExecPtr Compiler::read(const w::ReadStmt& s) {
+ExecPtr TreeBuilder::read(const w::ReadStmt& s) {
     std::vector<Place> targets;
     for (const auto& t : s.targets) {
         Place p = place(*t);
-        if (!p.type || !Readable(*p.type)) fail(s.pos.line, "LIRE ne sait pas lire " + p.name);
+        if (!p.type || !readable(*p.type)) fail(s.pos.line, "LIRE ne sait pas lire " + p.name);
         targets.push_back(std::move(p));
     }
     return std::make_unique<Read>(s.pos.line, std::move(targets));
 }
 
-ExecPtr Compiler::write(const w::WriteStmt& s) {
+ExecPtr TreeBuilder::write(const w::WriteStmt& s) {
     std::vector<EvalPtr> items;
     for (const auto& e : s.items) {
         EvalPtr item = expression(*e);
-        if (!item->type || !Readable(*item->type))
+        if (!item->type || !readable(*item->type))
             fail(s.pos.line, "ECRIRE ne sait pas écrire " + item->text);
         items.push_back(std::move(item));
     }

@@ -8,7 +8,7 @@
 
 namespace executer {
 
-RunResult runProgram(const CompiledProgram& program, const RunSettings& settings, RunOutputs outputs) {
+RunResult runProgram(const ExecutableProgram& program, const RunSettings& settings, RunOutputs outputs) {
     RunResult result;
     {
         RunContext c(settings.fileFolder, outputs, settings.stop, settings.loopLimit, settings.heapSlots);

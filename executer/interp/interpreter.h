@@ -1,11 +1,11 @@
-// Runs a compiled algorithm.
+// Runs an algorithm built into its executable tree (tree_builder.h).
 #pragma once
 
 #include <atomic>
 #include <filesystem>
 #include <string>
 
-#include "compiler.h"
+#include "tree_builder.h"
 #include "context.h"
 
 namespace executer {
@@ -33,6 +33,6 @@ struct RunSettings {
 
 // Runs `program` to its end or to its first fault. Every output written
 // before a fault stays written.
-RunResult runProgram(const CompiledProgram& program, const RunSettings& settings, RunOutputs outputs);
+RunResult runProgram(const ExecutableProgram& program, const RunSettings& settings, RunOutputs outputs);
 
 } // namespace executer

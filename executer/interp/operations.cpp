@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "calls.h"
-#include "compiler.h"
+#include "tree_builder.h"
 #include "runtime/machines.h"
 #include "show.h"
 #include "trace/state_record.h"
@@ -86,19 +86,19 @@ std::string Operation::perform(RunContext& c, bool describe) const {
         return describe ? shownCall({}) + " : " + arg(0).text + " = []" : std::string();
     }
     case Op::CreerPile: {
-        var(0).set(c, Value::Nil());
+        var(0).set(c, Value::nil());
         return describe ? shownCall({}) + " : " + arg(0).text + " = []" : std::string();
     }
     case Op::AllocTab:
     case Op::AllocStruct: {
-        var(0).set(c, Value::Ref(allocateValue(heap, machineType())));
+        var(0).set(c, Value::fromRef(allocateValue(heap, machineType())));
         return describe ? shownCall({}) + " : " + showValue(var(0).ref(c)) : std::string();
     }
     case Op::LiberTab:
     case Op::LiberStruct: {
         const Value p = var(0).read(c);
         if (!p.isNil()) heap.free(follow(p, site()));
-        var(0).set(c, Value::Nil());
+        var(0).set(c, Value::nil());
         return describe ? shownCall({}) : std::string();
     }
     case Op::AffVal: {
@@ -118,7 +118,7 @@ std::string Operation::perform(RunContext& c, bool describe) const {
         const std::int32_t i = arg(1).integer(c);
         const Value v = fitTo(arg(2).value(c), n.type().element);
         setCellValue(heap, n, mValueSlot(n, i, site()), v);
-        return describe ? shownCall({Value::Int(i), v}) : std::string();
+        return describe ? shownCall({Value::fromInt(i), v}) : std::string();
     }
     case Op::AffAdr:
     case Op::AffAdrd:
@@ -141,13 +141,13 @@ std::string Operation::perform(RunContext& c, bool describe) const {
         const std::int32_t i = arg(1).integer(c);
         const Value q = arg(2).value(c);
         heap.set(n, mChildSlot(n, i, site()), q);
-        return describe ? shownCall({Value::Int(i), q}) : std::string();
+        return describe ? shownCall({Value::fromInt(i), q}) : std::string();
     }
     case Op::AffDegre: {
         Object& n = node(c, keep);
         const std::int32_t d = arg(1).integer(c);
-        heap.set(n, n.mDegree(), Value::Int(d));
-        return describe ? shownCall({Value::Int(d)}) : std::string();
+        heap.set(n, n.mDegree(), Value::fromInt(d));
+        return describe ? shownCall({Value::fromInt(d)}) : std::string();
     }
     case Op::Empiler: {
         Value& stack = var(0).ref(c);
@@ -199,9 +199,9 @@ std::string Operation::file(RunContext& c, bool describe) const {
     case Op::Ouvrir: {
         const Str path = arg(1).value(c).asStr();
         const Str mode = arg(2).value(c).asStr();
-        var(0).set(c, Value::Int(files.open(machineType(), path.text(), mode.text())));
-        return describe ? "OUVRIR(" + name + ", " + showValue(Value::String(path)) + ", " +
-               showValue(Value::String(mode)) + ")" : std::string();
+        var(0).set(c, Value::fromInt(files.open(machineType(), path.text(), mode.text())));
+        return describe ? "OUVRIR(" + name + ", " + showValue(Value::fromString(path)) + ", " +
+               showValue(Value::fromString(mode)) + ")" : std::string();
     }
     case Op::Fermer: files.close(handle()); return describe ? "FERMER(" + name + ")" : std::string();
     case Op::LireSeq:
@@ -295,7 +295,7 @@ private:
 
 // The operations that give the variable of their first (or second) operand
 // a new value need a variable there.
-bool NeedsVariable(Op op, std::size_t i) {
+bool needsVariable(Op op, std::size_t i) {
     switch (op) {
     case Op::Allouer: case Op::CreerNoeud: case Op::CreerFile: case Op::CreerPile: case Op::AllocTab:
     case Op::AllocStruct: case Op::LiberTab: case Op::LiberStruct: case Op::Empiler: case Op::Ouvrir:
@@ -308,7 +308,7 @@ bool NeedsVariable(Op op, std::size_t i) {
 
 } // namespace
 
-ExecPtr Compiler::operation(const w::OperationStmt& s) {
+ExecPtr TreeBuilder::operation(const w::OperationStmt& s) {
     const int line = s.pos.line;
     if (s.op == Op::AffElement) {
         if (s.args.size() != 2 || s.args[0]->kind != w::ExprKind::Element)
@@ -326,7 +326,7 @@ ExecPtr Compiler::operation(const w::OperationStmt& s) {
         Argument a;
         a.value = expression(e);
         if (e.kind == w::ExprKind::Name) a.place = place(e.as<w::NameExpr>());
-        if (NeedsVariable(s.op, i) && !a.place)
+        if (needsVariable(s.op, i) && !a.place)
             fail(line, std::string(w::operationName(s.op)) + " attend une variable : " + a.value->text);
         text += (i ? ", " : "") + a.value->text;
         args.push_back(std::move(a));

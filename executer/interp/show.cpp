@@ -7,7 +7,7 @@ namespace {
 constexpr int kShownItems = 10;
 constexpr std::size_t kShownChars = 60;
 
-std::string Quoted(std::string_view s) {
+std::string quoted(std::string_view s) {
     std::string out = "'";
     std::size_t n = 0;
     for (char c : s) {
@@ -21,9 +21,9 @@ std::string Quoted(std::string_view s) {
     return out + "'";
 }
 
-void ShowInto(std::string& out, const Value& v, int depth);
+void showInto(std::string& out, const Value& v, int depth);
 
-void Items(std::string& out, const Object& o, int depth) {
+void showItems(std::string& out, const Object& o, int depth) {
     const std::uint32_t n = o.size();
     for (std::uint32_t i = 0; i < n; ++i) {
         if (i) out += ", ";
@@ -31,17 +31,17 @@ void Items(std::string& out, const Object& o, int depth) {
             out += "…";
             break;
         }
-        ShowInto(out, o.at(i), depth + 1);
+        showInto(out, o.at(i), depth + 1);
     }
 }
 
-void ShowInto(std::string& out, const Value& v, int depth) {
+void showInto(std::string& out, const Value& v, int depth) {
     switch (v.tag()) {
     case Value::Tag::Unset: out += "?"; return;
     case Value::Tag::Int: out += std::to_string(v.asInt()); return;
     case Value::Tag::Bool: out += v.asBool() ? "VRAI" : "FAUX"; return;
-    case Value::Tag::Char: out += Quoted(std::string(1, static_cast<char>(v.asChar()))); return;
-    case Value::Tag::Str: out += Quoted(v.asStr().view()); return;
+    case Value::Tag::Char: out += quoted(std::string(1, static_cast<char>(v.asChar()))); return;
+    case Value::Tag::Str: out += quoted(v.asStr().view()); return;
     case Value::Tag::Ref: break;
     }
     const Object* o = v.asObject();
@@ -59,7 +59,7 @@ void ShowInto(std::string& out, const Value& v, int depth) {
     }
     const bool array = o->kind() == ObjectKind::Array;
     out += array ? "[" : "(";
-    Items(out, *o, depth);
+    showItems(out, *o, depth);
     out += array ? "]" : ")";
 }
 
@@ -67,7 +67,7 @@ void ShowInto(std::string& out, const Value& v, int depth) {
 
 std::string showValue(const Value& v) {
     std::string out;
-    ShowInto(out, v, 0);
+    showInto(out, v, 0);
     return out;
 }
 
@@ -87,7 +87,7 @@ std::string showMachine(const Value& v, const Type& type) {
             out += "…";
             break;
         }
-        ShowInto(out, o->at(slot::Value), 1);
+        showInto(out, o->at(slot::Value), 1);
         const Value& next = o->at(slot::Next);
         o = next.tag() == Value::Tag::Ref ? next.asObject() : nullptr;
     }

@@ -10,13 +10,13 @@ const char* const kUsage =
 
 namespace {
 
-std::string Upper(std::string s) {
+std::string upperCase(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 
-ParsedCommandLine Malformed(const std::string& why) {
+ParsedCommandLine malformed(const std::string& why) {
     ParsedCommandLine p;
     p.error = "Ligne de commande incorrecte : " + why + ". " + kUsage;
     return p;
@@ -45,29 +45,29 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
             continue;
         }
         std::istringstream in(argument);
-        for (std::string word; in >> word;) words.push_back(Upper(word));
+        for (std::string word; in >> word;) words.push_back(upperCase(word));
     }
-    if (!haveFile) return Malformed("le fichier de l'algorithme manque");
-    if (words.empty()) return Malformed("le mode (F ou V) manque");
+    if (!haveFile) return malformed("le fichier de l'algorithme manque");
+    if (words.empty()) return malformed("le mode (F ou V) manque");
     if (words[0] == "F") {
-        if (words.size() > 3) return Malformed("trop de mots après le mode F");
+        if (words.size() > 3) return malformed("trop de mots après le mode F");
         ParsedCommandLine p;
         p.line = line;
         return p;
     }
-    if (words[0] != "V") return Malformed("mode inconnu « " + words[0] + " » (F ou V attendu)");
+    if (words[0] != "V") return malformed("mode inconnu « " + words[0] + " » (F ou V attendu)");
     line.simulate = true;
     if (words.size() == 1 || words[1] == "V") {
-        if (words.size() > 2) return Malformed("rien n'est attendu après V V");
+        if (words.size() > 2) return malformed("rien n'est attendu après V V");
     } else if (words[1] == "F") {
-        if (words.size() != 3) return Malformed("le nombre de tours manque après V F");
+        if (words.size() != 3) return malformed("le nombre de tours manque après V F");
         const std::string& n = words[2];
         if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos ||
             std::stoi(n) < 1)
-            return Malformed("nombre de tours incorrect « " + n + " » (de 1 à 99)");
+            return malformed("nombre de tours incorrect « " + n + " » (de 1 à 99)");
         line.loopLimit = std::stoi(n);
     } else {
-        return Malformed("« " + words[1] + " » après V (V ou F attendu)");
+        return malformed("« " + words[1] + " » après V (V ou F attendu)");
     }
     ParsedCommandLine p;
     p.line = line;

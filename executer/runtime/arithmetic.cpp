@@ -9,13 +9,13 @@ namespace executer {
 
 namespace {
 
-[[noreturn]] void Overflow(std::int64_t a, const char* op, std::int64_t b) {
+[[noreturn]] void overflow(std::int64_t a, const char* op, std::int64_t b) {
     throw RunError("Dépassement de capacité : " + std::to_string(a) + " " + op + " " +
                    std::to_string(b) +
                    " ne tient pas dans un ENTIER (de -2147483648 à 2147483647)");
 }
 
-[[noreturn]] void DivisionByZero(const std::string& what) {
+[[noreturn]] void divisionByZero(const std::string& what) {
     throw RunError("Division par zéro : " + what);
 }
 
@@ -23,19 +23,19 @@ namespace {
 
 std::int32_t checkedAdd(std::int32_t a, std::int32_t b) {
     std::int32_t r;
-    if (__builtin_add_overflow(a, b, &r)) Overflow(a, "+", b);
+    if (__builtin_add_overflow(a, b, &r)) overflow(a, "+", b);
     return r;
 }
 
 std::int32_t checkedSub(std::int32_t a, std::int32_t b) {
     std::int32_t r;
-    if (__builtin_sub_overflow(a, b, &r)) Overflow(a, "-", b);
+    if (__builtin_sub_overflow(a, b, &r)) overflow(a, "-", b);
     return r;
 }
 
 std::int32_t checkedMul(std::int32_t a, std::int32_t b) {
     std::int32_t r;
-    if (__builtin_mul_overflow(a, b, &r)) Overflow(a, "*", b);
+    if (__builtin_mul_overflow(a, b, &r)) overflow(a, "*", b);
     return r;
 }
 
@@ -47,13 +47,13 @@ std::int32_t checkedNeg(std::int32_t a) {
 }
 
 std::int32_t checkedDiv(std::int32_t a, std::int32_t b) {
-    if (b == 0) DivisionByZero(std::to_string(a) + " / 0");
-    if (b == -1 && a == std::numeric_limits<std::int32_t>::min()) Overflow(a, "/", b);
+    if (b == 0) divisionByZero(std::to_string(a) + " / 0");
+    if (b == -1 && a == std::numeric_limits<std::int32_t>::min()) overflow(a, "/", b);
     return a / b;
 }
 
 std::int32_t checkedMod(std::int32_t a, std::int32_t b) {
-    if (b == 0) DivisionByZero("MOD(" + std::to_string(a) + ", 0)");
+    if (b == 0) divisionByZero("MOD(" + std::to_string(a) + ", 0)");
     if (b == -1) return 0;
     return a % b;
 }

@@ -54,7 +54,7 @@ Object* Heap::make(ObjectKind kind, const Type& type) {
     if (!memory) throw RunError("Mémoire saturée");
     auto* o = new (memory) Object(kind, &type, nextId_++, n, this);
     for (std::uint32_t i = 0; i < n; ++i) new (o->slots() + i) Value();
-    if (kind == ObjectKind::MTreeNode) o->at(o->mDegree()) = Value::Int(0);
+    if (kind == ObjectKind::MTreeNode) o->at(o->mDegree()) = Value::fromInt(0);
     o->nextLive_ = live_;
     if (live_) live_->prevLive_ = o;
     live_ = o;

@@ -6,7 +6,7 @@ namespace executer {
 
 namespace {
 
-std::string ObjectName(const Object& o) {
+std::string objectName(const Object& o) {
     switch (o.kind()) {
     case ObjectKind::Array: return "le tableau @" + std::to_string(o.id());
     case ObjectKind::Struct: return "la structure @" + std::to_string(o.id());
@@ -27,7 +27,7 @@ Object& follow(const Value& ref, const Site& site) {
                        " vaut NIL, il ne désigne aucun objet");
     }
     if (o->freed())
-        throw RunError(std::string(site.call) + " : " + ObjectName(*o) +
+        throw RunError(std::string(site.call) + " : " + objectName(*o) +
                        " désigné par " + std::string(site.operand) + " a été libéré");
     return *o;
 }
@@ -35,14 +35,14 @@ Object& follow(const Value& ref, const Site& site) {
 const Value& storedValue(const Object& o, std::uint32_t slot, const Site& site) {
     const Value& v = o.at(slot);
     if (!v.isSet())
-        throw RunError(std::string(site.call) + " : " + ObjectName(o) +
+        throw RunError(std::string(site.call) + " : " + objectName(o) +
                        " n'a pas encore reçu de valeur");
     return v;
 }
 
 Value storable(Heap& heap, const Value& v, const Type& element) {
     if (element.isStaticValue() && v.tag() == Value::Tag::Ref && v.asObject())
-        return Value::Ref(heap.copyOf(*v.asObject()));
+        return Value::fromRef(heap.copyOf(*v.asObject()));
     return v;
 }
 
@@ -56,10 +56,10 @@ void setCellValue(Heap& heap, Object& cell, std::uint32_t slot, const Value& v) 
 Value allocateCell(Heap& heap, const Type& listType) {
     Object* cell = heap.make(
         listType.kind == TypeKind::BiList ? ObjectKind::BiListCell : ObjectKind::ListCell, listType);
-    cell->at(slot::Next) = Value::Nil();
-    if (listType.kind == TypeKind::BiList) cell->at(slot::Previous) = Value::Nil();
+    cell->at(slot::Next) = Value::nil();
+    if (listType.kind == TypeKind::BiList) cell->at(slot::Previous) = Value::nil();
     heap.born(*cell);
-    return Value::Ref(cell);
+    return Value::fromRef(cell);
 }
 
 void freeCell(Heap& heap, const Value& ref, const Site& site) {
@@ -69,10 +69,10 @@ void freeCell(Heap& heap, const Value& ref, const Site& site) {
 
 Value createQueue(Heap& heap, const Type& queueType) {
     Object* q = heap.make(ObjectKind::Queue, queueType);
-    q->at(slot::Head) = Value::Nil();
-    q->at(slot::Tail) = Value::Nil();
+    q->at(slot::Head) = Value::nil();
+    q->at(slot::Tail) = Value::nil();
     heap.born(*q);
-    return Value::Ref(q);
+    return Value::fromRef(q);
 }
 
 bool queueEmpty(const Value& queue, const Site& site) {
@@ -82,9 +82,9 @@ bool queueEmpty(const Value& queue, const Site& site) {
 void enqueue(Heap& heap, const Value& queue, const Value& v, const Site& site) {
     Object& q = follow(queue, site);
     Object* cell = heap.make(ObjectKind::QueueCell, q.type());
-    const Value ref = Value::Ref(cell);
+    const Value ref = Value::fromRef(cell);
     cell->at(slot::Value) = storable(heap, v, *q.type().element);
-    cell->at(slot::Next) = Value::Nil();
+    cell->at(slot::Next) = Value::nil();
     heap.born(*cell);
     if (q.at(slot::Head).isNil())
         heap.set(q, slot::Head, ref);
@@ -101,14 +101,14 @@ Value dequeue(Heap& heap, const Value& queue, const Site& site) {
     const ObjectRef head(q.at(slot::Head).asObject());
     Value v = storedValue(*head.get(), slot::Value, site);
     heap.set(q, slot::Head, head->at(slot::Next));
-    if (q.at(slot::Head).isNil()) heap.set(q, slot::Tail, Value::Nil());
+    if (q.at(slot::Head).isNil()) heap.set(q, slot::Tail, Value::nil());
     heap.free(*head.get());
     return v;
 }
 
 void push(Heap& heap, Value& stack, const Type& stackType, const Value& v) {
     Object* cell = heap.make(ObjectKind::StackCell, stackType);
-    Value ref = Value::Ref(cell);
+    Value ref = Value::fromRef(cell);
     cell->at(slot::Value) = storable(heap, v, *stackType.element);
     cell->at(slot::Next) = std::move(stack);
     heap.born(*cell);
@@ -129,22 +129,22 @@ Value pop(Heap& heap, Value& stack, const Site& site) {
 Value createNode(Heap& heap, const Type& treeType) {
     if (treeType.kind == TypeKind::MTree) {
         Object* node = heap.make(ObjectKind::MTreeNode, treeType);
-        for (std::int32_t i = 1; i <= treeType.order; ++i) node->at(node->mChild(i)) = Value::Nil();
-        node->at(node->mParent()) = Value::Nil();
+        for (std::int32_t i = 1; i <= treeType.order; ++i) node->at(node->mChild(i)) = Value::nil();
+        node->at(node->mParent()) = Value::nil();
         heap.born(*node);
-        return Value::Ref(node);
+        return Value::fromRef(node);
     }
     Object* node = heap.make(ObjectKind::TreeNode, treeType);
-    node->at(slot::Left) = Value::Nil();
-    node->at(slot::Right) = Value::Nil();
-    node->at(slot::Parent) = Value::Nil();
+    node->at(slot::Left) = Value::nil();
+    node->at(slot::Right) = Value::nil();
+    node->at(slot::Parent) = Value::nil();
     heap.born(*node);
-    return Value::Ref(node);
+    return Value::fromRef(node);
 }
 
 namespace {
 
-void CheckOrder(const Object& node, std::int32_t i, const Site& site) {
+void checkOrder(const Object& node, std::int32_t i, const Site& site) {
     const std::int32_t n = node.type().order;
     if (i < 1 || i > n)
         throw RunError(std::string(site.call) + " : le numéro " + std::to_string(i) +
@@ -154,12 +154,12 @@ void CheckOrder(const Object& node, std::int32_t i, const Site& site) {
 } // namespace
 
 std::uint32_t mValueSlot(const Object& node, std::int32_t i, const Site& site) {
-    CheckOrder(node, i, site);
+    checkOrder(node, i, site);
     return node.mValue(i);
 }
 
 std::uint32_t mChildSlot(const Object& node, std::int32_t i, const Site& site) {
-    CheckOrder(node, i, site);
+    checkOrder(node, i, site);
     return node.mChild(i);
 }
 
@@ -189,7 +189,7 @@ Object* allocateValue(Heap& heap, const Type& type) {
     Object* s = heap.make(ObjectKind::Struct, type);
     for (std::size_t i = 0; i < type.fields.size(); ++i)
         if (type.fields[i]->isStaticValue())
-            s->at(static_cast<std::uint32_t>(i)) = Value::Ref(allocateValue(heap, *type.fields[i]));
+            s->at(static_cast<std::uint32_t>(i)) = Value::fromRef(allocateValue(heap, *type.fields[i]));
     heap.born(*s);
     return s;
 }

@@ -9,49 +9,49 @@ namespace executer {
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
     return s;
 }
 
-std::string Upper(std::string_view s) {
+std::string upperCase(std::string_view s) {
     std::string u(s);
     for (char& c : u)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return u;
 }
 
-ParsedInput Fails(std::string reason) {
+ParsedInput fails(std::string reason) {
     ParsedInput p;
     p.reason = std::move(reason);
     return p;
 }
 
-ParsedInput Fits(Value v) {
+ParsedInput fits(Value v) {
     ParsedInput p;
     p.ok = true;
     p.value = std::move(v);
     return p;
 }
 
-ParsedInput ParseInteger(std::string_view line) {
-    const std::string_view t = TrimBlanks(line);
+ParsedInput parseInteger(std::string_view line) {
+    const std::string_view t = trimBlanks(line);
     std::size_t i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-    if (i == t.size()) return Fails("un nombre entier est attendu");
+    if (i == t.size()) return fails("un nombre entier est attendu");
     std::int64_t v = 0;
     for (; i < t.size(); ++i) {
-        if (t[i] < '0' || t[i] > '9') return Fails("un nombre entier est attendu");
+        if (t[i] < '0' || t[i] > '9') return fails("un nombre entier est attendu");
         v = v * 10 + (t[i] - '0');
         if (v > std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1)
-            return Fails("le nombre ne tient pas dans un ENTIER (de -2147483648 à 2147483647)");
+            return fails("le nombre ne tient pas dans un ENTIER (de -2147483648 à 2147483647)");
     }
     if (negative) v = -v;
     if (v > std::numeric_limits<std::int32_t>::max())
-        return Fails("le nombre ne tient pas dans un ENTIER (de -2147483648 à 2147483647)");
-    return Fits(Value::Int(static_cast<std::int32_t>(v)));
+        return fails("le nombre ne tient pas dans un ENTIER (de -2147483648 à 2147483647)");
+    return fits(Value::fromInt(static_cast<std::int32_t>(v)));
 }
 
 } // namespace
@@ -70,34 +70,34 @@ std::string writtenText(const Value& value) {
 
 bool isBlankLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return TrimBlanks(line).empty();
+    return trimBlanks(line).empty();
 }
 
 ParsedInput parseInput(TypeKind kind, std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     switch (kind) {
-    case TypeKind::Int: return ParseInteger(line);
+    case TypeKind::Int: return parseInteger(line);
     case TypeKind::Bool: {
-        const std::string word = Upper(TrimBlanks(line));
-        if (word == "TRUE") return Fits(Value::Bool(true));
-        if (word == "FALSE") return Fits(Value::Bool(false));
-        return Fails("TRUE ou FALSE est attendu");
+        const std::string word = upperCase(trimBlanks(line));
+        if (word == "TRUE") return fits(Value::fromBool(true));
+        if (word == "FALSE") return fits(Value::fromBool(false));
+        return fails("TRUE ou FALSE est attendu");
     }
     case TypeKind::Char: {
         // One character; blanks after it are allowed, a lone blank is a character.
-        if (line.empty()) return Fails("un caractère est attendu");
-        if (TrimBlanks(line.substr(1)).empty())
+        if (line.empty()) return fails("un caractère est attendu");
+        if (trimBlanks(line.substr(1)).empty())
             return static_cast<unsigned char>(line[0]) < 0x80
-                       ? Fits(Value::Char(static_cast<unsigned char>(line[0])))
-                       : Fails("un seul caractère sans accent est attendu");
-        return Fails("un seul caractère est attendu");
+                       ? fits(Value::fromChar(static_cast<unsigned char>(line[0])))
+                       : fails("un seul caractère sans accent est attendu");
+        return fails("un seul caractère est attendu");
     }
     case TypeKind::Str:
-        if (line.size() > kMaxStringLength) return Fails("une CHAINE a 255 caractères au plus");
-        return Fits(Value::String(line));
+        if (line.size() > kMaxStringLength) return fails("une CHAINE a 255 caractères au plus");
+        return fits(Value::fromString(line));
     default: break;
     }
-    return Fails("cette variable ne se lit pas");
+    return fails("cette variable ne se lit pas");
 }
 
 } // namespace executer

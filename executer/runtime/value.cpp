@@ -18,7 +18,7 @@ struct Str::Rep {
 
 namespace {
 
-Str::Rep* NewRep(std::size_t size) {
+Str::Rep* newRep(std::size_t size) {
     // Only the bytes in use are allocated.
     auto* rep = static_cast<Str::Rep*>(std::malloc(offsetof(Str::Rep, bytes) + size));
     if (!rep) throw std::bad_alloc();
@@ -32,7 +32,7 @@ Str::Rep* NewRep(std::size_t size) {
 Str::Str(std::string_view text) {
     const std::size_t n = std::min(text.size(), kMaxStringLength);
     if (n == 0) return;
-    rep_ = NewRep(n);
+    rep_ = newRep(n);
     std::memcpy(rep_->bytes, text.data(), n);
 }
 
@@ -55,7 +55,7 @@ Str operator+(const Str& a, const Str& b) {
     if (a.empty()) return b;
     if (b.empty() || a.size() == kMaxStringLength) return a;
     const std::size_t n = std::min(a.size() + b.size(), kMaxStringLength);
-    Str::Rep* rep = NewRep(n);
+    Str::Rep* rep = newRep(n);
     std::memcpy(rep->bytes, a.rep_->bytes, a.size());
     std::memcpy(rep->bytes + a.size(), b.rep_->bytes, n - a.size());
     return Str(rep);
@@ -72,7 +72,7 @@ int compare(const Str& a, const Str& b) noexcept {
     return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
 }
 
-Value Value::Ref(Object* object) noexcept {
+Value Value::fromRef(Object* object) noexcept {
     Value r;
     r.tag_ = Tag::Ref;
     r.bits_.o = object;

@@ -59,34 +59,34 @@ public:
     enum class Tag : std::uint8_t { Unset, Int, Bool, Char, Str, Ref };
 
     Value() noexcept { bits_.i = 0; }
-    static Value Int(std::int32_t v) noexcept {
+    static Value fromInt(std::int32_t v) noexcept {
         Value r;
         r.tag_ = Tag::Int;
         r.bits_.i = v;
         return r;
     }
-    static Value Bool(bool v) noexcept {
+    static Value fromBool(bool v) noexcept {
         Value r;
         r.tag_ = Tag::Bool;
         r.bits_.b = v;
         return r;
     }
-    static Value Char(unsigned char v) noexcept {
+    static Value fromChar(unsigned char v) noexcept {
         Value r;
         r.tag_ = Tag::Char;
         r.bits_.c = v;
         return r;
     }
-    static Value String(Str s) noexcept {
+    static Value fromString(Str s) noexcept {
         Value r;
         r.tag_ = Tag::Str;
         r.bits_.s = std::exchange(s.rep_, nullptr);
         return r;
     }
-    static Value String(std::string_view text) { return String(executer::Str(text)); }
+    static Value fromString(std::string_view text) { return fromString(executer::Str(text)); }
     // A reference to `object`, or NIL when it is null.
-    static Value Ref(Object* object) noexcept;
-    static Value Nil() noexcept { return Ref(nullptr); }
+    static Value fromRef(Object* object) noexcept;
+    static Value nil() noexcept { return fromRef(nullptr); }
 
     Value(const Value& other) noexcept : tag_(other.tag_), bits_(other.bits_) { retain(); }
     Value(Value&& other) noexcept : tag_(other.tag_), bits_(other.bits_) {

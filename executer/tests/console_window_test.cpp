@@ -27,7 +27,7 @@ struct WindowRun {
     std::thread thread;
 
     explicit WindowRun(const std::string& algorithm) {
-        test::WriteText(folder.work(), algorithm);
+        test::writeText(folder.work(), algorithm);
         window.show();
         thread = std::thread([this] {
             const ParsedCommandLine line = parseCommandLine({folder.work().string(), "F F 2"});
@@ -68,9 +68,9 @@ private slots:
         QVERIFY(run.shown().contains("N = 21"));
         QVERIFY(run.shown().endsWith("42\nFin de l'exécution"));
         QVERIFY(!run.input()->isEnabled());
-        QCOMPARE(run.report.status, 1u);
-        QCOMPARE(QString::fromStdString(run.folder.file("donnees.orw")), QString("21\n"));
-        QCOMPARE(QString::fromStdString(run.folder.file("resultats.orw")), QString("Donnez N\n42\n"));
+        QCOMPARE(run.report.outcome, orvane::Outcome::Success);
+        QCOMPARE(QString::fromStdString(run.folder.file(orvane::exchange::kDataFile)), QString("21\n"));
+        QCOMPARE(QString::fromStdString(run.folder.file(orvane::exchange::kResultsFile)), QString("Donnez N\n42\n"));
         // At the end, any key closes the window.
         QTest::keyClick(&run.window, Qt::Key_Space);
         QTRY_VERIFY(!run.window.isVisible());
@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!run.window.runEnded());
         QTest::mouseClick(run.window.findChild<QPushButton*>("arreter"), Qt::LeftButton);
         QTRY_VERIFY(run.window.runEnded());
-        QCOMPARE(run.report.status, 3u);
+        QCOMPARE(run.report.outcome, orvane::Outcome::RunTimeFault);
         QCOMPARE(QString::fromStdString(run.report.message), QString("Exécution arrêtée"));
         QVERIFY(run.shown().contains("Exécution arrêtée (ligne"));
         QCOMPARE(run.window.findChild<QPushButton*>("arreter")->text(), QString("&Fermer"));
@@ -94,7 +94,7 @@ private slots:
         QTest::keyClick(run.input(), Qt::Key_C, Qt::ControlModifier);
         QTRY_VERIFY(run.window.runEnded());
         QCOMPARE(run.report.number, 3L);
-        QCOMPARE(QString::fromStdString(run.folder.file("f_erreur.txt")), QString("3 3\nExécution arrêtée"));
+        QCOMPARE(QString::fromStdString(run.folder.file(orvane::exchange::kStatusFile)), QString("3 3\nExécution arrêtée"));
     }
 };
 

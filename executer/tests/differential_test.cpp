@@ -19,12 +19,12 @@ const fs::path kSource = LW_SOURCE_DIR;
 const fs::path kTree = LW_BUILT_TREE;
 
 // Runs a shell command; the exit code, or -1.
-int Shell(const std::string& command) {
+int shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
+std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 using corpus::RunCase;
 
@@ -34,7 +34,8 @@ public:
     Sides() {
         char pattern[] = "/tmp/executer_diff_XXXXXX";
         dir_ = mkdtemp(pattern);
-        for (const char* d : {"pascal/Lw_Tmp", "pascal/run", "interp/Lw_Tmp"}) fs::create_directories(dir_ / d);
+        for (const fs::path& d : {exchangeOf("pascal"), dir_ / "pascal/run", exchangeOf("interp")})
+            fs::create_directories(d);
         fs::create_directory_symlink(kTree / "lw_pascal", dir_ / "pascal/lw_pascal");
     }
     ~Sides() {
@@ -45,51 +46,48 @@ public:
     // Translates, compiles and runs; false (and `why`) when a step fails.
     bool pascal(const fs::path& algorithm, const fs::path& input, std::string& output, int& exitCode,
                 std::string& why) {
-        const fs::path work = dir_ / "pascal/Lw_Tmp/F_A_X";
+        const fs::path work = exchangeOf("pascal") / orvane::exchange::kWorkingFile;
+        const fs::path status = exchangeOf("pascal") / orvane::exchange::kStatusFile;
         fs::copy_file(algorithm, work, fs::copy_options::overwrite_existing);
-        if (Shell(Quote(kTree / "lw_pascal/lw_vers_pascal") + " " + Quote(work) + " > /dev/null 2>&1") != 0 ||
-            ReadText(dir_ / "pascal/Lw_Tmp/f_erreur.txt").rfind("1 0", 0) != 0) {
-            why = "traduction : " + ReadText(dir_ / "pascal/Lw_Tmp/f_erreur.txt");
+        if (shell(quoted(kTree / "lw_pascal/lw_vers_pascal") + " " + quoted(work) + " > /dev/null 2>&1") != 0 ||
+            readText(status).rfind("1 0", 0) != 0) {
+            why = "traduction : " + readText(status);
             return false;
         }
-        fs::copy_file(dir_ / "pascal/Lw_Tmp/Prog_Pascal.txt", dir_ / "pascal/prog.pas",
+        fs::copy_file(exchangeOf("pascal") / orvane::exchange::kPascalProgram, dir_ / "pascal/prog.pas",
                       fs::copy_options::overwrite_existing);
-        if (Shell("cd " + Quote(dir_ / "pascal") + " && fpc -Mobjfpc prog.pas > fpc.log 2>&1") != 0) {
-            why = "fpc : " + ReadText(dir_ / "pascal/fpc.log");
+        if (shell("cd " + quoted(dir_ / "pascal") + " && fpc -Mobjfpc prog.pas > fpc.log 2>&1") != 0) {
+            why = "fpc : " + readText(dir_ / "pascal/fpc.log");
             return false;
         }
-        exitCode = Shell("cd " + Quote(dir_ / "pascal/run") + " && ../prog < " + Quote(input) + " > ../out.txt 2>&1");
-        output = ReadText(dir_ / "pascal/out.txt");
+        exitCode = shell("cd " + quoted(dir_ / "pascal/run") + " && ../prog < " + quoted(input) + " > ../out.txt 2>&1");
+        output = readText(dir_ / "pascal/out.txt");
         return true;
     }
 
     orvane::StatusReport interpret(const fs::path& algorithm, const fs::path& input, std::string& output) {
-        const fs::path work = dir_ / "interp/Lw_Tmp/F_A_X";
+        const fs::path work = exchangeOf("interp") / orvane::exchange::kWorkingFile;
         fs::copy_file(algorithm, work, fs::copy_options::overwrite_existing);
-        Shell(Quote(kTree / "Lw_executer/executer") + " --console " + Quote(work) + " F F 2 < " + Quote(input) +
-              " > " + Quote(dir_ / "interp/out.txt") + " 2> " + Quote(dir_ / "interp/err.txt"));
-        output = ReadText(dir_ / "interp/out.txt");
-        const std::vector<std::string> status = Lines(ReadText(dir_ / "interp/Lw_Tmp/f_erreur.txt"));
-        orvane::StatusReport r;
-        if (status.size() == 2) {
-            r.status = static_cast<unsigned>(std::stoul(status[0]));
-            r.number = std::stol(status[0].substr(status[0].find(' ') + 1));
-            r.message = status[1];
-        }
-        return r;
+        shell(quoted(kTree / "Lw_executer/executer") + " --console " + quoted(work) + " F F 2 < " + quoted(input) +
+              " > " + quoted(dir_ / "interp/out.txt") + " 2> " + quoted(dir_ / "interp/err.txt"));
+        output = readText(dir_ / "interp/out.txt");
+        return orvane::readStatusFile(exchangeOf("interp") / orvane::exchange::kStatusFile)
+            .value_or(orvane::StatusReport{});
     }
 
 private:
+    fs::path exchangeOf(const char* side) const { return dir_ / side / orvane::exchange::kFolder; }
+
     fs::path dir_;
 };
 
-bool HaveFpc() { return Shell("command -v fpc > /dev/null 2>&1") == 0; }
+bool haveFpc() { return shell("command -v fpc > /dev/null 2>&1") == 0; }
 
 class Differential : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(Differential, TheInterpreterPrintsWhatTheCompiledTranslationPrints) {
     const RunCase& c = GetParam();
-    ASSERT_TRUE(HaveFpc()) << "fpc est introuvable : `make test` l'installe";
+    ASSERT_TRUE(haveFpc()) << "fpc est introuvable : `make test` l'installe";
     const fs::path input = fs::exists(c.input) ? c.input : fs::path("/dev/null");
     Sides sides;
     std::string pascalOut, interpOut, why;
@@ -97,10 +95,10 @@ TEST_P(Differential, TheInterpreterPrintsWhatTheCompiledTranslationPrints) {
     ASSERT_TRUE(sides.pascal(c.algorithm, input, pascalOut, exitCode, why)) << why;
     ASSERT_EQ(exitCode, 0) << pascalOut;
     const orvane::StatusReport r = sides.interpret(c.algorithm, input, interpOut);
-    EXPECT_EQ(r.status, 1u) << "ligne " << r.number << " : " << r.message;
+    EXPECT_EQ(r.outcome, orvane::Outcome::Success) << "ligne " << r.number << " : " << r.message;
     EXPECT_EQ(interpOut, pascalOut);
     if (fs::exists(c.expected)) {
-        EXPECT_EQ(interpOut, ReadText(c.expected));
+        EXPECT_EQ(interpOut, readText(c.expected));
     }
 }
 
@@ -144,19 +142,19 @@ class BetterThanPascal : public ::testing::TestWithParam<Better> {};
 
 TEST_P(BetterThanPascal, TheInterpreterStopsWithAMessage) {
     const Better& b = GetParam();
-    ASSERT_TRUE(HaveFpc());
+    ASSERT_TRUE(haveFpc());
     RunFolder folder;
-    WriteText(folder.exchange() / "algo.Alg", b.algorithm);
+    writeText(folder.exchange() / "algo.Alg", b.algorithm);
     Sides sides;
     std::string pascalOut, interpOut, why;
     int exitCode = 0;
     ASSERT_TRUE(sides.pascal(folder.exchange() / "algo.Alg", "/dev/null", pascalOut, exitCode, why)) << why;
     EXPECT_EQ(exitCode != 0, b.pascalCrashes) << pascalOut;
     if (*b.pascal) {
-        EXPECT_EQ(Lines(pascalOut).at(0), b.pascal);
+        EXPECT_EQ(splitLines(pascalOut).at(0), b.pascal);
     }
     const orvane::StatusReport r = sides.interpret(folder.exchange() / "algo.Alg", "/dev/null", interpOut);
-    EXPECT_EQ(r.status, 3u);
+    EXPECT_EQ(r.outcome, orvane::Outcome::RunTimeFault);
     EXPECT_EQ(r.number, b.line);
     EXPECT_EQ(r.message.rfind(b.interpreter, 0), 0u) << r.message;
 }

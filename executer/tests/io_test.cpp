@@ -25,10 +25,10 @@ namespace executer {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FaultOf;
+using test::faultOf;
 using test::TempFolder;
 
-std::string ReadText(const fs::path& p) {
+std::string readText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
@@ -91,10 +91,10 @@ TEST(LineFile, ReplacesTheTargetOnlyAtCommitAndNeverWritesThroughALink) {
         ASSERT_TRUE(f.ok()) << f.error();
         f.line("12");
         f.line("é, b");
-        EXPECT_EQ(ReadText(target), "ancien\n") << "readers see the old file until the commit";
+        EXPECT_EQ(readText(target), "ancien\n") << "readers see the old file until the commit";
         EXPECT_TRUE(f.commit());
     }
-    EXPECT_EQ(ReadText(target), "12\né, b\n");
+    EXPECT_EQ(readText(target), "12\né, b\n");
 
     fs::remove(target);
     fs::create_symlink(elsewhere, target);
@@ -103,8 +103,8 @@ TEST(LineFile, ReplacesTheTargetOnlyAtCommitAndNeverWritesThroughALink) {
         f.line("nouveau");
     } // committed by the destructor
     EXPECT_FALSE(fs::is_symlink(target));
-    EXPECT_EQ(ReadText(target), "nouveau\n");
-    EXPECT_EQ(ReadText(elsewhere), "à garder\n");
+    EXPECT_EQ(readText(target), "nouveau\n");
+    EXPECT_EQ(readText(elsewhere), "à garder\n");
     std::size_t entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir.path)) ++entries;
     EXPECT_EQ(entries, 2u) << "no temporary file is left behind";
@@ -118,7 +118,7 @@ TEST(LineFile, StopsAtItsSizeLimitWithALastLineSayingSo) {
         EXPECT_TRUE(f.truncated());
         EXPECT_EQ(f.lines(), 2u);
     }
-    EXPECT_EQ(ReadText(dir.path / "simulation.orw"),
+    EXPECT_EQ(readText(dir.path / "simulation.orw"),
               "ligne 0\nligne 1\n… (la suite n'est pas gardée : le fichier est trop long)\n");
     LineFile missing(dir.path / "absent" / "x.orw");
     EXPECT_FALSE(missing.ok());
@@ -166,7 +166,7 @@ TEST(TraceLines, ARunawaySimulationStopsAtTheLimitAndHiddenRoundsWriteNothing) {
         EXPECT_NE(std::string(e.what()).find("plus de 3 lignes de trace"), std::string::npos);
     }
     out.commit();
-    EXPECT_EQ(ReadText(dir.path / "simulation.orw"), "  1  a\n  3  b\n  4  c\n");
+    EXPECT_EQ(readText(dir.path / "simulation.orw"), "  1  a\n  3  b\n  4  c\n");
 }
 
 TEST(StateRecord, ChangesAreKeyedToTheirTraceLineAndHiddenOnesCoalesce) {
@@ -175,16 +175,16 @@ TEST(StateRecord, ChangesAreKeyedToTheirTraceLineAndHiddenOnesCoalesce) {
         LineFile out(dir.path / "etat.jsonl");
         StateRecorder r(out);
         r.frameOpened(0, "", {"N", "S"}, {});
-        r.variableSet(0, 0, Value::Int(1));
+        r.variableSet(0, 0, Value::fromInt(1));
         r.flush(1);
-        for (int k = 2; k <= 5000; ++k) r.variableSet(0, 0, Value::Int(k));
-        r.variableSet(0, 1, Value::String("l'\"été\"\n\xff"));
+        for (int k = 2; k <= 5000; ++k) r.variableSet(0, 0, Value::fromInt(k));
+        r.variableSet(0, 1, Value::fromString("l'\"été\"\n\xff"));
         r.flush(2);
         r.frameOpened(1, "Fact", {"K", "Fact"}, {{0, 0}, {-1, -1}});
         r.frameClosed(1);
         r.flush(3);
     }
-    EXPECT_EQ(ReadText(dir.path / "etat.jsonl"),
+    EXPECT_EQ(readText(dir.path / "etat.jsonl"),
               "{\"t\":1,\"op\":\"frame\",\"frame\":0,\"module\":\"\",\"names\":[\"N\",\"S\"]}\n"
               "{\"t\":1,\"op\":\"var\",\"frame\":0,\"slot\":0,\"v\":1}\n"
               "{\"t\":2,\"op\":\"var\",\"frame\":0,\"slot\":0,\"v\":5000}\n"
@@ -208,22 +208,22 @@ TEST(StateRecord, ReplayingTheChangesRebuildsEachStep) {
         heap.setObserver(&r);
         r.frameOpened(0, "", {"L"}, {});
         Value l = allocateCell(heap, *list);
-        setCellValue(heap, *l.asObject(), slot::Value, Value::Int(4));
+        setCellValue(heap, *l.asObject(), slot::Value, Value::fromInt(4));
         r.variableSet(0, 0, l);
         r.flush(1);
         Value second = allocateCell(heap, *list);
-        setCellValue(heap, *second.asObject(), slot::Value, Value::Int(9));
+        setCellValue(heap, *second.asObject(), slot::Value, Value::fromInt(9));
         heap.set(*l.asObject(), slot::Next, second);
         r.frameOpened(1, "Vider", {"P"}, {{0, 0}});
         r.flush(2);
         heap.free(*second.asObject());
-        heap.set(*l.asObject(), slot::Next, Value::Nil());
+        heap.set(*l.asObject(), slot::Next, Value::nil());
         r.frameClosed(1);
         r.flush(3);
         heap.setObserver(nullptr);
     }
     std::string error;
-    std::optional<StateReplay> replay = StateReplay::parse(ReadText(dir.path / "etat.jsonl"), &error);
+    std::optional<StateReplay> replay = StateReplay::parse(readText(dir.path / "etat.jsonl"), &error);
     ASSERT_TRUE(replay) << error;
     EXPECT_EQ(replay->lastStep(), 3u);
 
@@ -282,12 +282,12 @@ TEST(StreamTerminal, ReadsOneLinePerValueAndEndsTheRunOnAValueThatDoesNotFit) {
         EXPECT_EQ(r.typed, "  42 ") << "the line as typed, without its end";
         r = t.read({"S", TypeKind::Str});
         EXPECT_EQ(r.value.asStr().view(), "Bonjour le monde");
-        EXPECT_EQ(FaultOf([&] { t.read({"T[2]", TypeKind::Int}); }),
+        EXPECT_EQ(faultOf([&] { t.read({"T[2]", TypeKind::Int}); }),
                   "Valeur « douze » lue pour T[2] : un nombre entier est attendu");
         in.write("x");
         in.closeWriter();
         EXPECT_EQ(t.read({"C", TypeKind::Char}).value.asChar(), 'x') << "a last line without its end";
-        EXPECT_EQ(FaultOf([&] { t.read({"B", TypeKind::Bool}); }),
+        EXPECT_EQ(faultOf([&] { t.read({"B", TypeKind::Bool}); }),
                   "Plus de données : LIRE attend une valeur pour B, mais l'entrée est finie");
         t.write("12");
         t.write("TRUE");
@@ -303,7 +303,7 @@ TEST(StreamTerminal, AStopReachesARunWaitingForInput) {
     std::atomic<bool> stop{false};
     StreamTerminal t(in.fds[0], stdout, &stop);
     std::string fault;
-    std::thread reader([&] { fault = FaultOf([&] { t.read({"N", TypeKind::Int}); }); });
+    std::thread reader([&] { fault = faultOf([&] { t.read({"N", TypeKind::Int}); }); });
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     stop.store(true);
     reader.join();

@@ -100,10 +100,10 @@ TEST_P(RunFaults, StopTheRunWithTheirLineAndMessage) {
     const Fault& f = GetParam();
     RunFolder folder;
     const orvane::StatusReport report = folder.run(f.algorithm, f.input);
-    EXPECT_EQ(report.status, 3u) << report.message;
+    EXPECT_EQ(report.outcome, orvane::Outcome::RunTimeFault) << report.message;
     EXPECT_EQ(report.number, f.line) << report.message;
     EXPECT_EQ(report.message.rfind(f.message, 0), 0u) << report.message;
-    EXPECT_EQ(folder.file("f_erreur.txt"), "3 " + std::to_string(f.line) + "\n" + report.message);
+    EXPECT_EQ(folder.file(orvane::exchange::kStatusFile), "3 " + std::to_string(f.line) + "\n" + report.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RunFaults, ::testing::ValuesIn(kFaults),

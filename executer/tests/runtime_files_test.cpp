@@ -15,7 +15,7 @@ namespace executer {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FaultOf;
+using test::faultOf;
 using test::TempFolder;
 
 struct Types {
@@ -26,7 +26,7 @@ struct Types {
     const Type* s = t.scalar(TypeKind::Str);
     const Type* chars3 = t.add({TypeKind::Array, false, {3}, 0, c, {}, 0, ""});
     const Type* ints2 = t.add({TypeKind::Array, false, {2}, 0, i, {}, 0, ""});
-    Type Record(std::vector<const Type*> fields) {
+    Type recordType(std::vector<const Type*> fields) {
         return {TypeKind::Struct, false, {}, 0, nullptr, std::move(fields), 0, ""};
     }
 };
@@ -45,7 +45,7 @@ TEST(FileLayout, RecordsHaveTheSizesFreePascalGivesThem) {
         {{t.i}, 4},
     };
     for (const auto& c : cases) {
-        const Type* record = t.t.add(t.Record(c.fields));
+        const Type* record = t.t.add(t.recordType(c.fields));
         EXPECT_EQ(layoutOf(*record).size, c.size) << record->text;
     }
     EXPECT_EQ(layoutOf(*t.s).size, 256u);
@@ -54,12 +54,12 @@ TEST(FileLayout, RecordsHaveTheSizesFreePascalGivesThem) {
 TEST(FileLayout, AStructureSurvivesEncodingAndDecodingInPlace) {
     Types t;
     Heap heap;
-    const Type* record = t.t.add(t.Record({t.i, t.s, t.b, t.ints2}));
-    Value a = Value::Ref(allocateValue(heap, *record));
-    a.asObject()->at(0) = Value::Int(-5);
-    a.asObject()->at(1) = Value::String("nom, prénom");
-    a.asObject()->at(2) = Value::Bool(true);
-    a.asObject()->at(3).asObject()->at(0) = Value::Int(70000);
+    const Type* record = t.t.add(t.recordType({t.i, t.s, t.b, t.ints2}));
+    Value a = Value::fromRef(allocateValue(heap, *record));
+    a.asObject()->at(0) = Value::fromInt(-5);
+    a.asObject()->at(1) = Value::fromString("nom, prénom");
+    a.asObject()->at(2) = Value::fromBool(true);
+    a.asObject()->at(3).asObject()->at(0) = Value::fromInt(70000);
     const std::vector<unsigned char> bytes = encodeRecord(*record, a);
     ASSERT_EQ(bytes.size(), 272u);      // 4 + 256 + 1, then the array aligned on 4
     EXPECT_EQ(bytes[0], 0xFB);          // -5, little endian
@@ -67,7 +67,7 @@ TEST(FileLayout, AStructureSurvivesEncodingAndDecodingInPlace) {
     EXPECT_EQ(bytes[264], 0x70);        // 70000 = 0x11170, first of the array
     EXPECT_EQ(bytes[266], 0x01);
 
-    Value b = Value::Ref(allocateValue(heap, *record));
+    Value b = Value::fromRef(allocateValue(heap, *record));
     Object* field = b.asObject()->at(3).asObject();
     decodeRecord(heap, *record, bytes.data(), b);
     EXPECT_EQ(b.asObject()->at(0).asInt(), -5);
@@ -85,7 +85,7 @@ TEST(Files, SequentialAndDirectAccessAsTheLibraryDescribesThem) {
     Heap heap;
     FileTable files(dir.path, heap);
     const std::int32_t f = files.open(*file, "entiers.dat", "N");
-    for (int k = 1; k <= 5; ++k) files.writeNext(f, Value::Int(k * 10));
+    for (int k = 1; k <= 5; ++k) files.writeNext(f, Value::fromInt(k * 10));
     files.close(f);
     EXPECT_EQ(fs::file_size(dir.path / "entiers.dat"), 20u);
 
@@ -100,23 +100,23 @@ TEST(Files, SequentialAndDirectAccessAsTheLibraryDescribesThem) {
     files.readAt(g, 3, b);
     EXPECT_EQ(b.asInt(), 30);
     EXPECT_FALSE(files.atEnd(g)) << "a direct read moves the position after its record";
-    files.writeAt(g, 2, Value::Int(99));
-    files.append(g, Value::Int(60));
+    files.writeAt(g, 2, Value::fromInt(99));
+    files.append(g, Value::fromInt(60));
     EXPECT_EQ(files.nextBlock(g), 7);
-    files.writeAt(g, 8, Value::Int(80)); // leaves record 7 as zeros
+    files.writeAt(g, 8, Value::fromInt(80)); // leaves record 7 as zeros
     files.readAt(g, 7, b);
     EXPECT_EQ(b.asInt(), 0);
     files.readAt(g, 2, b);
     EXPECT_EQ(b.asInt(), 99);
-    EXPECT_EQ(FaultOf([&] { files.readAt(g, 9, b); }),
+    EXPECT_EQ(faultOf([&] { files.readAt(g, 9, b); }),
               "Erreur de fichier : lecture hors du fichier, enregistrement 9 : entiers.dat");
-    EXPECT_EQ(FaultOf([&] { files.readAt(g, 0, b); }),
+    EXPECT_EQ(faultOf([&] { files.readAt(g, 0, b); }),
               "Erreur de fichier : lecture hors du fichier, enregistrement 0 : entiers.dat");
     files.readAt(g, 8, b);
-    EXPECT_EQ(FaultOf([&] { files.readNext(g, b); }),
+    EXPECT_EQ(faultOf([&] { files.readNext(g, b); }),
               "Erreur de fichier : lecture après la fin du fichier : entiers.dat");
     files.close(g);
-    EXPECT_EQ(FaultOf([&] { files.readNext(g, b); }).rfind("Erreur de fichier : le fichier n'est pas ouvert", 0), 0u);
+    EXPECT_EQ(faultOf([&] { files.readNext(g, b); }).rfind("Erreur de fichier : le fichier n'est pas ouvert", 0), 0u);
 }
 
 TEST(Files, TheHeaderLivesInACompanionThatSurvivesClosing) {
@@ -128,8 +128,8 @@ TEST(Files, TheHeaderLivesInACompanionThatSurvivesClosing) {
     std::int32_t f = files.open(*file, "notes.dat", "N");
     EXPECT_EQ(files.header(f, 1).asStr().view(), "");
     EXPECT_EQ(files.header(f, 2).asInt(), 0);
-    files.setHeader(f, 1, Value::String("classe, 1A"));
-    files.setHeader(f, 2, Value::Int(3));
+    files.setHeader(f, 1, Value::fromString("classe, 1A"));
+    files.setHeader(f, 2, Value::fromInt(3));
     files.close(f);
     EXPECT_EQ(fs::file_size(dir.path / "notes.dat.ent"), 260u);
     EXPECT_EQ(fs::file_size(dir.path / "notes.dat"), 0u) << "the header shifts no record";
@@ -148,12 +148,12 @@ TEST(Files, OpeningFaultsNameTheFile) {
     const Type* file = t.t.add({TypeKind::File, false, {}, 0, t.i, {}, 0, ""});
     Heap heap;
     FileTable files(dir.path, heap);
-    EXPECT_EQ(FaultOf([&] { files.open(*file, "absent.dat", "A"); }),
+    EXPECT_EQ(faultOf([&] { files.open(*file, "absent.dat", "A"); }),
               "Erreur de fichier : fichier introuvable : absent.dat");
-    EXPECT_EQ(FaultOf([&] { files.open(*file, "x.dat", "L"); }),
+    EXPECT_EQ(faultOf([&] { files.open(*file, "x.dat", "L"); }),
               "Erreur de fichier : mode d'ouverture inconnu (N ou A attendu) : L : x.dat");
     fs::create_directory(dir.path / "dossier");
-    EXPECT_EQ(FaultOf([&] { files.open(*file, "dossier", "A"); }).rfind("Erreur de fichier", 0), 0u);
+    EXPECT_EQ(faultOf([&] { files.open(*file, "dossier", "A"); }).rfind("Erreur de fichier", 0), 0u);
     EXPECT_EQ(files.pathOf("sous/f.dat"), dir.path / "sous/f.dat");
     EXPECT_EQ(files.pathOf("/tmp/f.dat"), fs::path("/tmp/f.dat"));
 }

@@ -8,7 +8,7 @@
 namespace executer {
 namespace {
 
-using test::FaultOf;
+using test::faultOf;
 
 struct Types {
     TypeTable table;
@@ -31,16 +31,16 @@ TEST(Heap, StoringAStaticStructureCopiesItExceptInABidirectionalList) {
     Types t;
     Heap heap;
     {
-        const Value s = Value::Ref(allocateValue(heap, *t.record));
+        const Value s = Value::fromRef(allocateValue(heap, *t.record));
         Object& record = *s.asObject();
-        record.at(0) = Value::Int(7);
+        record.at(0) = Value::fromInt(7);
         ASSERT_TRUE(record.at(1).asObject()) << "the array field is allocated with the structure";
 
         const Value cell = allocateCell(heap, *t.listOfRecords);
         setCellValue(heap, *cell.asObject(), slot::Value, s);
         const Value bi = allocateCell(heap, *t.biListOfRecords);
         setCellValue(heap, *bi.asObject(), slot::Value, s);
-        record.at(0) = Value::Int(99);
+        record.at(0) = Value::fromInt(99);
 
         const Object& copied = *cell.asObject()->at(slot::Value).asObject();
         EXPECT_EQ(copied.at(0).asInt(), 7);
@@ -56,27 +56,27 @@ TEST(Heap, FreedCellsAndNilAreFaultsNotCrashes) {
     Types t;
     Heap heap;
     Value p = allocateCell(heap, *t.list);
-    EXPECT_EQ(FaultOf([&] { storedValue(follow(p, kSite), slot::Value, kSite); }),
+    EXPECT_EQ(faultOf([&] { storedValue(follow(p, kSite), slot::Value, kSite); }),
               "VALEUR(P) : le maillon @1 n'a pas encore reçu de valeur");
     const Value q = p;
     freeCell(heap, p, {"LIBERER(P)", "P"});
-    EXPECT_EQ(FaultOf([&] { follow(q, kSite); }),
+    EXPECT_EQ(faultOf([&] { follow(q, kSite); }),
               "VALEUR(P) : le maillon @1 désigné par P a été libéré");
-    EXPECT_EQ(FaultOf([&] { freeCell(heap, q, {"LIBERER(Q)", "Q"}); }),
+    EXPECT_EQ(faultOf([&] { freeCell(heap, q, {"LIBERER(Q)", "Q"}); }),
               "LIBERER(Q) : le maillon @1 désigné par Q a été libéré");
-    EXPECT_EQ(FaultOf([&] { follow(Value::Nil(), {"FG(NIL)", "NIL"}); }),
+    EXPECT_EQ(faultOf([&] { follow(Value::nil(), {"FG(NIL)", "NIL"}); }),
               "FG(NIL) : NIL ne désigne aucun objet");
-    EXPECT_EQ(FaultOf([&] { freeCell(heap, Value::Nil(), {"LIBERER(P)", "P"}); }), "(pas d'erreur)");
+    EXPECT_EQ(faultOf([&] { freeCell(heap, Value::nil(), {"LIBERER(P)", "P"}); }), "(pas d'erreur)");
 }
 
 TEST(Heap, LongChainsAndCyclesAreReclaimedWithoutDeepRecursion) {
     Types t;
     Heap heap;
     {
-        Value head = Value::Nil();
+        Value head = Value::nil();
         for (int k = 0; k < 200000; ++k) {
             Value cell = allocateCell(heap, *t.list);
-            cell.asObject()->at(slot::Value) = Value::Int(k);
+            cell.asObject()->at(slot::Value) = Value::fromInt(k);
             cell.asObject()->at(slot::Next) = std::move(head);
             head = std::move(cell);
         }
@@ -99,25 +99,25 @@ TEST(Machines, QueuesAreFirstInFirstOutAndStacksLastInFirstOut) {
     const Value f = createQueue(heap, *t.queue);
     const Site fs{"DEFILER(F, X)", "F"};
     EXPECT_TRUE(queueEmpty(f, fs));
-    for (int k = 1; k <= 3; ++k) enqueue(heap, f, Value::Int(k * 10), fs);
+    for (int k = 1; k <= 3; ++k) enqueue(heap, f, Value::fromInt(k * 10), fs);
     EXPECT_EQ(dequeue(heap, f, fs).asInt(), 10);
-    enqueue(heap, f, Value::Int(40), fs);
+    enqueue(heap, f, Value::fromInt(40), fs);
     EXPECT_EQ(dequeue(heap, f, fs).asInt(), 20);
     EXPECT_EQ(dequeue(heap, f, fs).asInt(), 30);
     EXPECT_EQ(dequeue(heap, f, fs).asInt(), 40);
     EXPECT_TRUE(queueEmpty(f, fs));
-    EXPECT_EQ(FaultOf([&] { dequeue(heap, f, fs); }), "DEFILER(F, X) : la file F est vide");
-    EXPECT_EQ(FaultOf([&] { queueEmpty(Value::Nil(), {"FILEVIDE(G)", "G"}); }),
+    EXPECT_EQ(faultOf([&] { dequeue(heap, f, fs); }), "DEFILER(F, X) : la file F est vide");
+    EXPECT_EQ(faultOf([&] { queueEmpty(Value::nil(), {"FILEVIDE(G)", "G"}); }),
               "FILEVIDE(G) : G vaut NIL, il ne désigne aucun objet");
 
-    Value p = Value::Nil();
+    Value p = Value::nil();
     const Site ps{"DEPILER(P, S)", "P"};
-    push(heap, p, *t.stack, Value::String("bas"));
-    push(heap, p, *t.stack, Value::String("haut"));
+    push(heap, p, *t.stack, Value::fromString("bas"));
+    push(heap, p, *t.stack, Value::fromString("haut"));
     EXPECT_EQ(pop(heap, p, ps).asStr().view(), "haut");
     EXPECT_EQ(pop(heap, p, ps).asStr().view(), "bas");
     EXPECT_TRUE(p.isNil());
-    EXPECT_EQ(FaultOf([&] { pop(heap, p, ps); }), "DEPILER(P, S) : la pile P est vide");
+    EXPECT_EQ(faultOf([&] { pop(heap, p, ps); }), "DEPILER(P, S) : la pile P est vide");
     EXPECT_EQ(heap.liveObjects(), 1u) << "only the queue descriptor is left";
 }
 
@@ -129,29 +129,29 @@ TEST(Machines, MAryNodesCheckTheirNumbers) {
     EXPECT_EQ(node.at(node.mDegree()).asInt(), 0);
     EXPECT_TRUE(node.at(mChildSlot(node, 3, {"FILS(A, 3)", "A"})).isNil());
     EXPECT_FALSE(node.at(mValueSlot(node, 1, {"INFOR(A, 1)", "A"})).isSet());
-    EXPECT_EQ(FaultOf([&] { mChildSlot(node, 4, {"FILS(A, 4)", "A"}); }),
+    EXPECT_EQ(faultOf([&] { mChildSlot(node, 4, {"FILS(A, 4)", "A"}); }),
               "FILS(A, 4) : le numéro 4 est hors de 1..3");
-    EXPECT_EQ(FaultOf([&] { mValueSlot(node, 0, {"AFF_INFOR(A, 0, 5)", "A"}); }),
+    EXPECT_EQ(faultOf([&] { mValueSlot(node, 0, {"AFF_INFOR(A, 0, 5)", "A"}); }),
               "AFF_INFOR(A, 0, 5) : le numéro 0 est hors de 1..3");
 }
 
 TEST(Arrays, ElementsAreInRowOrderAndIndicesAreChecked) {
     Types t;
     Heap heap;
-    const Value m = Value::Ref(allocateValue(heap, *t.matrix));
+    const Value m = Value::fromRef(allocateValue(heap, *t.matrix));
     const Object& o = *m.asObject();
     const std::int32_t first[] = {1, 1}, second[] = {1, 2}, last[] = {2, 3};
     EXPECT_EQ(elementSlot(o, first, 2, "M"), 0u);
     EXPECT_EQ(elementSlot(o, second, 2, "M"), 1u);
     EXPECT_EQ(elementSlot(o, last, 2, "M"), 5u);
     const std::int32_t out[] = {3, 1};
-    EXPECT_EQ(FaultOf([&] { elementSlot(o, out, 2, "M"); }),
+    EXPECT_EQ(faultOf([&] { elementSlot(o, out, 2, "M"); }),
               "Indice hors limites : M[3, 1], bornes 1..2, 1..3");
-    const Value v = Value::Ref(allocateValue(heap, *t.vector3));
+    const Value v = Value::fromRef(allocateValue(heap, *t.vector3));
     const std::int32_t eleven[] = {11}, zero[] = {0};
-    EXPECT_EQ(FaultOf([&] { elementSlot(*v.asObject(), eleven, 1, "T"); }),
+    EXPECT_EQ(faultOf([&] { elementSlot(*v.asObject(), eleven, 1, "T"); }),
               "Indice hors limites : T[11], bornes 1..3");
-    EXPECT_EQ(FaultOf([&] { elementSlot(*v.asObject(), zero, 1, "T"); }),
+    EXPECT_EQ(faultOf([&] { elementSlot(*v.asObject(), zero, 1, "T"); }),
               "Indice hors limites : T[0], bornes 1..3");
 }
 

@@ -24,7 +24,7 @@ struct TempFolder {
 };
 
 // The message of the fault or stop that f ends with, or "(pas d'erreur)".
-inline std::string FaultOf(const std::function<void()>& f) {
+inline std::string faultOf(const std::function<void()>& f) {
     try {
         f();
     } catch (const RunError& e) {

@@ -80,25 +80,25 @@ TEST(Strings, AreCutAtTwoHundredFiftyFiveBytesAndCompareAsUnsignedBytes) {
 }
 
 TEST(Values, CopiesShareStringsAndKeepTheirTag) {
-    Value s = Value::String("bonjour");
+    Value s = Value::fromString("bonjour");
     Value t = s;
-    s = Value::Int(3);
+    s = Value::fromInt(3);
     EXPECT_EQ(t.asStr().view(), "bonjour");
     EXPECT_EQ(s.asInt(), 3);
     Value u = std::move(t);
     EXPECT_FALSE(t.isSet());
     EXPECT_EQ(writtenText(u), "bonjour");
-    EXPECT_EQ(Value::Char('q').asStr().view(), "q");
+    EXPECT_EQ(Value::fromChar('q').asStr().view(), "q");
     u.reset();
     EXPECT_FALSE(u.isSet());
 }
 
 TEST(TextValues, WrittenAsPascalWritesThem) {
-    EXPECT_EQ(writtenText(Value::Int(-42)), "-42");
-    EXPECT_EQ(writtenText(Value::Bool(true)), "TRUE");
-    EXPECT_EQ(writtenText(Value::Bool(false)), "FALSE");
-    EXPECT_EQ(writtenText(Value::Char('x')), "x");
-    EXPECT_EQ(writtenText(Value::String(" a, b ")), " a, b ");
+    EXPECT_EQ(writtenText(Value::fromInt(-42)), "-42");
+    EXPECT_EQ(writtenText(Value::fromBool(true)), "TRUE");
+    EXPECT_EQ(writtenText(Value::fromBool(false)), "FALSE");
+    EXPECT_EQ(writtenText(Value::fromChar('x')), "x");
+    EXPECT_EQ(writtenText(Value::fromString(" a, b ")), " a, b ");
 }
 
 TEST(TextValues, ReadOneValuePerLineOrSayWhyNot) {

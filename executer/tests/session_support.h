@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/exchange_files.h"
 #include "console/run_thread.h"
 #include "console/stream_terminal.h"
 #include "io/command_line.h"
@@ -24,19 +25,19 @@ namespace executer::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadText(const fs::path& p) {
+inline std::string readText(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
 }
 
-inline void WriteText(const fs::path& p, const std::string& text) {
+inline void writeText(const fs::path& p, const std::string& text) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-inline std::vector<std::string> Lines(const std::string& text) {
+inline std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -48,7 +49,7 @@ public:
     RunFolder() {
         char pattern[] = "/tmp/executer_run_XXXXXX";
         dir_ = mkdtemp(pattern);
-        fs::create_directories(dir_ / "Lw_Tmp");
+        fs::create_directories(dir_ / orvane::exchange::kFolder);
     }
     ~RunFolder() {
         std::error_code ec;
@@ -57,17 +58,17 @@ public:
     RunFolder(const RunFolder&) = delete;
     RunFolder& operator=(const RunFolder&) = delete;
 
-    fs::path exchange() const { return dir_ / "Lw_Tmp"; }
-    fs::path work() const { return exchange() / "F_A_X"; }
-    std::string file(const char* name) const { return ReadText(exchange() / name); }
+    fs::path exchange() const { return dir_ / orvane::exchange::kFolder; }
+    fs::path work() const { return exchange() / orvane::exchange::kWorkingFile; }
+    std::string file(const char* name) const { return readText(exchange() / name); }
 
     // Runs `algorithm` on `input` with the command words after the working
     // file ("F F 2", "V V", "V F 3"); `output` receives standard output.
     orvane::StatusReport run(const std::string& algorithm, const std::string& input = "",
                              const std::string& words = "F F 2", std::string* output = nullptr,
                              const std::atomic<bool>* stop = nullptr) {
-        WriteText(work(), algorithm);
-        WriteText(dir_ / "entree.txt", input);
+        writeText(work(), algorithm);
+        writeText(dir_ / "entree.txt", input);
         const int fd = ::open((dir_ / "entree.txt").c_str(), O_RDONLY);
         char* captured = nullptr;
         std::size_t size = 0;

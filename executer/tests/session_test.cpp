@@ -24,10 +24,10 @@ TEST(Session, AfterARunTheStatusTheDataAndTheResultsAreWritten) {
     RunFolder folder;
     std::string out;
     const orvane::StatusReport r = folder.run(kReadAndDivide, " 42\n5\n", "F F 2", &out);
-    EXPECT_EQ(r.status, 1u) << r.message;
-    EXPECT_EQ(folder.file("f_erreur.txt"), "1 0\nPas d'erreur");
-    EXPECT_EQ(folder.file("donnees.orw"), " 42\n5\n") << "the values as they were typed";
-    EXPECT_EQ(folder.file("resultats.orw"), "avant\n42\n8\n");
+    EXPECT_EQ(r.outcome, orvane::Outcome::Success) << r.message;
+    EXPECT_EQ(folder.file(orvane::exchange::kStatusFile), "1 0\nPas d'erreur");
+    EXPECT_EQ(folder.file(orvane::exchange::kDataFile), " 42\n5\n") << "the values as they were typed";
+    EXPECT_EQ(folder.file(orvane::exchange::kResultsFile), "avant\n42\n8\n");
     EXPECT_EQ(out, "avant\n42\n8\n") << "standard output carries exactly what ECRIRE wrote";
     EXPECT_FALSE(fs::exists(folder.exchange() / "simulation.orw")) << "execution writes no trace";
 }
@@ -35,10 +35,10 @@ TEST(Session, AfterARunTheStatusTheDataAndTheResultsAreWritten) {
 TEST(Session, AFailedRunKeepsWhatHappenedUpToTheFault) {
     RunFolder folder;
     const orvane::StatusReport r = folder.run(kReadAndDivide, "42\n0\n", "V V");
-    EXPECT_EQ(folder.file("f_erreur.txt"), "3 5\nDivision par zéro : 42 / 0");
-    EXPECT_EQ(folder.file("donnees.orw"), "42\n0\n");
-    EXPECT_EQ(folder.file("resultats.orw"), "avant\n42\n");
-    const std::vector<std::string> trace = Lines(folder.file("simulation.orw"));
+    EXPECT_EQ(folder.file(orvane::exchange::kStatusFile), "3 5\nDivision par zéro : 42 / 0");
+    EXPECT_EQ(folder.file(orvane::exchange::kDataFile), "42\n0\n");
+    EXPECT_EQ(folder.file(orvane::exchange::kResultsFile), "avant\n42\n");
+    const std::vector<std::string> trace = splitLines(folder.file(orvane::exchange::kTraceFile));
     ASSERT_GE(trace.size(), 3u);
     EXPECT_EQ(trace[trace.size() - 2], "  5  *** Division par zéro : 42 / 0");
     EXPECT_EQ(trace.back(), "  5  Arrêt de l'algorithme");
@@ -49,10 +49,10 @@ TEST(Session, AnErrorFoundBeforeRunningIsOutcomeTwoAndRunsNothing) {
     std::string out;
     const orvane::StatusReport r =
         folder.run("SOIT N UN ENTIER;\nDEBUT\n  ECRIRE('x');\n  N := 'abc'\nFIN", "", "F F 2", &out);
-    EXPECT_EQ(r.status, 2u);
+    EXPECT_EQ(r.outcome, orvane::Outcome::AlgorithmError);
     EXPECT_EQ(r.number, 4);
     EXPECT_FALSE(r.message.empty());
-    EXPECT_EQ(folder.file("resultats.orw"), "");
+    EXPECT_EQ(folder.file(orvane::exchange::kResultsFile), "");
     EXPECT_EQ(out, "");
 }
 
@@ -68,12 +68,12 @@ TEST(Session, AStoppedRunSaysSoWithTheLineItReached) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     stop.store(true);
     run.join();
-    EXPECT_EQ(r.status, 3u);
+    EXPECT_EQ(r.outcome, orvane::Outcome::RunTimeFault);
     EXPECT_EQ(r.message, "Exécution arrêtée");
     EXPECT_GE(r.number, 5);
     EXPECT_LE(r.number, 7);
-    EXPECT_EQ(folder.file("resultats.orw"), "début\n");
-    EXPECT_EQ(folder.file("f_erreur.txt"), "3 " + std::to_string(r.number) + "\nExécution arrêtée");
+    EXPECT_EQ(folder.file(orvane::exchange::kResultsFile), "début\n");
+    EXPECT_EQ(folder.file(orvane::exchange::kStatusFile), "3 " + std::to_string(r.number) + "\nExécution arrêtée");
 }
 
 // A POUR, a TANTQUE and a function call.
@@ -98,7 +98,7 @@ FIN)";
 
 TEST(Trace, ASmallAlgorithmGivesTheExpectedLinesAndSteps) {
     RunFolder folder;
-    ASSERT_EQ(folder.run(kTraced, "", "V V").status, 1u);
+    ASSERT_EQ(folder.run(kTraced, "", "V V").outcome, orvane::Outcome::Success);
     const std::string expected = R"(  4  S := 0
   5  POUR I = 1
   6  APPEL Carre(1)
@@ -122,10 +122,10 @@ TEST(Trace, ASmallAlgorithmGivesTheExpectedLinesAndSteps) {
  12  ECRIRE 1
  13  Fin de l'algorithme
 )";
-    EXPECT_EQ(folder.file("simulation.orw"), expected);
+    EXPECT_EQ(folder.file(orvane::exchange::kTraceFile), expected);
 
     // The simulation window's steps: each shows one line's consecutive trace lines.
-    TraceSteps steps(Lines(expected));
+    TraceSteps steps(splitLines(expected));
     const std::vector<std::pair<int, std::vector<std::string>>> walk = {
         {4, {"  S := 0"}},
         {5, {"  POUR I = 1"}},
@@ -166,12 +166,12 @@ FIN)";
 TEST(Trace, ALimitOfTwoRoundsShowsTwoAndCountsTheOthers) {
     RunFolder all, limited;
     std::string allOut, limitedOut;
-    ASSERT_EQ(all.run(kTenRounds, "", "V V", &allOut).status, 1u);
-    ASSERT_EQ(limited.run(kTenRounds, "", "V F 2", &limitedOut).status, 1u);
+    ASSERT_EQ(all.run(kTenRounds, "", "V V", &allOut).outcome, orvane::Outcome::Success);
+    ASSERT_EQ(limited.run(kTenRounds, "", "V F 2", &limitedOut).outcome, orvane::Outcome::Success);
     EXPECT_EQ(limitedOut, "55\n10\n");
     EXPECT_EQ(limitedOut, allOut);
-    EXPECT_EQ(limited.file("resultats.orw"), all.file("resultats.orw"));
-    EXPECT_EQ(limited.file("simulation.orw"), R"(  3  S := 0
+    EXPECT_EQ(limited.file(orvane::exchange::kResultsFile), all.file(orvane::exchange::kResultsFile));
+    EXPECT_EQ(limited.file(orvane::exchange::kTraceFile), R"(  3  S := 0
   4  POUR I = 1
   5  S := 1
   4  POUR I = 2
@@ -182,7 +182,7 @@ TEST(Trace, ALimitOfTwoRoundsShowsTwoAndCountsTheOthers) {
   7  ECRIRE 10
   8  Fin de l'algorithme
 )");
-    const std::string full = all.file("simulation.orw");
+    const std::string full = all.file(orvane::exchange::kTraceFile);
     EXPECT_NE(full.find("  4  POUR I = 10\n  5  S := 55\n  6  +++ Sortie boucle \"POUR\""), std::string::npos);
 }
 
@@ -191,9 +191,9 @@ TEST(Trace, ARunawaySimulationStopsAtTheLineLimit) {
     const orvane::StatusReport r =
         folder.run("SOIT I UN ENTIER;\nDEBUT\n  I := 0;\n  TANTQUE I < 10\n    I := I + 1;\n    I := I - 1\n  FTQ\nFIN",
                    "", "V V");
-    EXPECT_EQ(r.status, 3u);
+    EXPECT_EQ(r.outcome, orvane::Outcome::RunTimeFault);
     EXPECT_EQ(r.message.rfind("Simulation arrêtée : plus de 100000 lignes de trace", 0), 0u) << r.message;
-    EXPECT_EQ(Lines(folder.file("simulation.orw")).size(), 100002u) << "the limit, an error line, a closing line";
+    EXPECT_EQ(splitLines(folder.file(orvane::exchange::kTraceFile)).size(), 100002u) << "the limit, an error line, a closing line";
 }
 
 // The algorithm writes its final values: the state record, replayed to its
@@ -226,7 +226,7 @@ DEBUT
   FPOUR
 FIN)";
 
-std::string Written(const StateReplay& r, const ReplayValue& v) {
+std::string written(const StateReplay& r, const ReplayValue& v) {
     switch (v.kind) {
     case ReplayValue::Kind::Int: return std::to_string(v.number) + "\n";
     case ReplayValue::Kind::Bool: return v.truth ? "TRUE\n" : "FALSE\n";
@@ -234,7 +234,7 @@ std::string Written(const StateReplay& r, const ReplayValue& v) {
     case ReplayValue::Kind::Str: return v.text + "\n";
     case ReplayValue::Kind::Ref: {
         std::string out;
-        for (const ReplayValue& part : r.objects().at(v.number).slots) out += Written(r, part);
+        for (const ReplayValue& part : r.objects().at(v.number).slots) out += written(r, part);
         return out;
     }
     default: return "?\n";
@@ -246,10 +246,10 @@ TEST(StateRecord, ReplayedToTheEndItRebuildsTheValuesTheRunWrote) {
         SCOPED_TRACE(words);
         RunFolder folder;
         std::string out;
-        ASSERT_EQ(folder.run(kMachines, "", words, &out).status, 1u);
+        ASSERT_EQ(folder.run(kMachines, "", words, &out).outcome, orvane::Outcome::Success);
         std::string error;
         std::optional<StateReplay> replay =
-            StateReplay::parse(folder.file("simulation_etat.jsonl"), &error);
+            StateReplay::parse(folder.file(orvane::exchange::kTraceStateFile), &error);
         ASSERT_TRUE(replay) << error;
         replay->replayTo(replay->lastStep());
         const ReplayFrame& main = replay->frames().at(0);
@@ -257,21 +257,21 @@ TEST(StateRecord, ReplayedToTheEndItRebuildsTheValuesTheRunWrote) {
         for (const char* name : {"N", "S", "B", "T", "R", "X"}) {
             const auto at = std::find(main.names.begin(), main.names.end(), name) - main.names.begin();
             ASSERT_LT(static_cast<std::size_t>(at), main.names.size()) << name;
-            rebuilt += Written(*replay, *replay->valueOf(0, static_cast<int>(at)));
+            rebuilt += written(*replay, *replay->valueOf(0, static_cast<int>(at)));
         }
         // VALEUR(SUIVANT(L)), followed through the cells.
         const auto slotOf = [&](const char* name) {
             return static_cast<int>(std::find(main.names.begin(), main.names.end(), name) - main.names.begin());
         };
         const ReplayObject& first = replay->objects().at(replay->valueOf(0, slotOf("L"))->number);
-        rebuilt += Written(*replay, replay->objects().at(first.slots[1].number).slots[0]);
+        rebuilt += written(*replay, replay->objects().at(first.slots[1].number).slots[0]);
         EXPECT_EQ(rebuilt, out);
         EXPECT_EQ(out, "3\nfin\nTRUE\n10\n20\n30\n7\nsept\n25\n50\n");
         // What is left in the stack: 16, 9, 4, 1 from its top.
         std::string stack;
         for (const ReplayValue* cell = replay->valueOf(0, slotOf("P")); cell->kind == ReplayValue::Kind::Ref;) {
             const ReplayObject& o = replay->objects().at(cell->number);
-            stack += Written(*replay, o.slots[0]);
+            stack += written(*replay, o.slots[0]);
             cell = &o.slots[1];
         }
         EXPECT_EQ(stack, "16\n9\n4\n1\n");

@@ -6,7 +6,7 @@ namespace executer {
 
 namespace {
 
-const char* KindName(ObjectKind kind) {
+const char* kindName(ObjectKind kind) {
     switch (kind) {
     case ObjectKind::Array: return "array";
     case ObjectKind::Struct: return "struct";
@@ -23,7 +23,7 @@ const char* KindName(ObjectKind kind) {
 
 // The length of the UTF-8 character starting at s[i], or 0 when the bytes
 // there are not one.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
+std::size_t utf8Length(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
     if (n == 0 || i + n > s.size()) return 0;
@@ -48,7 +48,7 @@ void appendJsonString(std::string& out, std::string_view text) {
             out += hex[c >> 4];
             out += hex[c & 15];
             ++i;
-        } else if (const std::size_t n = Utf8Length(text, i)) {
+        } else if (const std::size_t n = utf8Length(text, i)) {
             out.append(text.substr(i, n));
             i += n;
         } else {
@@ -174,7 +174,7 @@ void StateRecorder::recordWritten(const std::string& file, std::int64_t number, 
 
 void StateRecorder::born(const Object& object) {
     std::string body = "\"op\":\"new\",\"obj\":" + std::to_string(object.id()) + ",\"kind\":\"" +
-                       KindName(object.kind()) + "\",\"type\":";
+                       kindName(object.kind()) + "\",\"type\":";
     appendJsonString(body, object.type().text);
     body += ",\"v\":[";
     for (std::uint32_t i = 0; i < object.size(); ++i) {

@@ -59,7 +59,7 @@ private:
         return true;
     }
 
-    static void Utf8(std::string& out, unsigned code) {
+    static void appendUtf8(std::string& out, unsigned code) {
         if (code < 0x80) {
             out += static_cast<char>(code);
         } else if (code < 0x800) {
@@ -89,7 +89,7 @@ private:
                 i_ += 4;
                 // The record writes stray bytes as \u00XX: they come back as those bytes.
                 if (code < 0x100 && code >= 0x80) out += static_cast<char>(code);
-                else Utf8(out, code);
+                else appendUtf8(out, code);
             } else if (c == 'n') {
                 out += '\n';
             } else if (c == 't') {
@@ -151,7 +151,7 @@ private:
     std::size_t i_ = 0;
 };
 
-ReplayValue ValueOf(const Json& j) {
+ReplayValue replayValueOf(const Json& j) {
     ReplayValue v;
     switch (j.kind) {
     case Json::Kind::Null: v.kind = ReplayValue::Kind::Nil; break;
@@ -172,12 +172,12 @@ ReplayValue ValueOf(const Json& j) {
     return v;
 }
 
-void Flatten(const Json& j, std::vector<ReplayValue>& out) {
+void flatten(const Json& j, std::vector<ReplayValue>& out) {
     if (j.kind != Json::Kind::Array) {
-        out.push_back(ValueOf(j));
+        out.push_back(replayValueOf(j));
         return;
     }
-    for (const Json& item : j.items) Flatten(item, out);
+    for (const Json& item : j.items) flatten(item, out);
 }
 
 } // namespace
@@ -217,8 +217,8 @@ std::optional<StateReplay> StateReplay::parse(std::string_view text, std::string
                         c.aliases.emplace_back();
                 }
             if (const Json* x = j.get("v")) {
-                if (c.op == "new" || c.op == "record") Flatten(*x, c.values);
-                else c.values.push_back(ValueOf(*x));
+                if (c.op == "new" || c.op == "record") flatten(*x, c.values);
+                else c.values.push_back(replayValueOf(*x));
             }
             if (!r.changes_.empty() && c.step < r.changes_.back().step)
                 throw std::runtime_error("numéro de ligne de trace en recul");

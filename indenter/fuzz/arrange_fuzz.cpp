@@ -13,7 +13,7 @@
 
 namespace {
 
-void Check(const std::string& why, const char* property) {
+void stopUnlessHolds(const std::string& why, const char* property) {
     if (why.empty()) return;
     std::fprintf(stderr, "%s: %s\n", property, why.c_str());
     std::abort();
@@ -23,16 +23,16 @@ void Check(const std::string& why, const char* property) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
-    windent::Options options;
-    options.step = data[0] % (windent::kMaxStep + 1);
+    indenter::Options options;
+    options.step = data[0] % (indenter::kMaxStep + 1);
     options.upperKeywords = (data[0] & 0x80) != 0;
     const std::string source(reinterpret_cast<const char*>(data + 1), size - 1);
-    const windent::Arrangement arranged = windent::Arrange(source, options);
+    const indenter::Arrangement arranged = indenter::arrange(source, options);
     if (!arranged.ok) return 0;
-    Check(windent_check::SaysTheSame(source, arranged.text), "says the same");
-    Check(windent_check::OnePerLine(arranged.text), "one per line");
-    Check(windent_check::KeywordsInCase(arranged.text, options.upperKeywords), "keyword case");
-    Check(windent_check::LinesFit(arranged.text), "lines fit");
-    Check(windent_check::Idempotent(arranged.text, options), "idempotent");
+    stopUnlessHolds(indenter::test::differenceInMeaning(source, arranged.text), "says the same");
+    stopUnlessHolds(indenter::test::statementNotOpeningALine(arranged.text), "one per line");
+    stopUnlessHolds(indenter::test::keywordInOtherCase(arranged.text, options.upperKeywords), "keyword case");
+    stopUnlessHolds(indenter::test::lineThatDoesNotFit(arranged.text), "lines fit");
+    stopUnlessHolds(indenter::test::changeWhenArrangedAgain(arranged.text, options), "idempotent");
     return 0;
 }

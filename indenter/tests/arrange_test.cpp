@@ -7,10 +7,10 @@
 
 namespace {
 
-using windent_test::Arranged;
-using windent_test::Idempotent;
-using windent_test::Lines;
-using windent_test::SaysTheSame;
+using indenter::test::arrangedText;
+using indenter::test::isIdempotent;
+using indenter::test::splitLines;
+using indenter::test::saysTheSame;
 
 struct LayoutCase {
     const char* name;
@@ -152,10 +152,10 @@ class Layout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(Layout, GivesTheExpectedTextAndKeepsIt) {
     const LayoutCase& c = GetParam();
-    const std::string arranged = Arranged(c.source, c.step, c.upper);
+    const std::string arranged = arrangedText(c.source, c.step, c.upper);
     EXPECT_EQ(arranged, c.expected);
-    EXPECT_TRUE(SaysTheSame(c.source, arranged));
-    EXPECT_TRUE(Idempotent(arranged, c.step, c.upper));
+    EXPECT_TRUE(saysTheSame(c.source, arranged));
+    EXPECT_TRUE(isIdempotent(arranged, c.step, c.upper));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Layout, ::testing::ValuesIn(kLayouts),
@@ -190,7 +190,7 @@ class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, GivesTheFirstError) {
     const RefusedCase& c = GetParam();
-    const windent::Arrangement a = windent::Arrange(c.source, {});
+    const indenter::Arrangement a = indenter::arrange(c.source, {});
     EXPECT_FALSE(a.ok);
     EXPECT_TRUE(a.text.empty());
     EXPECT_EQ(a.line, c.line);
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refused, ::testing::ValuesIn(kRefused),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Nesting n blocks of SI deep around one ECRIRE.
-std::string Nested(int depth, const std::string& innermost) {
+std::string nested(int depth, const std::string& innermost) {
     std::string text = "SOIT N UN ENTIER;\nDEBUT\n";
     for (int i = 0; i < depth; ++i) text += "SI N > " + std::to_string(i) + " :\n";
     text += innermost + "\n";
@@ -216,45 +216,45 @@ TEST(Limits, DeepNestingStaysWithinTheLineLengthAndTheIndentationCap) {
     std::string sum = "N";
     for (int i = 0; i < 40; ++i) sum += i % 10 == 9 ? " +\n N" : " + N";
     const std::string source =
-        Nested(80, "ECRIRE(\n'" + std::string(200, 'x') + "',\n" + sum + ")");
+        nested(80, "ECRIRE(\n'" + std::string(200, 'x') + "',\n" + sum + ")");
     for (const bool upper : {true, false}) {
-        const std::string arranged = Arranged(source, windent::kMaxStep, upper);
-        for (const std::string& line : Lines(arranged)) {
-            EXPECT_LE(line.size(), static_cast<size_t>(windent::kMaxLineLength)) << line;
-            EXPECT_LE(line.find_first_not_of(' '), static_cast<size_t>(windent::kMaxIndent));
+        const std::string arranged = arrangedText(source, indenter::kMaxStep, upper);
+        for (const std::string& line : splitLines(arranged)) {
+            EXPECT_LE(line.size(), static_cast<size_t>(indenter::kMaxLineLength)) << line;
+            EXPECT_LE(line.find_first_not_of(' '), static_cast<size_t>(indenter::kMaxIndent));
         }
-        EXPECT_TRUE(SaysTheSame(source, arranged));
-        EXPECT_TRUE(Idempotent(arranged, windent::kMaxStep, upper));
+        EXPECT_TRUE(saysTheSame(source, arranged));
+        EXPECT_TRUE(isIdempotent(arranged, indenter::kMaxStep, upper));
     }
 }
 
 TEST(Limits, ACommentThatNoLongerFitsBesideItsCodeTakesItsOwnLine) {
     // Beside its statement in the source; at the indentation cap it cannot stay there.
     const std::string comment = "{" + std::string(230, 'c') + "}";
-    const std::string source = Nested(8, "N := 1; " + comment + "\nN := 2");
-    const std::string arranged = Arranged(source, windent::kMaxStep);
-    const std::vector<std::string> lines = Lines(arranged);
+    const std::string source = nested(8, "N := 1; " + comment + "\nN := 2");
+    const std::string arranged = arrangedText(source, indenter::kMaxStep);
+    const std::vector<std::string> lines = splitLines(arranged);
     const auto at = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(comment) != std::string::npos;
     });
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(at->substr(at->find_first_not_of(' ')), comment);
-    EXPECT_LE(at->size(), static_cast<size_t>(windent::kMaxLineLength));
-    EXPECT_EQ(*(at - 1), std::string(windent::kMaxIndent, ' ') + "N := 1;");
-    EXPECT_TRUE(SaysTheSame(source, arranged));
-    EXPECT_TRUE(Idempotent(arranged, windent::kMaxStep, true));
+    EXPECT_LE(at->size(), static_cast<size_t>(indenter::kMaxLineLength));
+    EXPECT_EQ(*(at - 1), std::string(indenter::kMaxIndent, ' ') + "N := 1;");
+    EXPECT_TRUE(saysTheSame(source, arranged));
+    EXPECT_TRUE(isIdempotent(arranged, indenter::kMaxStep, true));
 }
 
 TEST(Limits, NestingPastTheFrontEndLimitIsRefused) {
-    const windent::Arrangement a = windent::Arrange(Nested(120, "N := 1"), {});
+    const indenter::Arrangement a = indenter::arrange(nested(120, "N := 1"), {});
     EXPECT_FALSE(a.ok);
     EXPECT_NE(a.message.find("Imbrication trop profonde"), std::string::npos) << a.message;
 }
 
 TEST(Limits, StepOutsideItsRangeIsClamped) {
     const std::string source = "DEBUT SI VRAI : ECRIRE(1) FSI FIN";
-    EXPECT_EQ(Arranged(source, -3), Arranged(source, 0));
-    EXPECT_EQ(Arranged(source, 1000), Arranged(source, windent::kMaxStep));
+    EXPECT_EQ(arrangedText(source, -3), arrangedText(source, 0));
+    EXPECT_EQ(arrangedText(source, 1000), arrangedText(source, indenter::kMaxStep));
 }
 
 } // namespace

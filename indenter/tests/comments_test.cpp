@@ -4,9 +4,9 @@
 
 namespace {
 
-using windent_test::Arranged;
-using windent_test::Idempotent;
-using windent_test::SaysTheSame;
+using indenter::test::arrangedText;
+using indenter::test::isIdempotent;
+using indenter::test::saysTheSame;
 
 struct CommentCase {
     const char* name;
@@ -94,10 +94,10 @@ class Comments : public ::testing::TestWithParam<CommentCase> {};
 
 TEST_P(Comments, StayBesideTheirCode) {
     const CommentCase& c = GetParam();
-    const std::string arranged = Arranged(c.source, 4, c.upper);
+    const std::string arranged = arrangedText(c.source, 4, c.upper);
     EXPECT_EQ(arranged, c.expected);
-    EXPECT_TRUE(SaysTheSame(c.source, arranged));
-    EXPECT_TRUE(Idempotent(arranged, 4, c.upper));
+    EXPECT_TRUE(saysTheSame(c.source, arranged));
+    EXPECT_TRUE(isIdempotent(arranged, 4, c.upper));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Comments, ::testing::ValuesIn(kCases),

@@ -11,13 +11,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using windent_test::Holds;
-using windent_test::Idempotent;
-using windent_test::LinesFit;
-using windent_test::ReadText;
-using windent_test::SaysTheSame;
+using indenter::test::holds;
+using indenter::test::isIdempotent;
+using indenter::test::linesFit;
+using indenter::test::readText;
+using indenter::test::saysTheSame;
 
-std::vector<fs::path> CorpusFiles() {
+std::vector<fs::path> corpusFiles() {
     const fs::path source(LW_SOURCE_DIR);
     std::vector<fs::path> files;
     for (const fs::path& folder :
@@ -34,13 +34,13 @@ std::vector<fs::path> CorpusFiles() {
 class Corpus : public ::testing::TestWithParam<fs::path> {};
 
 TEST_P(Corpus, ArrangesFaithfully) {
-    const std::string source = ReadText(GetParam());
+    const std::string source = readText(GetParam());
     const w::ParseResult parsed = w::parse(source);
-    for (const windent::Options options :
-         {windent::Options{4, true}, windent::Options{2, false}, windent::Options{12, true}}) {
+    for (const indenter::Options options :
+         {indenter::Options{4, true}, indenter::Options{2, false}, indenter::Options{12, true}}) {
         SCOPED_TRACE("pas " + std::to_string(options.step) +
                      (options.upperKeywords ? " OUI" : " NON"));
-        const windent::Arrangement a = windent::Arrange(source, options);
+        const indenter::Arrangement a = indenter::arrange(source, options);
         if (!parsed.diagnostics.empty()) {
             ASSERT_FALSE(a.ok);
             EXPECT_EQ(a.line, parsed.diagnostics.front().pos.line);
@@ -48,15 +48,15 @@ TEST_P(Corpus, ArrangesFaithfully) {
             continue;
         }
         ASSERT_TRUE(a.ok) << a.message;
-        EXPECT_TRUE(SaysTheSame(source, a.text));
-        EXPECT_TRUE(Holds(windent_check::OnePerLine(a.text)));
-        EXPECT_TRUE(Holds(windent_check::KeywordsInCase(a.text, options.upperKeywords)));
-        EXPECT_TRUE(LinesFit(a.text));
-        EXPECT_TRUE(Idempotent(a.text, options.step, options.upperKeywords));
+        EXPECT_TRUE(saysTheSame(source, a.text));
+        EXPECT_TRUE(holds(indenter::test::statementNotOpeningALine(a.text)));
+        EXPECT_TRUE(holds(indenter::test::keywordInOtherCase(a.text, options.upperKeywords)));
+        EXPECT_TRUE(linesFit(a.text));
+        EXPECT_TRUE(isIdempotent(a.text, options.step, options.upperKeywords));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Corpus, ::testing::ValuesIn(CorpusFiles()),
+INSTANTIATE_TEST_SUITE_P(Files, Corpus, ::testing::ValuesIn(corpusFiles()),
                          [](const ::testing::TestParamInfo<fs::path>& info) {
                              std::string name = info.param.parent_path().filename().string() +
                                                 "_" + info.param.stem().string();

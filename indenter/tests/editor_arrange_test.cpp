@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "editor_test_support.h"
+#include "exchange_files.h"
 #include "services/process_tool_runner.h"
 
 using Answer = orvane::Dialogs::Answer;
@@ -24,7 +25,7 @@ struct ArrangingEditor {
         QVERIFY(QFile::link(INDENTER_PROGRAM, root.Path("Lw_arranger/indenter")));
     }
 
-    void Arrange() {
+    void arrange() {
         dialogs.answers << Answer::Yes;
         form.b3Click();
     }
@@ -50,7 +51,7 @@ class EditorArrangeTest : public QObject {
         e.form.Ouvrir1Click();
         e.form.SynEdit1->insert(" "); // an edit not yet saved
         QVERIFY(e.form.IsModified());
-        e.Arrange();
+        e.arrange();
         const QStringList arranged = {"SOIENT",
                                       "    n, i DES ENTIERS;",
                                       "DEBUT",
@@ -78,7 +79,7 @@ class EditorArrangeTest : public QObject {
         e.form.SetText(QString::fromUtf8(kMessy));
         e.form.Tools.AerationStep = 2;
         e.form.Tools.UpperKeywords = false;
-        e.Arrange();
+        e.arrange();
         QCOMPARE(e.form.Lines(), QStringList({"soient",
                                               "  n, i des entiers;",
                                               "debut",
@@ -95,13 +96,13 @@ class EditorArrangeTest : public QObject {
         ArrangingEditor e;
         const QString faulty = "SOIT X UN ENTIER;\nDEBUT\n  SI X > 0 :\n    X := 1\nFIN";
         e.form.SetText(faulty);
-        e.Arrange();
+        e.arrange();
         QCOMPARE(e.dialogs.messages.last(),
                  QString("info: Erreur syntaxique : ** ';' ou 'Finsi' attendu "));
         QCOMPARE(e.form.Lines().join('\n'), faulty);
         QCOMPARE(e.form.SynEdit1->selectedText(), QString("FIN"));
         // The working file is the editor's text, left as the indenter found it.
-        QCOMPARE(QString::fromUtf8(edtest::ReadFile(e.root.Path("Lw_Tmp/F_A_X"))).trimmed(),
+        QCOMPARE(QString::fromUtf8(edtest::ReadFile(e.root.Path(QString(orvane::exchange::kFolder) + "/" + orvane::exchange::kWorkingFile))).trimmed(),
                  faulty);
     }
 };

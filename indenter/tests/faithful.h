@@ -11,9 +11,9 @@
 #include "printer.h"
 #include "w/parse/parser.h"
 
-namespace windent_check {
+namespace indenter::test {
 
-inline std::string Upper(std::string s) {
+inline std::string upperCase(std::string s) {
     for (char& c : s)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return s;
@@ -21,7 +21,7 @@ inline std::string Upper(std::string s) {
 
 // The arranged text parses without error, with the same tokens (keywords in
 // any case, everything else as written) and the same comments, in order.
-inline std::string SaysTheSame(std::string_view source, std::string_view arranged) {
+inline std::string differenceInMeaning(std::string_view source, std::string_view arranged) {
     const w::ParseResult before = w::parse(source);
     const w::ParseResult after = w::parse(arranged);
     std::ostringstream why;
@@ -39,7 +39,7 @@ inline std::string SaysTheSame(std::string_view source, std::string_view arrange
     for (size_t i = 0; i < a.size(); ++i) {
         const bool keyword = a[i].keyword != nullptr;
         const bool same = a[i].code == b[i].code && a[i].value == b[i].value &&
-                          (keyword ? Upper(a[i].text) == Upper(b[i].text) : a[i].text == b[i].text);
+                          (keyword ? upperCase(a[i].text) == upperCase(b[i].text) : a[i].text == b[i].text);
         if (!same) {
             why << "token " << i << " « " << a[i].text << " » (line " << a[i].pos.line
                 << ") became « " << b[i].text << " » (line " << b[i].pos.line << ")";
@@ -61,8 +61,8 @@ inline std::string SaysTheSame(std::string_view source, std::string_view arrange
 }
 
 // Arranging the arranged text again changes nothing.
-inline std::string Idempotent(const std::string& arranged, const windent::Options& options) {
-    const windent::Arrangement again = windent::Arrange(arranged, options);
+inline std::string changeWhenArrangedAgain(const std::string& arranged, const indenter::Options& options) {
+    const indenter::Arrangement again = indenter::arrange(arranged, options);
     if (!again.ok)
         return "refused at line " + std::to_string(again.line) + " : " + again.message;
     if (again.text != arranged) return "first:\n" + arranged + "second:\n" + again.text;
@@ -71,7 +71,7 @@ inline std::string Idempotent(const std::string& arranged, const windent::Option
 
 // Every line fits what W reads, with no blank at its end, but where a string
 // or a comment written on several lines goes on (its text is kept as written).
-inline std::string LinesFit(const std::string& arranged) {
+inline std::string lineThatDoesNotFit(const std::string& arranged) {
     const w::LexResult lexed = w::lex(arranged);
     std::vector<bool> endsInside;
     auto mark = [&](w::SourcePos begin, w::SourcePos end) {
@@ -85,7 +85,7 @@ inline std::string LinesFit(const std::string& arranged) {
     int number = 0;
     for (const std::string_view line : w::sourceLines(arranged)) {
         ++number;
-        if (line.size() > static_cast<size_t>(windent::kMaxLineLength))
+        if (line.size() > static_cast<size_t>(indenter::kMaxLineLength))
             return "line of " + std::to_string(line.size()) + " : " + std::string(line);
         const bool inside = static_cast<size_t>(number) < endsInside.size() && endsInside[number];
         if (!line.empty() && line.back() == ' ' && !inside)
@@ -96,30 +96,30 @@ inline std::string LinesFit(const std::string& arranged) {
 
 // The first token of each statement and declaration opens its own line:
 // only blanks stand before it.
-inline void CollectStarts(const w::Block& block, std::vector<int>& starts) {
+inline void collectStatementStarts(const w::Block& block, std::vector<int>& starts) {
     for (const w::StmtPtr& s : block) {
         starts.push_back(s->tokens.first);
         switch (s->kind) {
         case w::StmtKind::If:
-            CollectStarts(s->as<w::IfStmt>().then, starts);
-            CollectStarts(s->as<w::IfStmt>().otherwise, starts);
+            collectStatementStarts(s->as<w::IfStmt>().then, starts);
+            collectStatementStarts(s->as<w::IfStmt>().otherwise, starts);
             break;
-        case w::StmtKind::While: CollectStarts(s->as<w::WhileStmt>().body, starts); break;
-        case w::StmtKind::For: CollectStarts(s->as<w::ForStmt>().body, starts); break;
+        case w::StmtKind::While: collectStatementStarts(s->as<w::WhileStmt>().body, starts); break;
+        case w::StmtKind::For: collectStatementStarts(s->as<w::ForStmt>().body, starts); break;
         default: break;
         }
     }
 }
 
-inline std::string OnePerLine(const std::string& arranged) {
+inline std::string statementNotOpeningALine(const std::string& arranged) {
     const w::ParseResult parsed = w::parse(arranged);
     const w::Program& p = *parsed.program;
     std::vector<int> starts;
     for (const auto& d : p.decls) starts.push_back(d.tokens.first);
-    CollectStarts(p.body, starts);
+    collectStatementStarts(p.body, starts);
     for (const auto& m : p.modules) {
         for (const auto& d : m->decls) starts.push_back(d.tokens.first);
-        CollectStarts(m->body, starts);
+        collectStatementStarts(m->body, starts);
     }
     const std::vector<std::string_view> lines = w::sourceLines(arranged);
     for (const int index : starts) {
@@ -133,7 +133,7 @@ inline std::string OnePerLine(const std::string& arranged) {
 }
 
 // Every keyword in the chosen case.
-inline std::string KeywordsInCase(const std::string& arranged, bool upper) {
+inline std::string keywordInOtherCase(const std::string& arranged, bool upper) {
     const w::ParseResult parsed = w::parse(arranged);
     for (const w::Token& t : parsed.program->tokens) {
         if (!t.keyword) continue;
@@ -144,4 +144,4 @@ inline std::string KeywordsInCase(const std::string& arranged, bool upper) {
     return {};
 }
 
-} // namespace windent_check
+} // namespace indenter::test

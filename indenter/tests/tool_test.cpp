@@ -6,15 +6,17 @@
 #include <cstdlib>
 
 #include "arrange_support.h"
+#include "exchange_files.h"
 #include "status_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using windent_test::ReadText;
-using windent_test::WriteText;
+namespace exchange = orvane::exchange;
+using indenter::test::readText;
+using indenter::test::writeText;
 
-// A fresh exchange folder holding the working file F_A_X.
+// A fresh exchange folder holding the working file.
 class Exchange {
 public:
     Exchange() {
@@ -22,16 +24,16 @@ public:
         dir_ = fs::temp_directory_path() /
                ("indenter_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(dir_);
-        fs::create_directories(dir_ / "Lw_Tmp");
+        fs::create_directories(dir_ / exchange::kFolder);
     }
     ~Exchange() {
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    fs::path Dir() const { return dir_ / "Lw_Tmp"; }
-    fs::path WorkingFile() const { return Dir() / "F_A_X"; }
-    std::optional<orvane::StatusReport> Report() const {
-        return orvane::readStatusFile(Dir() / "f_erreur.txt");
+    fs::path folder() const { return dir_ / exchange::kFolder; }
+    fs::path workingFile() const { return folder() / exchange::kWorkingFile; }
+    std::optional<orvane::StatusReport> statusReport() const {
+        return orvane::readStatusFile(folder() / exchange::kStatusFile);
     }
 
 private:
@@ -39,7 +41,7 @@ private:
 };
 
 // Runs the built program with these arguments; its exit code.
-int RunIndenter(const std::vector<std::string>& arguments) {
+int runIndenter(const std::vector<std::string>& arguments) {
     const pid_t child = ::fork();
     if (child == 0) {
         std::vector<char*> argv;
@@ -58,16 +60,16 @@ int RunIndenter(const std::vector<std::string>& arguments) {
 
 TEST(Program, ArrangesTheWorkingFileInPlace) {
     Exchange ex;
-    WriteText(ex.WorkingFile(), "soit X un entier;\r\n\r\ndebut X := 1;\tecrire(X) fin\r\n");
-    EXPECT_EQ(RunIndenter({ex.WorkingFile().string(), "3", "OUI"}), 0);
-    EXPECT_EQ(ReadText(ex.WorkingFile()),
+    writeText(ex.workingFile(), "soit X un entier;\r\n\r\ndebut X := 1;\tecrire(X) fin\r\n");
+    EXPECT_EQ(runIndenter({ex.workingFile().string(), "3", "OUI"}), 0);
+    EXPECT_EQ(readText(ex.workingFile()),
               "SOIT\n   X UN ENTIER;\nDEBUT\n   X := 1;\n   ECRIRE(X)\nFIN\n");
-    const auto report = ex.Report();
+    const auto report = ex.statusReport();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->status, 1u);
+    EXPECT_EQ(report->outcome, orvane::Outcome::Success);
     EXPECT_EQ(report->number, 0);
     EXPECT_EQ(report->message, "Pas d'erreur");
-    EXPECT_EQ(ReadText(ex.Dir() / "f_erreur.txt"), "1 0\nPas d'erreur");
+    EXPECT_EQ(readText(ex.folder() / exchange::kStatusFile), "1 0\nPas d'erreur");
 }
 
 TEST(Program, LeavesACorruptAlgorithmByteForByte) {
@@ -77,26 +79,26 @@ TEST(Program, LeavesACorruptAlgorithmByteForByte) {
     const std::string corrupt =
         "SOIENT N UN ENTIER;  \r\n\r\n\tDEBUT\r\n  SI N > 0 :\r\n    ECRIRE('\xe9t\xe9')\r\n"
         "   \r\nFIN";
-    WriteText(ex.WorkingFile(), corrupt);
-    EXPECT_EQ(RunIndenter({ex.WorkingFile().string(), "4", "OUI"}), 0);
-    EXPECT_EQ(ReadText(ex.WorkingFile()), corrupt);
-    const auto report = ex.Report();
+    writeText(ex.workingFile(), corrupt);
+    EXPECT_EQ(runIndenter({ex.workingFile().string(), "4", "OUI"}), 0);
+    EXPECT_EQ(readText(ex.workingFile()), corrupt);
+    const auto report = ex.statusReport();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->status, 2u);
+    EXPECT_EQ(report->outcome, orvane::Outcome::AlgorithmError);
     EXPECT_EQ(report->number, 7);
     EXPECT_EQ(report->message, std::string(w::parse(corrupt).diagnostics.front().message));
 }
 
 TEST(Program, ReplacesALinkedWorkingFileWithoutWritingThroughIt) {
     Exchange ex;
-    const fs::path elsewhere = ex.Dir().parent_path() / "ailleurs.Alg";
+    const fs::path elsewhere = ex.folder().parent_path() / "ailleurs.Alg";
     const std::string original = "DEBUT ECRIRE(1) FIN";
-    WriteText(elsewhere, original);
-    fs::create_symlink(elsewhere, ex.WorkingFile());
-    EXPECT_EQ(RunIndenter({ex.WorkingFile().string(), "4", "NON"}), 0);
-    EXPECT_EQ(ReadText(elsewhere), original);
-    EXPECT_FALSE(fs::is_symlink(ex.WorkingFile()));
-    EXPECT_EQ(ReadText(ex.WorkingFile()), "debut\n    ecrire(1)\nfin\n");
+    writeText(elsewhere, original);
+    fs::create_symlink(elsewhere, ex.workingFile());
+    EXPECT_EQ(runIndenter({ex.workingFile().string(), "4", "NON"}), 0);
+    EXPECT_EQ(readText(elsewhere), original);
+    EXPECT_FALSE(fs::is_symlink(ex.workingFile()));
+    EXPECT_EQ(readText(ex.workingFile()), "debut\n    ecrire(1)\nfin\n");
 }
 
 struct BadRun {
@@ -121,14 +123,14 @@ class BadArguments : public ::testing::TestWithParam<BadRun> {};
 TEST_P(BadArguments, ReportTheToolsFaultAndTouchNothing) {
     Exchange ex;
     const std::string messy = "DEBUT ECRIRE(1) FIN";
-    WriteText(ex.WorkingFile(), messy);
-    std::vector<std::string> arguments = {ex.WorkingFile().string()};
+    writeText(ex.workingFile(), messy);
+    std::vector<std::string> arguments = {ex.workingFile().string()};
     arguments.insert(arguments.end(), GetParam().extra.begin(), GetParam().extra.end());
-    EXPECT_EQ(RunIndenter(arguments), 0);
-    EXPECT_EQ(ReadText(ex.WorkingFile()), messy);
-    const auto report = ex.Report();
+    EXPECT_EQ(runIndenter(arguments), 0);
+    EXPECT_EQ(readText(ex.workingFile()), messy);
+    const auto report = ex.statusReport();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->status, 3u);
+    EXPECT_EQ(report->outcome, orvane::Outcome::ToolFailure);
     EXPECT_NE(report->message.find(GetParam().messagePart), std::string::npos) << report->message;
 }
 
@@ -137,19 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadArguments, ::testing::ValuesIn(kBadRuns),
 
 TEST(Program, MissingWorkingFileIsNamed) {
     Exchange ex;
-    EXPECT_EQ(RunIndenter({ex.WorkingFile().string(), "4", "OUI"}), 0);
-    const auto report = ex.Report();
+    EXPECT_EQ(runIndenter({ex.workingFile().string(), "4", "OUI"}), 0);
+    const auto report = ex.statusReport();
     ASSERT_TRUE(report);
-    EXPECT_EQ(report->status, 3u);
-    EXPECT_NE(report->message.find(ex.WorkingFile().string() + " n'existe pas"),
+    EXPECT_EQ(report->outcome, orvane::Outcome::ToolFailure);
+    EXPECT_NE(report->message.find(ex.workingFile().string() + " n'existe pas"),
               std::string::npos)
         << report->message;
-    EXPECT_FALSE(fs::exists(ex.WorkingFile()));
+    EXPECT_FALSE(fs::exists(ex.workingFile()));
 }
 
 TEST(Program, WithoutAWorkingFileWritesNothing) {
-    EXPECT_EQ(RunIndenter({}), 2);
-    EXPECT_EQ(RunIndenter({""}), 2);
+    EXPECT_EQ(runIndenter({}), 2);
+    EXPECT_EQ(runIndenter({""}), 2);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace fs = std::filesystem;
 
-namespace orvane {
+namespace installer {
 
 const char* const kUsage =
     "Utilisation : installer                          ouvre la fenêtre d'installation\n"
@@ -25,13 +25,13 @@ CommandLine wrong(const std::string& error) {
 class ConsoleObserver : public CopyObserver {
 public:
     ConsoleObserver(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
-    void FolderStarted(const fs::path& sourceFolder) override {
-        out_ << installer_texts::kCopyingFolder << sourceFolder.string() << '\n';
+    void folderStarted(const fs::path& sourceFolder) override {
+        out_ << texts::kCopyingFolder << sourceFolder.string() << '\n';
     }
-    void FileFailed(const fs::path& sourceFile, const std::string& reason) override {
-        err_ << installer_texts::kFailedFile << sourceFile.string() << " : " << reason << '\n';
+    void fileFailed(const fs::path& sourceFile, const std::string& reason) override {
+        err_ << texts::kFailedFile << sourceFile.string() << " : " << reason << '\n';
     }
-    void Stopped(const std::string& message) override { err_ << message << '\n'; }
+    void stopped(const std::string& message) override { err_ << message << '\n'; }
 
 private:
     std::ostream& out_;
@@ -74,19 +74,19 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
 int runConsoleInstall(const CommandLine& line, const fs::path& installerFolder,
                       const fs::path& currentFolder, const MenuEntryPlace& menu, std::ostream& out,
                       std::ostream& err) {
-    const TreeCopier copier(installerFolder / installer_texts::kSourceTreeName, installerFolder);
+    const TreeCopier copier(installerFolder / texts::kSourceTreeName, installerFolder);
     const fs::path destination = destinationFromChoice(line.destination, currentFolder);
-    if (!copier.Accepts(destination)) {
-        err << installer_texts::kOtherFolder << " : " << destination.string() << '\n';
+    if (!copier.accepts(destination)) {
+        err << texts::kOtherFolder << " : " << destination.string() << '\n';
         return 2;
     }
-    out << installer_texts::kCopying << '\n';
+    out << texts::kCopying << '\n';
     ConsoleObserver observer(out, err);
-    const InstallOutcome outcome = copier.Install(destination, observer);
+    const InstallOutcome outcome = copier.install(destination, observer);
     bool ok = outcome.ok();
-    out << (outcome.stopped ? installer_texts::kStopped
-            : ok            ? installer_texts::kDone
-                            : installer_texts::kDoneWithErrors)
+    out << (outcome.stopped ? texts::kStopped
+            : ok            ? texts::kDone
+                            : texts::kDoneWithErrors)
         << " : " << destination.string() << '\n';
     if (ok && line.menuEntry) {
         std::string error;
@@ -101,4 +101,4 @@ int runConsoleInstall(const CommandLine& line, const fs::path& installerFolder,
     return ok ? 0 : 1;
 }
 
-} // namespace orvane
+} // namespace installer

@@ -9,7 +9,7 @@
 
 #include "menu_entry.h"
 
-namespace orvane {
+namespace installer {
 
 struct CommandLine {
     enum class Mode { Window, Console, Help, Wrong };
@@ -33,4 +33,4 @@ int runConsoleInstall(const CommandLine& line, const std::filesystem::path& inst
                       const std::filesystem::path& currentFolder, const MenuEntryPlace& menu,
                       std::ostream& out, std::ostream& err);
 
-} // namespace orvane
+} // namespace installer

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace orvane::installer_texts {
+namespace installer::texts {
 
 inline constexpr char kCaption[] = "Programme d'installation de Orvane 2 +";
 
@@ -57,4 +57,4 @@ inline constexpr char kRootFile[] = "Lw_Editeur/chemin.txt";
 inline constexpr char kEditorFolder[] = "Lw_editeur";
 inline constexpr char kEditorProgram[] = "orvane2_plus";
 
-} // namespace orvane::installer_texts
+} // namespace installer::texts

@@ -8,7 +8,7 @@
 
 namespace fs = std::filesystem;
 
-namespace orvane {
+namespace installer {
 namespace {
 
 // A value of type string: backslashes and control characters escaped.
@@ -48,7 +48,7 @@ MenuEntryPlace menuEntryPlace(const char* xdgDataHome, const char* home) {
         data = fs::path(home) / ".local" / "share";
     else
         return {};
-    return {data / "applications" / (std::string(installer_texts::kEditorProgram) + ".desktop"),
+    return {data / "applications" / (std::string(texts::kEditorProgram) + ".desktop"),
             data / "icons" / "hicolor" / "scalable" / "apps" / "orvane2.svg"};
 }
 
@@ -65,7 +65,7 @@ std::string desktopEntryText(const fs::path& program, const fs::path& workingFol
            "Icon=" + escapeValue(icon.string()) + "\n"
            "Terminal=false\n"
            "Categories=Education;ComputerScience;\n"
-           "StartupWMClass=" + installer_texts::kEditorProgram + "\n";
+           "StartupWMClass=" + texts::kEditorProgram + "\n";
 }
 
 bool writeMenuEntry(const fs::path& installRoot, const MenuEntryPlace& place, std::string* error) {
@@ -74,20 +74,20 @@ bool writeMenuEntry(const fs::path& installRoot, const MenuEntryPlace& place, st
         return false;
     };
     if (place.desktopFile.empty()) return failed("dossier personnel inconnu (HOME)");
-    const fs::path program = resolveUnderRoot(
-        installRoot, std::string(installer_texts::kEditorFolder) + "/" + installer_texts::kEditorProgram);
+    const fs::path program = orvane::resolveUnderRoot(
+        installRoot, std::string(texts::kEditorFolder) + "/" + texts::kEditorProgram);
     std::error_code ec;
     if (!fs::is_regular_file(program, ec)) return failed("programme introuvable, " + program.string());
     for (const fs::path& folder : {place.desktopFile.parent_path(), place.iconFile.parent_path()}) {
         fs::create_directories(folder, ec);
-        if (ec) return failed("dossier " + folder.string() + " : " + reasonInFrench(ec.value()));
+        if (ec) return failed("dossier " + folder.string() + " : " + orvane::reasonInFrench(ec.value()));
     }
     std::string reason;
-    if (!writeFileAtomically(place.iconFile, kIconSvg, &reason) ||
-        !writeFileAtomically(place.desktopFile,
+    if (!orvane::writeFileAtomically(place.iconFile, kIconSvg, &reason) ||
+        !orvane::writeFileAtomically(place.desktopFile,
                              desktopEntryText(program, program.parent_path(), place.iconFile), &reason))
         return failed(reason);
     return true;
 }
 
-} // namespace orvane
+} // namespace installer

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace orvane {
+namespace installer {
 
 struct MenuEntryPlace {
     std::filesystem::path desktopFile; // .../applications/orvane2_plus.desktop
@@ -29,4 +29,4 @@ bool writeMenuEntry(const std::filesystem::path& installRoot, const MenuEntryPla
 // Our icon (SVG).
 extern const char* const kIconSvg;
 
-} // namespace orvane
+} // namespace installer

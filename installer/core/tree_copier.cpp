@@ -13,7 +13,7 @@
 
 namespace fs = std::filesystem;
 
-namespace orvane {
+namespace installer {
 namespace {
 
 // Deeper than any real tree; a deeper one is a loop or a mistake.
@@ -36,14 +36,14 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
 }
 
 // One installation: the destination, what happened so far, who is told.
-class Run {
+class InstallationRun {
 public:
-    Run(const fs::path& destination, CopyObserver& observer)
+    InstallationRun(const fs::path& destination, CopyObserver& observer)
         : destination_(destination), observer_(observer) {}
 
-    // EnsureFolders: creates every missing folder of `folder`, from the root
+    // ensureFolders: creates every missing folder of `folder`, from the root
     // down. Reports and returns false when one cannot be created.
-    bool EnsureFolders(const fs::path& folder) {
+    bool ensureFolders(const fs::path& folder) {
         fs::path built;
         for (const fs::path& part : folder) {
             built /= part;
@@ -51,24 +51,24 @@ public:
             struct stat info {};
             if (::stat(built.c_str(), &info) == 0) {
                 if (S_ISDIR(info.st_mode)) continue;
-                return Stop(built, EEXIST);
+                return stop(built, EEXIST);
             }
-            if (::mkdir(built.c_str(), 0777) != 0 && errno != EEXIST) return Stop(built, errno);
+            if (::mkdir(built.c_str(), 0777) != 0 && errno != EEXIST) return stop(built, errno);
         }
         return true;
     }
 
-    // CopyTree: copies `source` (a folder) into `target`, its contents first
+    // copyTree: copies `source` (a folder) into `target`, its contents first
     // by name. Returns false when the installation must stop.
-    bool CopyTree(const fs::path& source, const fs::path& target, int depth) {
-        observer_.FolderStarted(source);
-        if (!EnsureFolders(target)) return false;
+    bool copyTree(const fs::path& source, const fs::path& target, int depth) {
+        observer_.folderStarted(source);
+        if (!ensureFolders(target)) return false;
         std::vector<fs::directory_entry> entries;
         std::error_code ec;
         for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec))
             entries.push_back(*it);
         if (ec) {
-            Fail(source, reasonInFrench(ec.value()));
+            fail(source, orvane::reasonInFrench(ec.value()));
             return true;
         }
         std::sort(entries.begin(), entries.end(),
@@ -78,36 +78,36 @@ public:
             std::error_code kind;
             if (entry.is_directory(kind) && !entry.is_symlink(kind)) {
                 if (depth + 1 >= kMaxDepth) {
-                    Fail(entry.path(), "dossiers imbriqués trop profondément");
+                    fail(entry.path(), "dossiers imbriqués trop profondément");
                     continue;
                 }
                 // An existing folder of the destination is reused whatever
                 // its letter case.
-                const fs::path child = resolveUnderRoot(target, name.string());
-                if (!CopyTree(entry.path(), child, depth + 1)) return false;
+                const fs::path child = orvane::resolveUnderRoot(target, name.string());
+                if (!copyTree(entry.path(), child, depth + 1)) return false;
             } else if (entry.is_directory(kind)) {
-                Fail(entry.path(), "lien symbolique vers un dossier, non copié");
+                fail(entry.path(), "lien symbolique vers un dossier, non copié");
             } else {
-                CopyFile(entry.path(), target / name);
+                copyFile(entry.path(), target / name);
             }
         }
         return true;
     }
 
     // Writes the root file into the copied tree's editor folder.
-    bool WriteRootFile() {
-        const fs::path file = resolveUnderRoot(destination_, installer_texts::kRootFile);
+    bool writeRootFile() {
+        const fs::path file = orvane::resolveUnderRoot(destination_, texts::kRootFile);
         std::error_code ec;
         if (!fs::is_directory(file.parent_path(), ec)) {
             outcome_.stopped = true;
-            observer_.Stopped("Impossible d'écrire le fichier " + file.string() + " : le dossier " +
+            observer_.stopped("Impossible d'écrire le fichier " + file.string() + " : le dossier " +
                               file.parent_path().string() + " n'existe pas dans l'installation");
             return false;
         }
         std::string error;
-        if (!writeFileAtomically(file, destination_.string() + "\n", &error)) {
+        if (!orvane::writeFileAtomically(file, destination_.string() + "\n", &error)) {
             outcome_.stopped = true;
-            observer_.Stopped(error);
+            observer_.stopped(error);
             return false;
         }
         return true;
@@ -116,28 +116,28 @@ public:
     InstallOutcome outcome() const { return outcome_; }
 
 private:
-    void CopyFile(const fs::path& source, const fs::path& target) {
+    void copyFile(const fs::path& source, const fs::path& target) {
         // A file of the destination that its owner protected is not
         // replaced, as a locked file could not be.
         struct stat info {};
         if (::lstat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
             ::access(target.c_str(), W_OK) != 0) {
-            Fail(source, "le fichier " + target.string() + " est protégé en écriture");
+            fail(source, "le fichier " + target.string() + " est protégé en écriture");
             return;
         }
         std::string error;
-        if (!copyFileAtomically(source, target, &error)) Fail(source, error);
+        if (!orvane::copyFileAtomically(source, target, &error)) fail(source, error);
     }
 
-    void Fail(const fs::path& source, const std::string& reason) {
+    void fail(const fs::path& source, const std::string& reason) {
         ++outcome_.failedFiles;
-        observer_.FileFailed(source, reason);
+        observer_.fileFailed(source, reason);
     }
 
-    bool Stop(const fs::path& folder, int code) {
+    bool stop(const fs::path& folder, int code) {
         outcome_.stopped = true;
-        observer_.Stopped("Impossible de créer le dossier " + folder.string() + " : " +
-                          reasonInFrench(code));
+        observer_.stopped("Impossible de créer le dossier " + folder.string() + " : " +
+                          orvane::reasonInFrench(code));
         return false;
     }
 
@@ -166,7 +166,7 @@ fs::path runningProgramFolder() {
 TreeCopier::TreeCopier(fs::path sourceTree, fs::path installerFolder)
     : sourceTree_(std::move(sourceTree)), installerFolder_(std::move(installerFolder)) {}
 
-bool TreeCopier::Accepts(const fs::path& destination) const {
+bool TreeCopier::accepts(const fs::path& destination) const {
     const std::string text = destination.string();
     if (text.empty() || std::any_of(text.begin(), text.end(),
                                     [](unsigned char c) { return c < 0x20 || c == 0x7F; }))
@@ -176,17 +176,17 @@ bool TreeCopier::Accepts(const fs::path& destination) const {
     return target != canonicalOrSelf(installerFolder_) && !isInside(target, source);
 }
 
-InstallOutcome TreeCopier::Install(const fs::path& destination, CopyObserver& observer) const {
-    Run run(destination, observer);
+InstallOutcome TreeCopier::install(const fs::path& destination, CopyObserver& observer) const {
+    InstallationRun run(destination, observer);
     std::error_code ec;
     if (!fs::is_directory(sourceTree_, ec)) {
         InstallOutcome outcome;
         outcome.stopped = true;
-        observer.Stopped("Le dossier à copier " + sourceTree_.string() + " est introuvable");
+        observer.stopped("Le dossier à copier " + sourceTree_.string() + " est introuvable");
         return outcome;
     }
-    if (run.CopyTree(sourceTree_, destination, 0)) run.WriteRootFile();
+    if (run.copyTree(sourceTree_, destination, 0)) run.writeRootFile();
     return run.outcome();
 }
 
-} // namespace orvane
+} // namespace installer

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-namespace orvane {
+namespace installer {
 
 // What a copy reports while it runs (the window's status bar and message
 // boxes, or the console).
@@ -14,12 +14,12 @@ class CopyObserver {
 public:
     virtual ~CopyObserver() = default;
     // The copy of a source folder begins.
-    virtual void FolderStarted(const std::filesystem::path& sourceFolder) = 0;
+    virtual void folderStarted(const std::filesystem::path& sourceFolder) = 0;
     // A file could not be copied; the copy goes on with the next one.
-    virtual void FileFailed(const std::filesystem::path& sourceFile, const std::string& reason) = 0;
+    virtual void fileFailed(const std::filesystem::path& sourceFile, const std::string& reason) = 0;
     // The installation cannot go on (a folder that cannot be created, the
     // root file that cannot be written). Nothing copied so far is removed.
-    virtual void Stopped(const std::string& message) = 0;
+    virtual void stopped(const std::string& message) = 0;
 };
 
 struct InstallOutcome {
@@ -41,22 +41,22 @@ public:
     // `sourceTree` is copied; `installerFolder` holds the Installer.
     TreeCopier(std::filesystem::path sourceTree, std::filesystem::path installerFolder);
 
-    const std::filesystem::path& SourceTree() const { return sourceTree_; }
+    const std::filesystem::path& sourceTree() const { return sourceTree_; }
 
     // Whether the tree may be installed into `destination`: not the source
     // tree, nothing inside it, not the Installer's folder (symbolic links
     // resolved), and a name without control characters (it becomes one line
     // of the root file).
-    bool Accepts(const std::filesystem::path& destination) const;
+    bool accepts(const std::filesystem::path& destination) const;
 
     // Copies the whole source tree into `destination` (folders included, even
     // empty ones; program files keep their run bits), then writes the root
     // file. Folders of the destination are matched whatever their letter case.
-    InstallOutcome Install(const std::filesystem::path& destination, CopyObserver& observer) const;
+    InstallOutcome install(const std::filesystem::path& destination, CopyObserver& observer) const;
 
 private:
     std::filesystem::path sourceTree_;
     std::filesystem::path installerFolder_;
 };
 
-} // namespace orvane
+} // namespace installer

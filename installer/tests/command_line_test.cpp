@@ -6,8 +6,8 @@
 #include "installer_fixture.h"
 
 namespace fs = std::filesystem;
-using namespace insttest;
-using Mode = orvane::CommandLine::Mode;
+using namespace installer::test;
+using Mode = installer::CommandLine::Mode;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(CommandLine, ReadsTheWindowTheConsoleAndHelpForms) {
         {{"--destination", "/x", "--help"}, Mode::Help, "", false},
     };
     for (const auto& c : cases) {
-        const orvane::CommandLine line = orvane::parseCommandLine(c.arguments);
+        const installer::CommandLine line = installer::parseCommandLine(c.arguments);
         EXPECT_EQ(line.mode, c.mode) << ::testing::PrintToString(c.arguments);
         if (c.mode == Mode::Help) continue;
         EXPECT_EQ(line.destination, c.destination);
@@ -39,7 +39,7 @@ TEST(CommandLine, RejectsWhatItCannotRead) {
         {"--destination", "a", "--destination", "b"}, {"--dest", "a"},
     };
     for (const auto& arguments : wrong) {
-        const orvane::CommandLine line = orvane::parseCommandLine(arguments);
+        const installer::CommandLine line = installer::parseCommandLine(arguments);
         EXPECT_EQ(line.mode, Mode::Wrong) << ::testing::PrintToString(arguments);
         EXPECT_FALSE(line.error.empty());
     }
@@ -49,10 +49,10 @@ struct ConsoleRun {
     Sandbox box;
     fs::path medium = box.root() / "medium";
     fs::path source = makeSourceTree(medium);
-    orvane::MenuEntryPlace menu = orvane::menuEntryPlace((box.root() / "data").c_str(), nullptr);
+    installer::MenuEntryPlace menu = installer::menuEntryPlace((box.root() / "data").c_str(), nullptr);
     std::ostringstream out, err;
     int run(const std::vector<std::string>& arguments) {
-        return orvane::runConsoleInstall(orvane::parseCommandLine(arguments), medium, box.root(), menu, out,
+        return installer::runConsoleInstall(installer::parseCommandLine(arguments), medium, box.root(), menu, out,
                                          err);
     }
 };

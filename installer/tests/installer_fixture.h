@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace insttest {
+namespace installer::test {
 
 namespace fs = std::filesystem;
 
@@ -88,4 +88,4 @@ inline bool hasRunBit(const fs::path& file) {
     return (fs::status(file).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
-} // namespace insttest
+} // namespace installer::test

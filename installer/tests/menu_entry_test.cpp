@@ -5,7 +5,7 @@
 #include "menu_entry.h"
 
 namespace fs = std::filesystem;
-using namespace insttest;
+using namespace installer::test;
 
 namespace {
 
@@ -31,14 +31,14 @@ TEST(MenuEntry, GoesToTheUsersDataFolder) {
         {"", nullptr, "", ""},
     };
     for (const auto& c : cases) {
-        const orvane::MenuEntryPlace place = orvane::menuEntryPlace(c.xdg, c.home);
+        const installer::MenuEntryPlace place = installer::menuEntryPlace(c.xdg, c.home);
         EXPECT_EQ(place.desktopFile, fs::path(c.desktop));
         EXPECT_EQ(place.iconFile, fs::path(c.icon));
     }
 }
 
 TEST(MenuEntry, QuotesAndEscapesThePaths) {
-    const std::string text = orvane::desktopEntryText("/opt/a\"b/c$d`e\\f%g/orvane2_plus", "/srv/x\\y\nz",
+    const std::string text = installer::desktopEntryText("/opt/a\"b/c$d`e\\f%g/orvane2_plus", "/srv/x\\y\nz",
                                                       "/i/orvane2.svg");
     EXPECT_EQ(text.rfind("[Desktop Entry]\n", 0), 0u);
     EXPECT_EQ(entryValue(text, "Type"), "Application");
@@ -52,17 +52,17 @@ TEST(MenuEntry, WritesTheEntryAndTheIconForTheInstalledEditor) {
     Sandbox box;
     const fs::path root = box.root() / "orvane";
     writeFile(root / "LW_EDITEUR" / "orvane2_plus", "#!/bin/sh\n", fs::perms(0755));
-    const orvane::MenuEntryPlace place = orvane::menuEntryPlace((box.root() / "data").c_str(), nullptr);
+    const installer::MenuEntryPlace place = installer::menuEntryPlace((box.root() / "data").c_str(), nullptr);
     std::string error;
 
-    ASSERT_TRUE(orvane::writeMenuEntry(root, place, &error)) << error;
+    ASSERT_TRUE(installer::writeMenuEntry(root, place, &error)) << error;
 
     const std::string entry = readFile(place.desktopFile);
     EXPECT_EQ(entryValue(entry, "Exec"), "\"" + (root / "LW_EDITEUR" / "orvane2_plus").string() + "\"");
     EXPECT_EQ(entryValue(entry, "Path"), (root / "LW_EDITEUR").string());
     EXPECT_EQ(entryValue(entry, "Icon"), place.iconFile.string());
     const std::string icon = readFile(place.iconFile);
-    EXPECT_EQ(icon, orvane::kIconSvg);
+    EXPECT_EQ(icon, installer::kIconSvg);
     EXPECT_NE(icon.find("<svg"), std::string::npos);
     EXPECT_NE(icon.find("</svg>"), std::string::npos);
 }
@@ -70,15 +70,15 @@ TEST(MenuEntry, WritesTheEntryAndTheIconForTheInstalledEditor) {
 TEST(MenuEntry, FailsWithAReasonWhenTheEditorOrTheFolderIsMissing) {
     Sandbox box;
     std::string error;
-    const orvane::MenuEntryPlace place = orvane::menuEntryPlace((box.root() / "data").c_str(), nullptr);
-    EXPECT_FALSE(orvane::writeMenuEntry(box.root() / "vide", place, &error));
+    const installer::MenuEntryPlace place = installer::menuEntryPlace((box.root() / "data").c_str(), nullptr);
+    EXPECT_FALSE(installer::writeMenuEntry(box.root() / "vide", place, &error));
     EXPECT_NE(error.find("programme introuvable"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(place.desktopFile));
 
     writeFile(box.root() / "orvane" / "Lw_editeur" / "orvane2_plus", "#!/bin/sh\n", fs::perms(0755));
     writeFile(box.root() / "bloque", "un fichier, pas un dossier");
-    const orvane::MenuEntryPlace blocked = orvane::menuEntryPlace((box.root() / "bloque").c_str(), nullptr);
-    EXPECT_FALSE(orvane::writeMenuEntry(box.root() / "orvane", blocked, &error));
+    const installer::MenuEntryPlace blocked = installer::menuEntryPlace((box.root() / "bloque").c_str(), nullptr);
+    EXPECT_FALSE(installer::writeMenuEntry(box.root() / "orvane", blocked, &error));
     EXPECT_EQ(error.rfind("Impossible de créer le raccourci dans le menu : ", 0), 0u) << error;
 }
 

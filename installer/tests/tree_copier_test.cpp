@@ -8,17 +8,17 @@
 #include "tree_copier.h"
 
 namespace fs = std::filesystem;
-using namespace insttest;
+using namespace installer::test;
 
 namespace {
 
-struct Recorder : orvane::CopyObserver {
+struct Recorder : installer::CopyObserver {
     std::vector<fs::path> folders;
     std::vector<std::pair<fs::path, std::string>> failures;
     std::vector<std::string> stops;
-    void FolderStarted(const fs::path& folder) override { folders.push_back(folder); }
-    void FileFailed(const fs::path& file, const std::string& reason) override { failures.emplace_back(file, reason); }
-    void Stopped(const std::string& message) override { stops.push_back(message); }
+    void folderStarted(const fs::path& folder) override { folders.push_back(folder); }
+    void fileFailed(const fs::path& file, const std::string& reason) override { failures.emplace_back(file, reason); }
+    void stopped(const std::string& message) override { stops.push_back(message); }
 };
 
 struct Installation {
@@ -26,9 +26,9 @@ struct Installation {
     fs::path installerFolder = box.root() / "medium";
     fs::path source;
     explicit Installation(bool withEditorFolder = true) { source = makeSourceTree(installerFolder, withEditorFolder); }
-    orvane::TreeCopier copier() const { return orvane::TreeCopier(source, installerFolder); }
-    orvane::InstallOutcome install(const fs::path& destination, Recorder& recorder) const {
-        return copier().Install(destination, recorder);
+    installer::TreeCopier copier() const { return installer::TreeCopier(source, installerFolder); }
+    installer::InstallOutcome install(const fs::path& destination, Recorder& recorder) const {
+        return copier().install(destination, recorder);
     }
 };
 
@@ -41,11 +41,11 @@ bool hasTemporaryLeftovers(const fs::path& root) {
 TEST(TreeCopier, CopiesEveryFolderAndFileIntoTheChosenFolderWithoutItsBlanks) {
     Installation t;
     const fs::path destination =
-        orvane::destinationFromChoice((t.box.root() / "mes cours" / "algo rithmes").string() + "/", "/");
+        installer::destinationFromChoice((t.box.root() / "mes cours" / "algo rithmes").string() + "/", "/");
     ASSERT_EQ(destination, t.box.root() / "mescours" / "algorithmes");
     Recorder recorder;
 
-    const orvane::InstallOutcome outcome = t.install(destination, recorder);
+    const installer::InstallOutcome outcome = t.install(destination, recorder);
 
     EXPECT_TRUE(outcome.ok());
     EXPECT_TRUE(recorder.failures.empty());
@@ -78,7 +78,7 @@ TEST(TreeCopier, InstallingTwiceReplacesEveryFile) {
     writeFile(t.source / "Lw_expose" / "W" / "Index.htm", "<html>nouvelle aide</html>\n");
 
     Recorder second;
-    const orvane::InstallOutcome outcome = t.install(destination, second);
+    const installer::InstallOutcome outcome = t.install(destination, second);
 
     EXPECT_TRUE(outcome.ok()) << (second.failures.empty() ? "" : second.failures[0].second);
     auto expected = treeContents(t.source);
@@ -101,7 +101,7 @@ TEST(TreeCopier, DestinationFromChoice) {
         {"/ / /", "/tmp", "/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(orvane::destinationFromChoice(c.chosen, c.current), fs::path(c.expected)) << c.chosen;
+        EXPECT_EQ(installer::destinationFromChoice(c.chosen, c.current), fs::path(c.expected)) << c.chosen;
 }
 
 TEST(TreeCopier, RefusesTheSourceTreeWhatLiesInsideItAndTheInstallersFolder) {
@@ -128,8 +128,8 @@ TEST(TreeCopier, RefusesTheSourceTreeWhatLiesInsideItAndTheInstallersFolder) {
         {t.installerFolder / "autre", true},
         {t.box.root(), true},
     };
-    const orvane::TreeCopier copier = t.copier();
-    for (const auto& c : cases) EXPECT_EQ(copier.Accepts(c.destination), c.accepted) << c.destination;
+    const installer::TreeCopier copier = t.copier();
+    for (const auto& c : cases) EXPECT_EQ(copier.accepts(c.destination), c.accepted) << c.destination;
 }
 
 // A target that cannot be replaced is reported by its source path; the other
@@ -154,7 +154,7 @@ TEST(TreeCopier, AFileThatCannotBeReplacedIsReportedAndTheCopyGoesOn) {
         c.prepare(target);
         Recorder recorder;
 
-        const orvane::InstallOutcome outcome = t.install(destination, recorder);
+        const installer::InstallOutcome outcome = t.install(destination, recorder);
 
         EXPECT_FALSE(outcome.ok());
         EXPECT_FALSE(outcome.stopped);
@@ -174,7 +174,7 @@ TEST(TreeCopier, AFolderThatCannotBeCreatedStopsAndKeepsWhatWasCopied) {
     writeFile(destination / "lw_pascal", "un fichier à la place du dossier");
     Recorder recorder;
 
-    const orvane::InstallOutcome outcome = t.install(destination, recorder);
+    const installer::InstallOutcome outcome = t.install(destination, recorder);
 
     EXPECT_TRUE(outcome.stopped);
     ASSERT_EQ(recorder.stops.size(), 1u);
@@ -190,7 +190,7 @@ TEST(TreeCopier, ATreeWithoutTheEditorFolderIsCopiedButNotRecorded) {
     const fs::path destination = t.box.root() / "installation";
     Recorder recorder;
 
-    const orvane::InstallOutcome outcome = t.install(destination, recorder);
+    const installer::InstallOutcome outcome = t.install(destination, recorder);
 
     EXPECT_FALSE(outcome.ok());
     EXPECT_TRUE(recorder.failures.empty());
@@ -234,7 +234,7 @@ TEST(TreeCopier, ALinkToAFolderInTheSourceIsReportedNotFollowed) {
     const fs::path destination = t.box.root() / "installation";
     Recorder recorder;
 
-    const orvane::InstallOutcome outcome = t.install(destination, recorder);
+    const installer::InstallOutcome outcome = t.install(destination, recorder);
 
     EXPECT_EQ(outcome.failedFiles, 1);
     ASSERT_EQ(recorder.failures.size(), 1u);
@@ -244,10 +244,10 @@ TEST(TreeCopier, ALinkToAFolderInTheSourceIsReportedNotFollowed) {
 
 TEST(TreeCopier, AMissingSourceTreeStopsAtOnce) {
     Sandbox box;
-    const orvane::TreeCopier copier(box.root() / "Repertoires_Installation", box.root());
+    const installer::TreeCopier copier(box.root() / "Repertoires_Installation", box.root());
     Recorder recorder;
 
-    const orvane::InstallOutcome outcome = copier.Install(box.root() / "installation", recorder);
+    const installer::InstallOutcome outcome = copier.install(box.root() / "installation", recorder);
 
     EXPECT_TRUE(outcome.stopped);
     ASSERT_EQ(recorder.stops.size(), 1u);

@@ -8,28 +8,28 @@
 #include <QQueue>
 #include <QTest>
 
-#include "Unit1.h"
+#include "installer_window.h"
 #include "installer_fixture.h"
 
 namespace fs = std::filesystem;
-using namespace insttest;
+using namespace installer::test;
 
 namespace {
 
 // Answers the folder dialog from a script; records every error box together
 // with the status bar's text at that moment.
-class FakeDialogs : public orvane::InstallerDialogs {
+class FakeDialogs : public installer::InstallerDialogs {
 public:
     QQueue<QString> folders; // "" = cancelled
     QStringList errors;
     QStringList statusAtError;
     std::function<QString()> status;
 
-    void Error(QWidget*, const QString& text) override {
+    void error(QWidget*, const QString& text) override {
         errors << text;
         statusAtError << (status ? status() : QString());
     }
-    QString FolderName(QWidget*, const QString&, const QString&) override {
+    QString folderName(QWidget*, const QString&, const QString&) override {
         return folders.isEmpty() ? QString() : folders.dequeue();
     }
 };
@@ -45,11 +45,11 @@ class InstallerWindowTest : public QObject {
         Sandbox box;
         fs::path medium = box.root() / "medium";
         fs::path source = makeSourceTree(medium);
-        orvane::MenuEntryPlace menu = orvane::menuEntryPlace((box.root() / "data").c_str(), nullptr);
+        installer::MenuEntryPlace menu = installer::menuEntryPlace((box.root() / "data").c_str(), nullptr);
         FakeDialogs dialogs;
-        TForm1 window{dialogs, medium, menu};
+        installer::InstallerWindow window{dialogs, medium, menu};
         Setup() {
-            dialogs.status = [this] { return window.Panel1->text(); };
+            dialogs.status = [this] { return window.statusPanel->text(); };
             window.show();
         }
     };
@@ -58,52 +58,52 @@ private slots:
     void showsItsTextsAndHints() {
         Setup s;
         QCOMPARE(s.window.windowTitle(), QString("Programme d'installation de Orvane 2 +"));
-        QCOMPARE(s.window.Memo1->toPlainText().split('\n'),
+        QCOMPARE(s.window.instructionsText->toPlainText().split('\n'),
                  QStringList({"Pour installer Orvane2_plus", "- Sélectionner un répertoire d'installation",
                               "- Lancer Installer", "", "Pour exécuter le programme",
                               "- Aller au Répertoire d'installation", "- Aller au répertoire  Lw_Editeur",
                               "- Lancer Orvane2_plus", "", "Vous pouvez créer un raccourci sur le bureau"}));
-        QVERIFY(!s.window.Memo1->isEnabled());
-        QVERIFY(s.window.Memo1->isReadOnly());
+        QVERIFY(!s.window.instructionsText->isEnabled());
+        QVERIFY(s.window.instructionsText->isReadOnly());
         const struct {
             QAbstractButton* button;
             const char* caption;
             const char* hint;
         } buttons[] = {
-            {s.window.BitBtn2, "Répertoire d'installation", "Sélectionner le répertoire d'installation"},
-            {s.window.Button1, "Installer", "Installer le logiciel"},
-            {s.window.Button2, "Annuler", "Annuler l'installation"},
+            {s.window.chooseFolderButton, "Répertoire d'installation", "Sélectionner le répertoire d'installation"},
+            {s.window.installButton, "Installer", "Installer le logiciel"},
+            {s.window.cancelButton, "Annuler", "Annuler l'installation"},
         };
         for (const auto& b : buttons) {
             QCOMPARE(b.button->text(), QString(b.caption));
             QCOMPARE(b.button->toolTip(), QString(b.hint));
             QVERIFY(b.button->isEnabled());
         }
-        QCOMPARE(s.window.Label1->text(), QString("(Ne contenant pas d'espace)"));
-        QVERIFY(s.window.Edit2->isReadOnly());
-        QVERIFY(s.window.Edit2->text().isEmpty());
-        QVERIFY(s.window.CheckBoxMenu->isChecked());
-        QCOMPARE(s.window.CheckBoxMenu->text(), QString("Créer un raccourci dans le menu des applications"));
+        QCOMPARE(s.window.noBlankNote->text(), QString("(Ne contenant pas d'espace)"));
+        QVERIFY(s.window.chosenFolderEdit->isReadOnly());
+        QVERIFY(s.window.chosenFolderEdit->text().isEmpty());
+        QVERIFY(s.window.menuEntryBox->isChecked());
+        QCOMPARE(s.window.menuEntryBox->text(), QString("Créer un raccourci dans le menu des applications"));
     }
 
     void refusesAMissingOrForbiddenFolder() {
         Setup s;
-        QTest::mouseClick(s.window.Button1, Qt::LeftButton);
+        QTest::mouseClick(s.window.installButton, Qt::LeftButton);
         QCOMPARE(s.dialogs.errors, QStringList{"Introduire le répertoire d'installation"});
 
         // A cancelled folder dialog changes nothing.
-        QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
-        QVERIFY(s.window.Edit2->text().isEmpty());
+        QTest::mouseClick(s.window.chooseFolderButton, Qt::LeftButton);
+        QVERIFY(s.window.chosenFolderEdit->text().isEmpty());
 
         for (const fs::path& forbidden : {s.source, s.medium, s.source / "Lw_Tmp"}) {
             s.dialogs.errors.clear();
             s.dialogs.folders.enqueue(str(forbidden));
-            QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
-            QTest::mouseClick(s.window.Button1, Qt::LeftButton);
+            QTest::mouseClick(s.window.chooseFolderButton, Qt::LeftButton);
+            QTest::mouseClick(s.window.installButton, Qt::LeftButton);
             QCOMPARE(s.dialogs.errors, QStringList{"Choisir un autre répertoire d'installation"});
         }
-        QCOMPARE(s.window.Button2->text(), QString("Annuler"));
-        QVERIFY(s.window.Button1->isEnabled());
+        QCOMPARE(s.window.cancelButton->text(), QString("Annuler"));
+        QVERIFY(s.window.installButton->isEnabled());
         QVERIFY(!fs::exists(s.source / "Lw_editeur" / "Chemin.txt"));
     }
 
@@ -112,28 +112,28 @@ private slots:
         const QString chosen = str(s.box.root() / "mon dossier");
         const fs::path destination = s.box.root() / "mondossier";
         s.dialogs.folders.enqueue(chosen);
-        QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
-        QCOMPARE(s.window.Edit2->text(), chosen);
-        QCOMPARE(s.window.Destination, destination);
-        QCOMPARE(s.window.LabelDestination->text(), "Installation dans : " + str(destination));
+        QTest::mouseClick(s.window.chooseFolderButton, Qt::LeftButton);
+        QCOMPARE(s.window.chosenFolderEdit->text(), chosen);
+        QCOMPARE(s.window.destination, destination);
+        QCOMPARE(s.window.destinationLabel->text(), "Installation dans : " + str(destination));
 
-        QTest::mouseClick(s.window.Button1, Qt::LeftButton);
+        QTest::mouseClick(s.window.installButton, Qt::LeftButton);
 
         QVERIFY2(s.dialogs.errors.isEmpty(), qPrintable(s.dialogs.errors.join('\n')));
         QCOMPARE(readFile(destination / "Lw_editeur" / "Chemin.txt"), destination.string() + "\n");
         QCOMPARE(readFile(destination / "Lw_expose" / "W" / "Index.htm"), std::string("<html>aide</html>\n"));
-        QCOMPARE(s.window.Panel1->text(), QString("Installation terminée"));
-        QCOMPARE(s.window.Panel1->palette().color(QPalette::Window), QColor(0x6A, 0xF5, 0x47));
-        QCOMPARE(s.window.Panel1->palette().color(QPalette::WindowText), QColor(Qt::white));
-        QVERIFY(s.window.Panel1->font().bold());
-        QCOMPARE(s.window.Button2->text(), QString("Fermer"));
-        QVERIFY(s.window.Button2->isEnabled());
-        QVERIFY(!s.window.Button1->isEnabled());
-        QVERIFY(!s.window.CopyErrors);
+        QCOMPARE(s.window.statusPanel->text(), QString("Installation terminée"));
+        QCOMPARE(s.window.statusPanel->palette().color(QPalette::Window), QColor(0x6A, 0xF5, 0x47));
+        QCOMPARE(s.window.statusPanel->palette().color(QPalette::WindowText), QColor(Qt::white));
+        QVERIFY(s.window.statusPanel->font().bold());
+        QCOMPARE(s.window.cancelButton->text(), QString("Fermer"));
+        QVERIFY(s.window.cancelButton->isEnabled());
+        QVERIFY(!s.window.installButton->isEnabled());
+        QVERIFY(!s.window.copyErrors);
         QVERIFY(readFile(s.menu.desktopFile).find("Path=" + (destination / "Lw_editeur").string() + "\n") !=
                 std::string::npos);
 
-        QTest::mouseClick(s.window.Button2, Qt::LeftButton);
+        QTest::mouseClick(s.window.cancelButton, Qt::LeftButton);
         QVERIFY(!s.window.isVisible());
     }
 
@@ -142,11 +142,11 @@ private slots:
         const fs::path destination = s.box.root() / "installation";
         fs::create_directories(destination / "Lw_exemples" / "Somme.Alg" / "occupe");
         fs::create_directories(destination / "lw_pascal" / "lw_vers_pascal" / "occupe");
-        s.window.CheckBoxMenu->setChecked(true);
+        s.window.menuEntryBox->setChecked(true);
         s.dialogs.folders.enqueue(str(destination));
-        QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(s.window.chooseFolderButton, Qt::LeftButton);
 
-        QTest::mouseClick(s.window.Button1, Qt::LeftButton);
+        QTest::mouseClick(s.window.installButton, Qt::LeftButton);
 
         QCOMPARE(s.dialogs.errors.size(), 2);
         const fs::path failed[] = {s.source / "Lw_exemples" / "Somme.Alg", s.source / "lw_pascal" / "lw_vers_pascal"};
@@ -155,11 +155,11 @@ private slots:
             // The status bar names the folder being copied when the box shows.
             QCOMPARE(s.dialogs.statusAtError[i], "Copie en cours ... //" + str(failed[i].parent_path()));
         }
-        QVERIFY(s.window.CopyErrors);
-        QCOMPARE(s.window.Panel1->text(), QString("Installation terminée mais il y a des erreurs"));
-        QCOMPARE(s.window.Panel1->palette().color(QPalette::Window), QColor(0xF9, 0x00, 0x00));
-        QCOMPARE(s.window.Button2->text(), QString("Fermer"));
-        QVERIFY(!s.window.Button1->isEnabled());
+        QVERIFY(s.window.copyErrors);
+        QCOMPARE(s.window.statusPanel->text(), QString("Installation terminée mais il y a des erreurs"));
+        QCOMPARE(s.window.statusPanel->palette().color(QPalette::Window), QColor(0xF9, 0x00, 0x00));
+        QCOMPARE(s.window.cancelButton->text(), QString("Fermer"));
+        QVERIFY(!s.window.installButton->isEnabled());
         QCOMPARE(readFile(destination / "Lw_editeur" / "Chemin.txt"), destination.string() + "\n");
         QVERIFY(!fs::exists(s.menu.desktopFile));
     }
@@ -169,15 +169,15 @@ private slots:
         const fs::path destination = s.box.root() / "installation";
         writeFile(destination / "Lw_expose", "un fichier");
         s.dialogs.folders.enqueue(str(destination));
-        QTest::mouseClick(s.window.BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(s.window.chooseFolderButton, Qt::LeftButton);
 
-        QTest::mouseClick(s.window.Button1, Qt::LeftButton);
+        QTest::mouseClick(s.window.installButton, Qt::LeftButton);
 
         QCOMPARE(s.dialogs.errors, QStringList{"Impossible de créer le dossier " + str(destination / "Lw_expose") +
                                                 " : un fichier porte déjà ce nom"});
-        QCOMPARE(s.window.Panel1->text(), QString("Installation interrompue"));
-        QCOMPARE(s.window.Panel1->palette().color(QPalette::Window), QColor(0xF9, 0x00, 0x00));
-        QCOMPARE(s.window.Button2->text(), QString("Fermer"));
+        QCOMPARE(s.window.statusPanel->text(), QString("Installation interrompue"));
+        QCOMPARE(s.window.statusPanel->palette().color(QPalette::Window), QColor(0xF9, 0x00, 0x00));
+        QCOMPARE(s.window.cancelButton->text(), QString("Fermer"));
         QVERIFY(fs::exists(destination / "Lw_editeur" / "options.txt"));
     }
 };

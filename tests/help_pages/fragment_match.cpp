@@ -1,6 +1,6 @@
 #include "fragment_match.h"
 
-namespace helppages {
+namespace help_pages {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool containsFragment(const QString& program, const QString& fragment, QString* 
     return true;
 }
 
-} // namespace helppages
+} // namespace help_pages

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace helppages {
+namespace help_pages {
 
 // True when fragment is found in program; otherwise why (if given) names
 // the first part of the fragment that could not be found.
 bool containsFragment(const QString& program, const QString& fragment, QString* why = nullptr);
 
-} // namespace helppages
+} // namespace help_pages

@@ -15,12 +15,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "exchange_files.h"
 #include "fragment_match.h"
 #include "help_tree.h"
 #include "page_reader.h"
 #include "status_file.h"
 
-namespace helppages {
+namespace help_pages {
 namespace {
 
 const QString kPage = "Impl_c/index.htm";
@@ -59,14 +60,15 @@ bool run(const QString& program, const QStringList& arguments, const QString& fo
 // installation root.
 QString translate(const QTemporaryDir& root, const QString& algorithm, QString* why) {
     const QDir dir(root.path());
-    dir.mkpath("Lw_Tmp");
+    dir.mkpath(orvane::exchange::kFolder);
     dir.mkpath("lw_c");
     QFile::copy(HELP_C_LIBRARY, dir.filePath("lw_c/implementations_c.txt"));
-    const QString work = dir.filePath("Lw_Tmp/F_A_X");
+    const QString exchange = QString(orvane::exchange::kFolder) + '/';
+    const QString work = dir.filePath(exchange + orvane::exchange::kWorkingFile);
     writeText(work, algorithm);
     QString ignored;
     if (!run(HELP_C_TRANSLATOR, {work}, root.path(), "", &ignored, why)) return {};
-    return readText(dir.filePath("Lw_Tmp/Prog_c.txt"));
+    return readText(dir.filePath(exchange + orvane::exchange::kCProgram));
 }
 
 QString withoutFinalLineEnds(QString s) {
@@ -137,4 +139,4 @@ INSTANTIATE_TEST_SUITE_P(CPage, CPageExamples, ::testing::ValuesIn(cExamples()),
                          });
 
 } // namespace
-} // namespace helppages
+} // namespace help_pages

@@ -22,7 +22,7 @@
 #include "page_reader.h"
 #include "w_toolchain.h"
 
-namespace helppages {
+namespace help_pages {
 namespace {
 
 struct ExampleCase {
@@ -77,8 +77,8 @@ protected:
 
 std::string explain(const ToolReport& r) {
     if (!r.failure.isEmpty()) return r.failure.toStdString();
-    return "code " + std::to_string(r.outcome) + ", ligne " + std::to_string(r.line) + " : " +
-           r.message.toStdString();
+    return "code " + std::to_string(static_cast<unsigned>(r.outcome)) + ", ligne " +
+           std::to_string(r.line) + " : " + r.message.toStdString();
 }
 
 TEST_P(PageExamples, GoThroughTheRealPrograms) {
@@ -96,7 +96,7 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
         }
         ASSERT_FALSE(algorithm.isEmpty()) << "data-de=\"" << of.toStdString() << "\" ne mène à aucun algorithme";
         const Translation t = tools_.translate(algorithm);
-        ASSERT_EQ(t.report.outcome, 1) << explain(t.report);
+        ASSERT_EQ(t.report.outcome, orvane::Outcome::Success) << explain(t.report);
         QString why;
         EXPECT_TRUE(containsFragment(t.pascal, e.text, &why))
             << "fragment Pascal qui n'est pas ce que produit la traduction de " << of.toStdString()
@@ -107,20 +107,21 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
     const QString algorithm = algorithmOf(e);
     const ToolReport checked = tools_.check(algorithm);
     if (e.hasClass("erreur")) {
-        EXPECT_TRUE(checked.ran && checked.outcome == 2)
+        EXPECT_TRUE(checked.ran && checked.outcome == orvane::Outcome::AlgorithmError)
             << "exemple d'erreur accepté par le vérificateur : " << explain(checked) << "\n"
             << algorithm.toStdString();
         const QString message = e.attribute("data-message");
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             EXPECT_EQ(checked.message.trimmed().toStdString(), message.toStdString())
                 << "le message cité n'est pas celui du vérificateur";
+        }
         return;
     }
-    ASSERT_EQ(checked.outcome, 1) << "refusé par le vérificateur : " << explain(checked) << "\n"
-                                  << algorithm.toStdString();
+    ASSERT_EQ(checked.outcome, orvane::Outcome::Success)
+        << "refusé par le vérificateur : " << explain(checked) << "\n" << algorithm.toStdString();
 
     const Translation t = tools_.translate(algorithm);
-    ASSERT_EQ(t.report.outcome, 1) << "traduction refusée : " << explain(t.report);
+    ASSERT_EQ(t.report.outcome, orvane::Outcome::Success) << "traduction refusée : " << explain(t.report);
     const PascalBuild build = tools_.compile(t.pascal);
     ASSERT_TRUE(build.ok) << "fpc refuse la traduction :\n"
                           << build.log.toStdString() << "\n--- Prog_Pascal.txt :\n"
@@ -131,7 +132,7 @@ TEST_P(PageExamples, GoThroughTheRealPrograms) {
     for (const PageExample& shown : c.pageExamples) {
         if (!shown.hasClass("trace") || shown.attribute("data-de") != id) continue;
         const Simulation s = tools_.simulate(algorithm, shown.attribute("data-entree"));
-        ASSERT_EQ(s.report.outcome, 1) << "simulation : " << explain(s.report);
+        ASSERT_EQ(s.report.outcome, orvane::Outcome::Success) << "simulation : " << explain(s.report);
         EXPECT_EQ(withoutFinalLineEnds(s.trace).toStdString(), withoutFinalLineEnds(shown.text).toStdString())
             << "la trace montrée ligne " << shown.line << " n'est pas celle qu'écrit executer";
     }
@@ -156,4 +157,4 @@ INSTANTIATE_TEST_SUITE_P(Examples, PageExamples, ::testing::ValuesIn(allExamples
                          });
 
 } // namespace
-} // namespace helppages
+} // namespace help_pages

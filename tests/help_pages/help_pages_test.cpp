@@ -13,7 +13,7 @@
 #include "page_reader.h"
 #include "w/syntax/keywords.h"
 
-namespace helppages {
+namespace help_pages {
 namespace {
 
 // The pages that the Editor's windows open, under the installation root.
@@ -169,4 +169,4 @@ TEST(WReference, NamesEveryKeywordOfW) {
 }
 
 } // namespace
-} // namespace helppages
+} // namespace help_pages

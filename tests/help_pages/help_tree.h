@@ -10,7 +10,7 @@
 // Test names and failure messages show a page path as text.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << s.toStdString(); }
 
-namespace helppages {
+namespace help_pages {
 
 // tree/ of the sources: the installation tree as the build copies it.
 inline QString treeRoot() { return QStringLiteral(HELP_TREE_DIR); }
@@ -32,4 +32,4 @@ inline std::string testName(QString text) {
     return text.toStdString();
 }
 
-} // namespace helppages
+} // namespace help_pages

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-namespace helppages {
+namespace help_pages {
 
 namespace {
 
@@ -118,4 +118,4 @@ bool containsWord(const QString& text, const QString& word) {
     }
 }
 
-} // namespace helppages
+} // namespace help_pages

@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
-namespace helppages {
+namespace help_pages {
 
 // An attribute that points somewhere: href of a link or an anchor, src of an
 // element.
@@ -55,4 +55,4 @@ Page readPage(const QString& path);
 // "_" make up words).
 bool containsWord(const QString& text, const QString& word);
 
-} // namespace helppages
+} // namespace help_pages

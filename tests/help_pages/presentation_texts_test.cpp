@@ -9,7 +9,7 @@
 
 #include "help_tree.h"
 
-namespace helppages {
+namespace help_pages {
 namespace {
 
 class PresentationText : public ::testing::TestWithParam<const char*> {};
@@ -43,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(Texts, PresentationText, ::testing::Values("envw22.txt"
                          });
 
 } // namespace
-} // namespace helppages
+} // namespace help_pages

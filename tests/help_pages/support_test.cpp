@@ -7,7 +7,7 @@
 #include "fragment_match.h"
 #include "page_reader.h"
 
-namespace helppages {
+namespace help_pages {
 namespace {
 
 const QString kProgram =
@@ -100,4 +100,4 @@ TEST(WordSearch, MatchesWholeWordsOnly) {
 }
 
 } // namespace
-} // namespace helppages
+} // namespace help_pages

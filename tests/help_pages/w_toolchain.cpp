@@ -6,9 +6,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "exchange_files.h"
 #include "status_file.h"
 
-namespace helppages {
+namespace help_pages {
 
 namespace {
 
@@ -66,7 +67,7 @@ WToolchain::WToolchain(const ToolPaths& paths) : paths_(paths) {
         return;
     }
     const QDir root(root_.path());
-    if (!root.mkpath("Lw_Tmp") || !root.mkpath("lw_pascal") || !root.mkpath("fpc")) {
+    if (!root.mkpath(orvane::exchange::kFolder) || !root.mkpath("lw_pascal") || !root.mkpath("fpc")) {
         error_ = "dossiers impossibles sous " + root_.path();
         return;
     }
@@ -76,33 +77,37 @@ WToolchain::WToolchain(const ToolPaths& paths) : paths_(paths) {
 
 bool WToolchain::haveFpc() { return !QStandardPaths::findExecutable("fpc").isEmpty(); }
 
+QString WToolchain::exchangeFile(const char* name) const {
+    return QDir(root_.path()).filePath(QString(orvane::exchange::kFolder) + '/' + name);
+}
+
 QString WToolchain::writeWorkingFile(const QString& algorithm) {
-    const QString exchange = QDir(root_.path()).filePath("Lw_Tmp");
-    QFile::remove(exchange + "/f_erreur.txt");
-    QFile::remove(exchange + "/Prog_Pascal.txt");
-    const QString working = exchange + "/F_A_X";
+    QFile::remove(exchangeFile(orvane::exchange::kStatusFile));
+    QFile::remove(exchangeFile(orvane::exchange::kPascalProgram));
+    const QString working = exchangeFile(orvane::exchange::kWorkingFile);
     writeFile(working, algorithm.toUtf8());
     return working;
 }
 
-ToolReport WToolchain::runTool(const QString& program) {
-    ToolReport report;
-    const QString working = QDir(root_.path()).filePath("Lw_Tmp/F_A_X");
-    QProcess process;
-    if (!runProcess(process, program, {working}, root_.path(), kToolMilliseconds, {},
-                    &report.failure))
-        return report;
+void WToolchain::readReport(QProcess& process, const QString& program, ToolReport& report) const {
     report.ran = true;
-    const auto status = orvane::readStatusFile(
-        QDir(root_.path()).filePath("Lw_Tmp/f_erreur.txt").toStdString());
+    const auto status = orvane::readStatusFile(exchangeFile(orvane::exchange::kStatusFile).toStdString());
     if (!status) {
-        report.failure = program + " n'a pas laissé de f_erreur.txt lisible ; sortie d'erreur : " +
-                         QString::fromUtf8(process.readAllStandardError());
-        return report;
+        report.failure = program + " n'a pas laissé de " + orvane::exchange::kStatusFile +
+                         " lisible ; sortie d'erreur : " + QString::fromUtf8(process.readAllStandardError());
+        return;
     }
-    report.outcome = int(status->status);
+    report.outcome = status->outcome;
     report.line = status->number;
     report.message = QString::fromStdString(status->message);
+}
+
+ToolReport WToolchain::runTool(const QString& program) {
+    ToolReport report;
+    QProcess process;
+    if (runProcess(process, program, {exchangeFile(orvane::exchange::kWorkingFile)}, root_.path(),
+                   kToolMilliseconds, {}, &report.failure))
+        readReport(process, program, report);
     return report;
 }
 
@@ -115,8 +120,8 @@ Translation WToolchain::translate(const QString& algorithm) {
     Translation t;
     writeWorkingFile(algorithm);
     t.report = runTool(paths_.translator);
-    if (t.report.outcome == 1)
-        t.pascal = readFile(QDir(root_.path()).filePath("Lw_Tmp/Prog_Pascal.txt"));
+    if (t.report.outcome == orvane::Outcome::Success)
+        t.pascal = readFile(exchangeFile(orvane::exchange::kPascalProgram));
     return t;
 }
 
@@ -140,24 +145,14 @@ PascalBuild WToolchain::compile(const QString& pascal) {
 Simulation WToolchain::simulate(const QString& algorithm, const QString& input) {
     Simulation s;
     const QString working = writeWorkingFile(algorithm);
-    const QString trace = QDir(root_.path()).filePath("Lw_Tmp/simulation.orw");
+    const QString trace = exchangeFile(orvane::exchange::kTraceFile);
     QFile::remove(trace);
     QProcess process;
     if (!runProcess(process, paths_.interpreter, {"--console", working, "V", "V"}, root_.path(),
                     kToolMilliseconds, input, &s.report.failure))
         return s;
-    s.report.ran = true;
-    const auto status = orvane::readStatusFile(
-        QDir(root_.path()).filePath("Lw_Tmp/f_erreur.txt").toStdString());
-    if (!status) {
-        s.report.failure = paths_.interpreter + " n'a pas laissé de f_erreur.txt lisible ; sortie d'erreur : " +
-                           QString::fromUtf8(process.readAllStandardError());
-        return s;
-    }
-    s.report.outcome = int(status->status);
-    s.report.line = status->number;
-    s.report.message = QString::fromStdString(status->message);
-    s.trace = readFile(trace);
+    readReport(process, paths_.interpreter, s.report);
+    if (s.report.failure.isEmpty()) s.trace = readFile(trace);
     return s;
 }
 
@@ -173,4 +168,4 @@ ProgramRun WToolchain::run(const PascalBuild& build, const QString& input) {
     return result;
 }
 
-} // namespace helppages
+} // namespace help_pages

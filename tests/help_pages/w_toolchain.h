@@ -7,7 +7,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
-namespace helppages {
+class QProcess;
+
+#include "status_file.h"
+
+namespace help_pages {
 
 struct ToolPaths {
     QString checker;        // .../lw_Compiler/compiler
@@ -19,7 +23,7 @@ struct ToolPaths {
 // What a tool left in the status file, or why there is nothing to read.
 struct ToolReport {
     bool ran = false;
-    int outcome = 0;
+    orvane::Outcome outcome{};
     long line = 0;
     QString message;
     QString failure; // set when the tool could not be run or left no report
@@ -64,8 +68,10 @@ public:
     static bool haveFpc();
 
 private:
+    QString exchangeFile(const char* name) const;
     QString writeWorkingFile(const QString& algorithm);
     ToolReport runTool(const QString& program);
+    void readReport(QProcess& process, const QString& program, ToolReport& report) const;
 
     ToolPaths paths_;
     QTemporaryDir root_;
@@ -73,4 +79,4 @@ private:
     int builds_ = 0;
 };
 
-} // namespace helppages
+} // namespace help_pages

@@ -7,23 +7,24 @@
 #include <iostream>
 #include <sstream>
 
+#include "exchange_files.h"
 #include "install_paths.h"
 #include "w/sema/analyse.h"
 
-namespace lwcheck {
+namespace checker {
 namespace fs = std::filesystem;
 
-orvane::StatusReport Check(const std::string& source) {
+orvane::StatusReport check(const std::string& source) {
     const w::Analysis analysis = w::analyse(source);
-    if (analysis.ok()) return {1, 0, "Pas d'erreur"};
+    if (analysis.ok()) return orvane::successReport();
     const w::Diagnostic& first = analysis.diagnostics.front();
-    return {2, first.pos.line, first.message};
+    return {orvane::Outcome::AlgorithmError, first.pos.line, first.message};
 }
 
 namespace {
 
 // The text of the file, or a French reason why it cannot be read.
-bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
+bool readWhole(const fs::path& path, std::string& text, std::string& reason) {
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         reason = "Le vérificateur ne trouve pas l'algorithme à vérifier : " + path.string() +
@@ -52,22 +53,22 @@ bool ReadWhole(const fs::path& path, std::string& text, std::string& reason) {
 
 } // namespace
 
-orvane::StatusReport CheckFile(const std::string& workingFile) {
+orvane::StatusReport checkFile(const std::string& workingFile) {
     std::string text, reason;
-    if (!ReadWhole(orvane::pathFromAnySeparators(workingFile), text, reason)) return {3, 0, reason};
-    return Check(text);
+    if (!readWhole(orvane::pathFromAnySeparators(workingFile), text, reason)) return {orvane::Outcome::ToolFailure, 0, reason};
+    return check(text);
 }
 
-int Main(const std::string& workingFile) {
+int runProgram(const std::string& workingFile) {
     const fs::path file = orvane::pathFromAnySeparators(workingFile);
     if (workingFile.empty() || !file.has_filename()) {
         std::cerr << "compiler : chemin d'algorithme invalide : « " << workingFile << " »\n";
         return 2;
     }
     const fs::path folder = fs::absolute(file).parent_path();
-    const orvane::StatusReport report = CheckFile(workingFile);
-    if (report.status == 3) std::cerr << "compiler : " << report.message << '\n';
-    const fs::path statusFile = orvane::resolveUnderRoot(folder, "f_erreur.txt");
+    const orvane::StatusReport report = checkFile(workingFile);
+    if (report.outcome == orvane::Outcome::ToolFailure) std::cerr << "compiler : " << report.message << '\n';
+    const fs::path statusFile = orvane::resolveUnderRoot(folder, orvane::exchange::kStatusFile);
     if (!orvane::writeStatusFile(statusFile, report)) {
         std::cerr << "compiler : impossible d'écrire le compte rendu " << statusFile.string() << '\n';
         return 1;
@@ -75,4 +76,4 @@ int Main(const std::string& workingFile) {
     return 0;
 }
 
-} // namespace lwcheck
+} // namespace checker

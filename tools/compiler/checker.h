@@ -7,20 +7,20 @@
 
 #include "status_file.h"
 
-namespace lwcheck {
+namespace checker {
 
-// The report for one algorithm text: 1 "Pas d'erreur", or 2 with the line
-// and the message of the first error.
-orvane::StatusReport Check(const std::string& source);
+// The report for one algorithm text: Success, or AlgorithmError with the
+// line and the message of the first error.
+orvane::StatusReport check(const std::string& source);
 
 // The report for a working file: its check, or, when the file cannot be read,
-// outcome 3 with a French message that says what is missing and where (a
+// ToolFailure with a French message that says what is missing and where (a
 // failure of the tool, not a fault of the algorithm).
-orvane::StatusReport CheckFile(const std::string& workingFile);
+orvane::StatusReport checkFile(const std::string& workingFile);
 
-// The whole program: checks the file and writes "f_erreur.txt" next to it.
+// The whole program: checks the file and writes the status file next to it.
 // Returns the process exit code: 0 once the status file is written, 1 when it
 // cannot be, 2 for an argument that names no file.
-int Main(const std::string& workingFile);
+int runProgram(const std::string& workingFile);
 
-} // namespace lwcheck
+} // namespace checker

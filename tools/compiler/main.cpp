@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return lwcheck::Main(argv[1]);
+        return checker::runProgram(argv[1]);
     } catch (const std::exception& e) {
         std::cerr << "compiler : erreur interne : " << e.what() << '\n';
         return 1;

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "exchange_files.h"
 #include "translator.h"
 
 namespace {
@@ -24,7 +25,7 @@ const fs::path& root() {
         std::string pattern = (fs::temp_directory_path() / "lw_fuzz_XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         const fs::path* r = new fs::path(pattern);
-        fs::create_directories(*r / "Lw_Tmp");
+        fs::create_directories(*r / orvane::exchange::kFolder);
         fs::create_directories(*r / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
                       *r / "lw_pascal" / "implementations_pascal.txt",
@@ -44,7 +45,7 @@ const fs::path& root() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const fs::path source = root() / "Lw_Tmp" / "F_A_X";
+    const fs::path source = root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
     {
         std::ofstream out(source, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -11,16 +11,16 @@
 #include "w/sema/analyse.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const lwc::CLibrary library =
-        lwc::CLibrary::load(std::string(LWC_SOURCE_DIR) + "/tree/lw_c/implementations_c.txt");
+    static const c_translator::CLibrary library =
+        c_translator::CLibrary::load(std::string(LWC_SOURCE_DIR) + "/tree/lw_c/implementations_c.txt");
     const w::Analysis analysis = w::analyse(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!analysis.ok()) return 0;
     try {
-        lwc::CGenerator generator(*analysis.program, library);
+        c_translator::CGenerator generator(*analysis.program, library);
         generator.generate();
-    } catch (const lwc::TranslationError&) {
+    } catch (const c_translator::TranslationError&) {
         // an algorithm that has no C form: reported, not a crash
-    } catch (const lwc::ToolError&) {
+    } catch (const c_translator::ToolError&) {
         std::abort(); // the library must serve every algorithm the checks accept
     }
     return 0;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdio>
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 // Names a W name could collide with if W names were not capitalised: the
@@ -106,4 +106,4 @@ std::string cName(const std::string& wName) {
 }
 
 
-} // namespace lwc
+} // namespace c_translator

@@ -8,7 +8,7 @@
 #include "w/ast/ast.h"
 #include "w/ast/source_text.h"
 
-namespace lwc {
+namespace c_translator {
 
 // A C string literal holding exactly these bytes ("l'arbre" -> "l'arbre",
 // with '"', '\\' and control characters escaped, and "??" broken so that no
@@ -32,4 +32,4 @@ std::vector<std::string> cComment(const std::string& wComment);
 std::string cName(const std::string& wName);
 
 
-} // namespace lwc
+} // namespace c_translator

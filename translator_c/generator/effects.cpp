@@ -1,6 +1,6 @@
 #include "effects.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 // A variable that other code sees: the main program's, or a parameter
@@ -108,4 +108,4 @@ bool Effects::changes(const w::Stmt& s) const {
     }
 }
 
-} // namespace lwc
+} // namespace c_translator

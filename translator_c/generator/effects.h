@@ -12,7 +12,7 @@
 
 #include "w/ast/ast.h"
 
-namespace lwc {
+namespace c_translator {
 
 class Effects {
   public:
@@ -29,4 +29,4 @@ class Effects {
     std::map<const w::Module*, bool> active_;
 };
 
-} // namespace lwc
+} // namespace c_translator

@@ -8,7 +8,7 @@
 #include "generator.h"
 #include "routine_names.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 bool is(const w::Type* t, w::TypeKind kind) { return t && t->kind == kind; }
@@ -336,4 +336,4 @@ CExpr CGenerator::header(const w::HeaderExpr& h) {
     return {routine(h.file->type, "ENTETE", h.field) + "(" + expression(*h.file).text + ")"};
 }
 
-} // namespace lwc
+} // namespace c_translator

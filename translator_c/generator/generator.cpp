@@ -6,7 +6,7 @@
 
 #include "c_text.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 constexpr const char* kIndent = "    ";
@@ -315,4 +315,4 @@ std::vector<std::string> CGenerator::generate() {
     return program;
 }
 
-} // namespace lwc
+} // namespace c_translator

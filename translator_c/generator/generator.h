@@ -25,7 +25,7 @@
 #include "runtime_selection.h"
 #include "w/ast/ast.h"
 
-namespace lwc {
+namespace c_translator {
 
 // An algorithm the C translation cannot render (a construct that the checks
 // let through but that has no C form), with the line of the construct.
@@ -153,4 +153,4 @@ class CGenerator {
     size_t nextComment_ = 0;                  // the first comment not yet written
 };
 
-} // namespace lwc
+} // namespace c_translator

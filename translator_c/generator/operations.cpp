@@ -4,7 +4,7 @@
 #include "c_text.h"
 #include "generator.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 // How an operation takes its arguments after the first: the value stored,
@@ -260,4 +260,4 @@ void CGenerator::creation(const w::CreationStmt& s) {
         line(name + "(" + target + ", " + valueList(s.values, t->element, s.pos.line) + ");");
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -2,7 +2,7 @@
 #include "c_text.h"
 #include "generator.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 std::string operand(const std::string& text) {
@@ -152,4 +152,4 @@ void CGenerator::writeStatement(const w::WriteStmt& s) {
     }
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 std::string trimRight(std::string s) {
@@ -150,4 +150,4 @@ const Block* CLibrary::find(std::string_view section, std::string_view block) co
     return s ? s->find(block) : nullptr;
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lwc {
+namespace c_translator {
 
 // A failure of the translator itself (not of the algorithm), in French.
 class ToolError : public std::runtime_error {
@@ -63,4 +63,4 @@ class CLibrary {
     std::string fileName_;
 };
 
-} // namespace lwc
+} // namespace c_translator

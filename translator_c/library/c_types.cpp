@@ -1,6 +1,6 @@
 #include "c_types.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 struct KindFacts {
@@ -366,4 +366,4 @@ Instance instanceFor(const Type& t) {
     return in;
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -16,7 +16,7 @@
 
 #include "expansion.h"
 
-namespace lwc {
+namespace c_translator {
 
 enum class TypeKind {
     Integer, Boolean, Char, String,
@@ -61,4 +61,4 @@ std::vector<TypeRef> components(const Type& t);
 // The values that fill t's section.
 Instance instanceFor(const Type& t);
 
-} // namespace lwc
+} // namespace c_translator

@@ -3,7 +3,7 @@
 #include <array>
 #include <cctype>
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 // The conditions that hold (or not) for a type...
@@ -178,4 +178,4 @@ std::vector<std::string> expandBlock(const Block& block, const Instance& instanc
     return out;
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -11,7 +11,7 @@
 
 #include "c_library.h"
 
-namespace lwc {
+namespace c_translator {
 
 // The values of one field of a structure, or of a file's header.
 struct FieldValues {
@@ -60,4 +60,4 @@ std::map<std::string, std::string> fieldPlaceholders(const std::map<std::string,
 std::vector<std::string> expandBlock(const Block& block, const Instance& instance, int field,
                                      const std::string& libraryFile);
 
-} // namespace lwc
+} // namespace c_translator

@@ -1,6 +1,6 @@
 #include "routine_names.h"
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 struct SharedRoutine {
@@ -69,4 +69,4 @@ std::string sharedRoutineName(const std::string& section, const std::string& blo
     return "";
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace lwc {
+namespace c_translator {
 
 // "ELEMENT", "V5I" -> "ELEMENT_V5I"; "STRUCT", "TIS", 2 -> "STRUCT2_TIS".
 std::string routineName(const std::string& block, const std::string& key, int field = 0);
@@ -17,4 +17,4 @@ bool isPerFieldBlock(const std::string& section, const std::string& block);
 // "w_somme"); empty for a block that defines no routine of that name.
 std::string sharedRoutineName(const std::string& section, const std::string& block);
 
-} // namespace lwc
+} // namespace c_translator

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace lwc {
+namespace c_translator {
 namespace {
 
 constexpr std::array kTypedSections = {
@@ -165,4 +165,4 @@ std::vector<std::string> RuntimeSelection::emit() const {
     return out;
 }
 
-} // namespace lwc
+} // namespace c_translator

@@ -13,7 +13,7 @@
 #include "c_library.h"
 #include "c_types.h"
 
-namespace lwc {
+namespace c_translator {
 
 class RuntimeSelection {
   public:
@@ -60,4 +60,4 @@ class RuntimeSelection {
 // Whether a section is written once per type (LISTE, TABLEAU...).
 bool isTypedSection(const std::string& section);
 
-} // namespace lwc
+} // namespace c_translator

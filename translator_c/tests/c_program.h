@@ -15,31 +15,31 @@
 
 #include "c_library.h"
 
-namespace lwctest {
+namespace c_translator::test {
 
 namespace fs = std::filesystem;
 
-inline std::string ReadText(const fs::path& path) {
+inline std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
-inline void WriteText(const fs::path& path, const std::string& text) {
+inline void writeText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
 // The exit code of a shell command; -1 when it did not exit normally.
-inline int Shell(const std::string& command) {
+inline int shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-inline bool HaveCompiler(const std::string& name) {
-    return Shell("command -v " + name + " > /dev/null 2>&1") == 0;
+inline bool haveCompiler(const std::string& name) {
+    return shell("command -v " + name + " > /dev/null 2>&1") == 0;
 }
 
 // A fresh folder, removed with everything in it at the end of the test.
@@ -72,7 +72,7 @@ struct RunResult {
 class CProgram {
   public:
     explicit CProgram(std::string source) : source_(std::move(source)) {
-        WriteText(dir_.path() / "prog.c", source_);
+        writeText(dir_.path() / "prog.c", source_);
     }
 
     // Compiles with -std=c11 -Wall -Wextra -Werror (plus `extra`); the log
@@ -81,18 +81,18 @@ class CProgram {
         const std::string command = "cd '" + dir_.path().string() + "' && " + compiler +
                                     " -std=c11 -Wall -Wextra -Werror " + extra +
                                     " prog.c -o prog > compile.log 2>&1";
-        const bool ok = Shell(command) == 0;
-        log_ = ReadText(dir_.path() / "compile.log");
+        const bool ok = shell(command) == 0;
+        log_ = readText(dir_.path() / "compile.log");
         return ok;
     }
 
     RunResult run(const std::string& input = "", const std::string& environment = "") const {
-        WriteText(dir_.path() / "in.txt", input);
+        writeText(dir_.path() / "in.txt", input);
         RunResult r;
-        r.exitCode = Shell("cd '" + dir_.path().string() + "' && " + environment +
+        r.exitCode = shell("cd '" + dir_.path().string() + "' && " + environment +
                            " ./prog < in.txt > out.txt 2> err.txt");
-        r.out = ReadText(dir_.path() / "out.txt");
-        r.err = ReadText(dir_.path() / "err.txt");
+        r.out = readText(dir_.path() / "out.txt");
+        r.err = readText(dir_.path() / "err.txt");
         return r;
     }
 
@@ -106,19 +106,19 @@ class CProgram {
     std::string log_;
 };
 
-inline fs::path SourceLibraryPath() {
+inline fs::path sourceLibraryPath() {
     return fs::path(LWC_SOURCE_DIR) / "tree" / "lw_c" / "implementations_c.txt";
 }
 
-inline const lwc::CLibrary& SourceLibrary() {
-    static const lwc::CLibrary library = lwc::CLibrary::load(SourceLibraryPath());
+inline const c_translator::CLibrary& sourceLibrary() {
+    static const c_translator::CLibrary library = c_translator::CLibrary::load(sourceLibraryPath());
     return library;
 }
 
-inline std::string Joined(const std::vector<std::string>& lines) {
+inline std::string joinedLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
 }
 
-} // namespace lwctest
+} // namespace c_translator::test

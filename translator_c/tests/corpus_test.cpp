@@ -9,8 +9,8 @@
 
 namespace {
 
-using lwctest::CProgram;
-using lwctest::RunResult;
+using c_translator::test::CProgram;
+using c_translator::test::RunResult;
 namespace fs = std::filesystem;
 
 using CorpusCase = corpus::RunCase;
@@ -20,27 +20,27 @@ class CorpusInC : public ::testing::TestWithParam<CorpusCase> {};
 TEST_P(CorpusInC, TranslatesCompilesAndPrintsTheExpectedOutput) {
     const CorpusCase& c = GetParam();
     ASSERT_TRUE(fs::exists(c.expected)) << "sortie attendue absente : " << c.expected;
-    lwctest::TranslationRoot root;
-    ASSERT_EQ(root.translate(lwctest::ReadText(c.algorithm)), 0) << root.errors();
+    c_translator::test::TranslationRoot root;
+    ASSERT_EQ(root.translate(c_translator::test::readText(c.algorithm)), 0) << root.errors();
     const orvane::StatusReport status = root.status();
-    EXPECT_EQ(status.status, 1u);
-    EXPECT_EQ(status.message, "Pas d'erreur");
+    EXPECT_EQ(status.outcome, orvane::Outcome::Success);
+    EXPECT_EQ(status.message, orvane::kNoErrorMessage);
 #ifdef LWC_TRANSLATOR_SANITIZED
     return;
 #endif
-    const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
-    const std::string expected = lwctest::ReadText(c.expected);
+    const std::string input = fs::exists(c.input) ? c_translator::test::readText(c.input) : "";
+    const std::string expected = c_translator::test::readText(c.expected);
 
     // One build does both: gcc's strict warnings and the sanitizers.
     CProgram gcc(root.program());
-    ASSERT_TRUE(gcc.compile("gcc", lwctest::SanitizerFlags())) << gcc.log() << "\n--- Prog_c.txt:\n"
+    ASSERT_TRUE(gcc.compile("gcc", c_translator::test::sanitizerFlags())) << gcc.log() << "\n--- Prog_c.txt:\n"
                                                                 << gcc.source();
     const RunResult r = gcc.run(input, "ASAN_OPTIONS=detect_leaks=0");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, expected) << "--- Prog_c.txt:\n" << gcc.source();
 
-    if (lwctest::HaveCompiler("clang")) {
+    if (c_translator::test::haveCompiler("clang")) {
         CProgram clang(root.program());
         EXPECT_TRUE(clang.compile("clang", "-fsyntax-only")) << clang.log();
     }

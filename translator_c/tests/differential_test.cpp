@@ -5,11 +5,14 @@
 #include "tests/corpus/corpus_cases.h"
 #include "fault_cases.h"
 #include "translation_support.h"
+#include "exchange_files.h"
+
+namespace exchange = orvane::exchange;
 
 namespace {
 
-using lwctest::CProgram;
-using lwctest::RunResult;
+using c_translator::test::CProgram;
+using c_translator::test::RunResult;
 namespace fs = std::filesystem;
 
 struct Interpreted {
@@ -19,21 +22,21 @@ struct Interpreted {
 };
 
 // executer on the algorithm, without a window, in a root of its own.
-Interpreted Interpret(const std::string& algorithm, const std::string& input) {
-    lwctest::TempDir root;
-    const fs::path work = root.path() / "Lw_Tmp" / "F_A_X";
-    lwctest::WriteText(work, algorithm);
-    lwctest::WriteText(root.path() / "in.txt", input);
+Interpreted interpret(const std::string& algorithm, const std::string& input) {
+    c_translator::test::TempDir root;
+    const fs::path work = root.path() / exchange::kFolder / exchange::kWorkingFile;
+    c_translator::test::writeText(work, algorithm);
+    c_translator::test::writeText(root.path() / "in.txt", input);
     Interpreted r;
-    r.exitCode = lwctest::Shell("cd '" + root.path().string() + "' && '" + std::string(LWC_EXECUTER) + "' '" +
+    r.exitCode = c_translator::test::shell("cd '" + root.path().string() + "' && '" + std::string(LWC_EXECUTER) + "' '" +
                                 work.string() + "' F F 2 --console < in.txt > out.txt 2> err.txt");
-    r.out = lwctest::ReadText(root.path() / "out.txt");
-    r.status = orvane::readStatusFile(root.path() / "Lw_Tmp" / "f_erreur.txt").value_or(orvane::StatusReport{});
+    r.out = c_translator::test::readText(root.path() / "out.txt");
+    r.status = orvane::readStatusFile(root.path() / exchange::kFolder / exchange::kStatusFile).value_or(orvane::StatusReport{});
     return r;
 }
 
-RunResult RunInC(const std::string& algorithm, const std::string& input, std::string* program) {
-    lwctest::TranslationRoot root;
+RunResult runInC(const std::string& algorithm, const std::string& input, std::string* program) {
+    c_translator::test::TranslationRoot root;
     EXPECT_EQ(root.translate(algorithm), 0) << root.errors();
     CProgram c(root.program());
     EXPECT_TRUE(c.compile("gcc")) << c.log();
@@ -45,12 +48,12 @@ class BothWays : public ::testing::TestWithParam<corpus::RunCase> {};
 
 TEST_P(BothWays, PrintTheSame) {
     const corpus::RunCase& c = GetParam();
-    const std::string algorithm = lwctest::ReadText(c.algorithm);
-    const std::string input = fs::exists(c.input) ? lwctest::ReadText(c.input) : "";
+    const std::string algorithm = c_translator::test::readText(c.algorithm);
+    const std::string input = fs::exists(c.input) ? c_translator::test::readText(c.input) : "";
     std::string program;
-    const RunResult compiled = RunInC(algorithm, input, &program);
-    const Interpreted interpreted = Interpret(algorithm, input);
-    EXPECT_EQ(interpreted.status.status, 1u) << interpreted.status.message;
+    const RunResult compiled = runInC(algorithm, input, &program);
+    const Interpreted interpreted = interpret(algorithm, input);
+    EXPECT_EQ(interpreted.status.outcome, orvane::Outcome::Success) << interpreted.status.message;
     EXPECT_EQ(compiled.exitCode, 0) << compiled.err;
     EXPECT_EQ(compiled.out, interpreted.out) << "--- Prog_c.txt:\n" << program;
 }
@@ -61,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Algorithms, BothWays, ::testing::ValuesIn(corpus::RunCa
                          });
 
 TEST(BothWaysFaults, StopWithTheSameMessage) {
-    for (const auto& f : lwctest::kFaults) {
+    for (const auto& f : c_translator::test::kFaults) {
         std::string program;
-        const RunResult compiled = RunInC(f.algorithm, "", &program);
-        const Interpreted interpreted = Interpret(f.algorithm, "");
-        EXPECT_EQ(interpreted.status.status, 3u) << f.algorithm;
+        const RunResult compiled = runInC(f.algorithm, "", &program);
+        const Interpreted interpreted = interpret(f.algorithm, "");
+        EXPECT_EQ(interpreted.status.outcome, orvane::Outcome::RunTimeFault) << f.algorithm;
         EXPECT_EQ(compiled.exitCode, 1) << f.algorithm;
         EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << f.algorithm;
         EXPECT_EQ(compiled.out, interpreted.out) << f.algorithm;
@@ -87,11 +90,11 @@ FIN
     };
     for (const char* input : inputs) {
         std::string program;
-        const RunResult compiled = RunInC(algorithm, input, &program);
-        const Interpreted interpreted = Interpret(algorithm, input);
+        const RunResult compiled = runInC(algorithm, input, &program);
+        const Interpreted interpreted = interpret(algorithm, input);
         EXPECT_EQ(compiled.out, interpreted.out) << input;
-        EXPECT_EQ(compiled.exitCode == 0, interpreted.status.status == 1u) << input;
-        if (interpreted.status.status != 1u) {
+        EXPECT_EQ(compiled.exitCode == 0, interpreted.status.outcome == orvane::Outcome::Success) << input;
+        if (interpreted.status.outcome != orvane::Outcome::Success) {
             EXPECT_EQ(compiled.err, interpreted.status.message + "\n") << input;
         }
     }

@@ -2,7 +2,7 @@
 // interpreter gives: the C program must stop with the same one.
 #pragma once
 
-namespace lwctest {
+namespace c_translator::test {
 
 struct FaultCase {
     const char* algorithm;
@@ -29,4 +29,4 @@ inline constexpr FaultCase kFaults[] = {
      "Dépassement de capacité : 2147483647 + 1 ne tient pas dans un ENTIER (de -2147483648 à 2147483647)"},
 };
 
-} // namespace lwctest
+} // namespace c_translator::test

@@ -9,13 +9,13 @@
 
 namespace {
 
-using lwc::CLibrary;
-using lwc::Instance;
-using lwc::ToolError;
-using lwc::Type;
-using lwc::TypeKind;
+using c_translator::CLibrary;
+using c_translator::Instance;
+using c_translator::ToolError;
+using c_translator::Type;
+using c_translator::TypeKind;
 
-std::string ErrorOf(const std::string& text) {
+std::string errorOf(const std::string& text) {
     try {
         CLibrary::parse(text, "bib.txt");
     } catch (const ToolError& e) {
@@ -29,7 +29,7 @@ TEST(LibraryText, SectionsBlocksAndDependencies) {
                                          "ligne 1\n\n  ligne 3\n\n\n== Y\n*** B\n== Z\n****\nignoré\n",
                                          "bib.txt");
     ASSERT_EQ(lib.sections().size(), 2u);
-    const lwc::Block* x = lib.find("A", "X");
+    const c_translator::Block* x = lib.find("A", "X");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->line, 4);
     EXPECT_EQ(x->lines, (std::vector<std::string>{"ligne 1", "", "  ligne 3"}));
@@ -55,20 +55,20 @@ TEST(LibraryText, MalformedLibrariesNameTheLineAndTheFault) {
         {"***\n****\n", "section sans nom"},
         {"*** A\n== : B\n****\n", "bloc sans nom"},
     };
-    for (const auto& c : cases) EXPECT_NE(ErrorOf(c.text).find(c.expected), std::string::npos) << c.text;
+    for (const auto& c : cases) EXPECT_NE(errorOf(c.text).find(c.expected), std::string::npos) << c.text;
 }
 
 TEST(LibraryText, MissingFileIsAToolError) {
     EXPECT_THROW(CLibrary::load("/nonexistent/implementations_c.txt"), ToolError);
 }
 
-Instance TwoFieldInstance() {
+Instance twoFieldInstance() {
     Instance in;
     in.section = "S";
     in.key = "TIV3I";
     in.values = {{"K", "TIV3I"}};
     in.conditions = {"copie"};
-    lwc::FieldValues a, b;
+    c_translator::FieldValues a, b;
     a.values = {{"TYPE_CHAMP", "int"}};
     b.values = {{"TYPE_CHAMP", "Tab_V3I *"}};
     b.isArray = true;
@@ -85,7 +85,7 @@ TEST(LibraryText, BlockFillingFollowsConditionsAndRepeatsFields) {
                                          "[dynamique]dyn\n[!dynamique][copie]deux conditions\n"
                                          "mail@exemple.fr @ 2 @minuscule@\n}\n****\n",
                                          "bib.txt");
-    const auto lines = lwc::expandBlock(*lib.find("S", "B"), TwoFieldInstance(), 0, "bib.txt");
+    const auto lines = c_translator::expandBlock(*lib.find("S", "B"), twoFieldInstance(), 0, "bib.txt");
     EXPECT_EQ(lines, (std::vector<std::string>{"struct TIV3I {", "    int champ1;", "    Tab_V3I * champ2;",
                                                "tab2", "sca1", "copie TIV3I", "deux conditions",
                                                "mail@exemple.fr @ 2 @minuscule@", "}"}));
@@ -94,21 +94,21 @@ TEST(LibraryText, BlockFillingFollowsConditionsAndRepeatsFields) {
 TEST(LibraryText, BlockForOneFieldTakesThatFieldsValues) {
     const CLibrary lib = CLibrary::parse("*** S\n== STRUCT\n@TYPE_CHAMP@ STRUCT@I@_@K@(void);\n****\n",
                                          "bib.txt");
-    EXPECT_EQ(lwc::expandBlock(*lib.find("S", "STRUCT"), TwoFieldInstance(), 2, "bib.txt"),
+    EXPECT_EQ(c_translator::expandBlock(*lib.find("S", "STRUCT"), twoFieldInstance(), 2, "bib.txt"),
               (std::vector<std::string>{"Tab_V3I * STRUCT2_TIV3I(void);"}));
 }
 
 TEST(LibraryText, UnknownPlaceholderOrConditionIsReported) {
     const CLibrary lib = CLibrary::parse("*** S\n== B\n@INCONNU@\n== C\n[copi] x\n****\n", "bib.txt");
     try {
-        lwc::expandBlock(*lib.find("S", "B"), TwoFieldInstance(), 0, "bib.txt");
+        c_translator::expandBlock(*lib.find("S", "B"), twoFieldInstance(), 0, "bib.txt");
         FAIL() << "pas d'erreur";
     } catch (const ToolError& e) {
         EXPECT_NE(std::string(e.what()).find("@INCONNU@ n'a pas de valeur"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("ligne 2"), std::string::npos) << e.what();
     }
     try {
-        lwc::expandBlock(*lib.find("S", "C"), TwoFieldInstance(), 0, "bib.txt");
+        c_translator::expandBlock(*lib.find("S", "C"), twoFieldInstance(), 0, "bib.txt");
         FAIL() << "pas d'erreur";
     } catch (const ToolError& e) {
         EXPECT_NE(std::string(e.what()).find("condition inconnue [copi]"), std::string::npos) << e.what();
@@ -154,7 +154,7 @@ struct @I@ @K@
 
 TEST(RuntimeSelectionTest, WritesWhatIsNeededOnceInDependencyOrder) {
     const CLibrary lib = CLibrary::parse(kMiniLibrary, "mini.txt");
-    lwc::RuntimeSelection selection(lib);
+    c_translator::RuntimeSelection selection(lib);
     const auto structure = Type::structure({Type::scalar(TypeKind::Integer), Type::scalar(TypeKind::String)});
     const auto list = Type::machine(TypeKind::List, structure);
     selection.require(list, "AFF_VAL");
@@ -176,10 +176,10 @@ TEST(RuntimeSelectionTest, WritesWhatIsNeededOnceInDependencyOrder) {
 
 TEST(RuntimeSelectionTest, ElementCopyOnlyForStaticComposites) {
     const CLibrary lib = CLibrary::parse(kMiniLibrary, "mini.txt");
-    lwc::RuntimeSelection selection(lib);
+    c_translator::RuntimeSelection selection(lib);
     const auto dynamic = Type::structure({Type::scalar(TypeKind::Integer)}, true);
     selection.require(Type::machine(TypeKind::List, dynamic), "AFF_VAL");
-    const std::string text = lwctest::Joined(selection.emit());
+    const std::string text = c_translator::test::joinedLines(selection.emit());
     EXPECT_EQ(text.find("copie"), std::string::npos) << text;
     EXPECT_NE(text.find("aff_val LUI"), std::string::npos) << text;
     EXPECT_EQ(text.find("outils"), std::string::npos) << text;
@@ -187,10 +187,10 @@ TEST(RuntimeSelectionTest, ElementCopyOnlyForStaticComposites) {
 
 TEST(RuntimeSelectionTest, MissingBlockOrSectionIsReported) {
     const CLibrary lib = CLibrary::parse(kMiniLibrary, "mini.txt");
-    lwc::RuntimeSelection missingBlock(lib);
+    c_translator::RuntimeSelection missingBlock(lib);
     missingBlock.require(Type::machine(TypeKind::List, Type::scalar(TypeKind::Integer)), "VALEUR");
     EXPECT_THROW(missingBlock.emit(), ToolError);
-    lwc::RuntimeSelection missingSection(lib);
+    c_translator::RuntimeSelection missingSection(lib);
     missingSection.require(Type::machine(TypeKind::Stack, Type::scalar(TypeKind::Integer)), "EMPILER");
     try {
         missingSection.emit();
@@ -204,7 +204,7 @@ TEST(TypeKeys, FollowTheTranslatorsRule) {
     const auto I = Type::scalar(TypeKind::Integer), S = Type::scalar(TypeKind::String),
                C = Type::scalar(TypeKind::Char), B = Type::scalar(TypeKind::Boolean);
     const struct {
-        lwc::TypeRef type;
+        c_translator::TypeRef type;
         const char* key;
         const char* cType;
     } cases[] = {
@@ -220,18 +220,18 @@ TEST(TypeKeys, FollowTheTranslatorsRule) {
         {Type::file(Type::array({10}, I), {}), "V10I", "FichierW *"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(lwc::typeKey(*c.type), c.key);
-        EXPECT_EQ(lwc::cType(*c.type), c.cType);
+        EXPECT_EQ(c_translator::typeKey(*c.type), c.key);
+        EXPECT_EQ(c_translator::cType(*c.type), c.cType);
     }
 }
 
 TEST(TypeKeys, ArrayIndexingValues) {
-    const auto in = lwc::instanceFor(*Type::array({2, 3, 4}, Type::scalar(TypeKind::Integer)));
+    const auto in = c_translator::instanceFor(*Type::array({2, 3, 4}, Type::scalar(TypeKind::Integer)));
     EXPECT_EQ(in.values.at("POSITION"), "((i1 - 1) * 3 + (i2 - 1)) * 4 + (i3 - 1)");
     EXPECT_EQ(in.values.at("NB_ELEMENTS"), "24");
     EXPECT_EQ(in.values.at("PARAMETRES_INDICES"), "int i1, int i2, int i3");
     EXPECT_EQ(in.values.at("HORS_LIMITES"), "i1 < 1 || i1 > 2 || i2 < 1 || i2 > 3 || i3 < 1 || i3 > 4");
-    const auto one = lwc::instanceFor(*Type::array({10}, Type::scalar(TypeKind::Integer)));
+    const auto one = c_translator::instanceFor(*Type::array({10}, Type::scalar(TypeKind::Integer)));
     EXPECT_EQ(one.values.at("POSITION"), "i - 1");
     EXPECT_EQ(one.values.at("INDICES"), "i");
 }

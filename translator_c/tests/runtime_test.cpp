@@ -10,11 +10,11 @@
 
 namespace {
 
-using lwc::Type;
-using lwc::TypeKind;
-using lwc::TypeRef;
-using lwctest::CProgram;
-using lwctest::RunResult;
+using c_translator::Type;
+using c_translator::TypeKind;
+using c_translator::TypeRef;
+using c_translator::test::CProgram;
+using c_translator::test::RunResult;
 
 const TypeRef I = Type::scalar(TypeKind::Integer);
 const TypeRef B = Type::scalar(TypeKind::Boolean);
@@ -35,26 +35,26 @@ struct Need {
 };
 
 // A complete program: the runtime blocks asked for, then `main`.
-std::string Program(const std::vector<Need>& needs, const std::string& main) {
-    lwc::RuntimeSelection selection(lwctest::SourceLibrary());
+std::string programWith(const std::vector<Need>& needs, const std::string& main) {
+    c_translator::RuntimeSelection selection(c_translator::test::sourceLibrary());
     selection.require("BASE", "ENTETE");
     for (const Need& n : needs) {
         if (n.type) selection.require(n.type, n.block, n.field);
         else selection.require(n.section, n.block);
     }
-    return lwctest::Joined(selection.emit()) + "int main(void)\n{\n" + main + "\n    return 0;\n}\n";
+    return c_translator::test::joinedLines(selection.emit()) + "int main(void)\n{\n" + main + "\n    return 0;\n}\n";
 }
 
-std::vector<std::string> Compilers() {
+std::vector<std::string> availableCompilers() {
     std::vector<std::string> compilers = {"gcc"};
-    if (lwctest::HaveCompiler("clang")) compilers.push_back("clang");
+    if (c_translator::test::haveCompiler("clang")) compilers.push_back("clang");
     return compilers;
 }
 
 // Compiles with every compiler, strictly, and runs the gcc build.
-RunResult CompileAndRun(const std::string& source, const std::string& input = "") {
+RunResult compileAndRun(const std::string& source, const std::string& input = "") {
     RunResult result;
-    for (const std::string& compiler : Compilers()) {
+    for (const std::string& compiler : availableCompilers()) {
         CProgram program(source);
         EXPECT_TRUE(program.compile(compiler)) << compiler << ":\n" << program.log() << "\n" << source;
         if (compiler == "gcc") result = program.run(input);
@@ -69,7 +69,7 @@ class CompiledProgram {
   public:
     explicit CompiledProgram(const std::string& source) : gcc_(source) {
         EXPECT_TRUE(gcc_.compile("gcc")) << gcc_.log() << "\n" << source;
-        if (lwctest::HaveCompiler("clang")) {
+        if (c_translator::test::haveCompiler("clang")) {
             CProgram clang(source);
             EXPECT_TRUE(clang.compile("clang")) << clang.log();
         }
@@ -83,7 +83,7 @@ class CompiledProgram {
 };
 
 // The body of main that runs case number CAS of a table of statements.
-std::string CaseSwitch(const std::string& start, const std::vector<std::string>& cases) {
+std::string caseSwitch(const std::string& start, const std::vector<std::string>& cases) {
     std::string body = start + "\n    switch (atoi(getenv(\"CAS\"))) {\n";
     for (size_t i = 0; i < cases.size(); ++i)
         body += "    case " + std::to_string(i) + ":\n" + cases[i] + "\n        break;\n";
@@ -107,29 +107,29 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
         Type::file(Type::structure({I, S, Type::array({2}, I)}), {I, S}),
         Type::file(Type::array({2}, S), {S}), Type::file(Type::structure({Type::array({3}, S), C}), {}),
     };
-    const auto& library = lwctest::SourceLibrary();
+    const auto& library = c_translator::test::sourceLibrary();
     std::vector<Need> needs;
-    for (const lwc::Section& section : library.sections()) {
-        if (lwc::isTypedSection(section.name)) continue;
-        for (const lwc::Block& block : section.blocks)
+    for (const c_translator::Section& section : library.sections()) {
+        if (c_translator::isTypedSection(section.name)) continue;
+        for (const c_translator::Block& block : section.blocks)
             if (block.name != "AVERTISSEMENTS") needs.push_back({nullptr, section.name, block.name});
     }
     for (const TypeRef& type : types) {
-        const lwc::Instance in = lwc::instanceFor(*type);
+        const c_translator::Instance in = c_translator::instanceFor(*type);
         const bool ordered = in.conditions.count("ordre direct") || in.conditions.count("ordre chaine") ||
                              in.conditions.count("ordre champ direct") ||
                              in.conditions.count("ordre champ chaine");
-        for (const lwc::Block& block : library.find(in.section)->blocks) {
+        for (const c_translator::Block& block : library.find(in.section)->blocks) {
             const bool needsOrder = block.name == "INFERIEUR" || block.name.rfind("CREER_AR", 0) == 0;
             if (needsOrder && !ordered) continue;
             const bool inOut = block.name == "LIRE" || block.name == "ECRIRE";
-            if (inOut && type->element && lwc::isMachine(*type->element)) continue;
+            if (inOut && type->element && c_translator::isMachine(*type->element)) continue;
             // The blocks that only a file with strings, or with a header, has.
             const bool strings = block.name == "VERS_FICHIER" || block.name == "DEPUIS_FICHIER";
             if (strings && !in.conditions.count("chaines")) continue;
             const bool header = block.name == "LIRE_ENTETE" || block.name == "ECRIRE_ENTETE";
             if (header && in.section == "FICHIER" && !in.conditions.count("entete")) continue;
-            if (!lwc::isPerFieldBlock(in.section, block.name)) {
+            if (!c_translator::isPerFieldBlock(in.section, block.name)) {
                 needs.push_back({type, "", block.name});
                 continue;
             }
@@ -137,8 +137,8 @@ TEST(RuntimeLibrary, EveryBlockCompilesForEveryKindOfType) {
             for (size_t f = 1; f <= count; ++f) needs.push_back({type, "", block.name, static_cast<int>(f)});
         }
     }
-    const std::string source = Program(needs, "");
-    for (const std::string& compiler : Compilers()) {
+    const std::string source = programWith(needs, "");
+    for (const std::string& compiler : availableCompilers()) {
         CProgram program(source);
         EXPECT_TRUE(program.compile(compiler, "-Wno-unused-function")) << compiler << ":\n"
                                                                         << program.log() << "\n" << source;
@@ -152,7 +152,7 @@ TEST(RuntimeLibrary, IntegerOperationsFaultInsteadOfOverflowing) {
                                      {nullptr, "ENTIERS", "PRODUIT"},   {nullptr, "ENTIERS", "QUOTIENT"},
                                      {nullptr, "ENTIERS", "OPPOSE"},    {nullptr, "STANDARD", "MOD"},
                                      {nullptr, "STANDARD", "EXP"},      {nullptr, "ECRIRE", "ENTIER"}};
-    const RunResult ok = CompileAndRun(Program(needs, R"C(
+    const RunResult ok = compileAndRun(programWith(needs, R"C(
     w_ecrire_entier(w_quotient(-7, 2));
     w_ecrire_entier(MOD(-7, 2));
     w_ecrire_entier(MOD(7, -2));
@@ -186,7 +186,7 @@ TEST(RuntimeLibrary, IntegerOperationsFaultInsteadOfOverflowing) {
     };
     std::vector<std::string> cases;
     for (const auto& f : faults) cases.push_back(std::string("        w_ecrire_entier(") + f.expression + ");");
-    const CompiledProgram program(Program(needs, CaseSwitch("    w_ecrire_entier(1);", cases)));
+    const CompiledProgram program(programWith(needs, caseSwitch("    w_ecrire_entier(1);", cases)));
     for (size_t i = 0; i < std::size(faults); ++i) {
         const RunResult r = program.run("", static_cast<int>(i));
         EXPECT_EQ(r.exitCode, 1) << faults[i].expression;
@@ -196,7 +196,7 @@ TEST(RuntimeLibrary, IntegerOperationsFaultInsteadOfOverflowing) {
 }
 
 TEST(RuntimeLibrary, StringsHoldAtMost255CharactersAndCompareByCharacter) {
-    const RunResult r = CompileAndRun(Program({{nullptr, "CHAINES", "LITTERAL"}, {nullptr, "CHAINES", "CONCATENER"},
+    const RunResult r = compileAndRun(programWith({{nullptr, "CHAINES", "LITTERAL"}, {nullptr, "CHAINES", "CONCATENER"},
                                                {nullptr, "CHAINES", "COMPARER"}, {nullptr, "CHAINES", "CAR_EN_CHAINE"},
                                                {nullptr, "STANDARD", "LONGCHAINE"}, {nullptr, "STANDARD", "CARACT"},
                                                {nullptr, "STANDARD", "ALEACHAINE"}, {nullptr, "ECRIRE", "CHAINE"},
@@ -236,7 +236,7 @@ TEST(RuntimeLibrary, ReadingTakesOneLinePerValue) {
     w_ecrire_car(w_lire_car("C"));
     w_ecrire_chaine(w_lire_chaine("S"));
     w_ecrire_entier(w_lire_entier("N"));)C";
-    const RunResult r = CompileAndRun(Program(needs, readAll), "\n  -42 \ntrue\n FaLsE \nx \r\n un, deux \r\n+7");
+    const RunResult r = compileAndRun(programWith(needs, readAll), "\n  -42 \ntrue\n FaLsE \nx \r\n un, deux \r\n+7");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "-42\nTRUE\nFALSE\nx\n un, deux \n7\n");
     const std::string tooLong(256, 'a');
@@ -258,7 +258,7 @@ TEST(RuntimeLibrary, ReadingTakesOneLinePerValue) {
         {"1\ntrue\nfalse\nx\n", "Plus de données : LIRE attend une valeur pour S, mais l'entrée est finie"},
         {"1\ntrue\nfalse\nx\n" + tooLong + "\n", "lue pour S : une CHAINE a 255 caractères au plus"},
     };
-    const CompiledProgram program(Program(needs, readAll));
+    const CompiledProgram program(programWith(needs, readAll));
     for (const auto& f : faults) {
         const RunResult e = program.run(f.input);
         EXPECT_EQ(e.exitCode, 1) << f.input;
@@ -282,7 +282,7 @@ TEST(RuntimeLibrary, WholeArraysAndStructuresAreReadAndWrittenValueByValue) {
     ECRIRE_TSV3IB(s, "S");
     ECRIRE_V2_2I(m, "M");
     ECRIRE_V2TIC(e, "E");)C";
-    const CompiledProgram program(Program(needs, body));
+    const CompiledProgram program(programWith(needs, body));
     const RunResult r = program.run("nom, prénom\n4\n5\n6\ntrue\n1\n2\n3\n4\n7\na\n8\nb\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "nom, prénom\n4\n5\n6\nTRUE\n1\n2\n3\n4\n7\na\n8\nb\n");
@@ -309,7 +309,7 @@ TEST(RuntimeLibrary, MachinesCopyStructuresExceptBidirectionalLists) {
         {R, "", "AFF_VAL"},       {R, "", "VALEUR"},     {P, "", "CREERPILE"},     {P, "", "EMPILER"},
         {P, "", "DEPILER"},       {pair, "", "NOUVEAU"}, {pair, "", "AFF_STRUCT", 1},
         {pair, "", "STRUCT", 1},  {nullptr, "ECRIRE", "ENTIER"}};
-    const RunResult r = CompileAndRun(Program(needs, R"C(
+    const RunResult r = compileAndRun(programWith(needs, R"C(
     Struct_TIS *s = NOUVEAU_TIS(), *t = NOUVEAU_TIS();
     Pointeur_LTIS l;
     Pointeur_RTIS b;
@@ -340,7 +340,7 @@ TEST(RuntimeLibrary, SearchTreesFromValueLists) {
                                      {N, "", "CREER_ARM"}, {N, "", "INFOR"},    {N, "", "FILS"},
                                      {nullptr, "ECRIRE", "ENTIER"},             {nullptr, "ECRIRE", "CHAINE"},
                                      {nullptr, "CHAINES", "LITTERAL"}};
-    const RunResult r = CompileAndRun(Program(needs, R"C(
+    const RunResult r = compileAndRun(programWith(needs, R"C(
     Pointeur_AI a;
     Pointeur_M3I m;
     Pointeur_M3TSI n;
@@ -386,7 +386,7 @@ TEST(RuntimeLibrary, ArraysCheckTheirBoundsAndFillInIndexOrder) {
     ALLOC_TAB_W4S(&d);
     w_ecrire_chaine(ELEMENT_W4S(d, 2, "ELEMENT(D[2])"));
     LIBER_TAB_W4S(&d);)C";
-    const CompiledProgram program(Program(needs, CaseSwitch(start, {
+    const CompiledProgram program(programWith(needs, caseSwitch(start, {
         "        w_ecrire_entier(ELEMENT_V2_3I(m, 3, 1, \"ELEMENT(M[3, 1])\"));",
         "        AFF_ELEMENT_V2_3I(m, 1, 0, 5, \"AFF_ELEMENT(M[...])\");",
         "        w_ecrire_chaine(ELEMENT_W4S(d, 1, \"ELEMENT(D[1])\"));"})));
@@ -413,7 +413,7 @@ TEST(RuntimeLibrary, FilesKeepTheirHeaderInACompanionFile) {
                                {nullptr, "ECRIRE", "ENTIER"},
                                {nullptr, "ECRIRE", "CHAINE"}, {nullptr, "ECRIRE", "BOOLEEN"},
                                {nullptr, "CHAINES", "LITTERAL"}};
-    const RunResult r = CompileAndRun(Program(needs, R"C(
+    const RunResult r = compileAndRun(programWith(needs, R"C(
     FichierW *f = NULL, *g = NULL;
     Struct_TISV2I *e = NOUVEAU_TISV2I();
     int k, n;
@@ -478,7 +478,7 @@ TEST(RuntimeLibrary, FileFaultsNameTheFault) {
     };
     std::vector<std::string> statements;
     for (const auto& c : cases) statements.push_back(c.statements);
-    const CompiledProgram program(Program(needs, CaseSwitch(start, statements)));
+    const CompiledProgram program(programWith(needs, caseSwitch(start, statements)));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const RunResult r = program.run("", static_cast<int>(i));
         EXPECT_EQ(r.exitCode, 1) << cases[i].statements;

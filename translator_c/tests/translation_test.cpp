@@ -4,12 +4,15 @@
 #include "c_text.h"
 #include "fault_cases.h"
 #include "translation_support.h"
+#include "exchange_files.h"
+
+namespace exchange = orvane::exchange;
 
 namespace {
 
-using lwctest::CProgram;
-using lwctest::RunResult;
-using lwctest::TranslationRoot;
+using c_translator::test::CProgram;
+using c_translator::test::RunResult;
+using c_translator::test::TranslationRoot;
 namespace fs = std::filesystem;
 
 struct Built {
@@ -18,7 +21,7 @@ struct Built {
 };
 
 // Translates, compiles strictly with gcc and runs the algorithm.
-Built TranslateAndRun(const std::string& algorithm, const std::string& input = "",
+Built translateAndRun(const std::string& algorithm, const std::string& input = "",
                       const std::string& flags = "", const std::string& environment = "") {
     TranslationRoot root;
     EXPECT_EQ(root.translate(algorithm), 0) << root.errors();
@@ -28,7 +31,7 @@ Built TranslateAndRun(const std::string& algorithm, const std::string& input = "
 }
 
 TEST(Translation, NamesThatCReservesAreFineAsWNames) {
-    const Built b = TranslateAndRun(R"(SOIENT
+    const Built b = translateAndRun(R"(SOIENT
   int, printf, main, exit, index DES ENTIERS;
   malloc UNE CHAINE;
   maillon_li UNE LISTE DE ENTIERS;
@@ -63,7 +66,7 @@ FIN
 }
 
 TEST(Translation, PourKeepsItsLastValueAndEvaluatesItsBoundsAsPascalDoes) {
-    const Built b = TranslateAndRun(R"(SOIENT I, N DES ENTIERS;
+    const Built b = translateAndRun(R"(SOIENT I, N DES ENTIERS;
 DEBUT
   I := 77; N := 3;
   POUR I := 1, N
@@ -99,7 +102,7 @@ FIN
 // the operands before a call of a module that changes something are kept
 // first.
 TEST(Translation, OperandsAreTakenFromLeftToRight) {
-    const Built b = TranslateAndRun(R"(SOIENT C, X DES ENTIERS; Prochain UNE FONCTION(ENTIER); Fois UNE FONCTION(ENTIER);
+    const Built b = translateAndRun(R"(SOIENT C, X DES ENTIERS; Prochain UNE FONCTION(ENTIER); Fois UNE FONCTION(ENTIER);
   L UNE LISTE DE ENTIERS; T UN VECTEUR(3) DE ENTIERS; S UNE CHAINE;
 DEBUT
   C := 0;
@@ -139,7 +142,7 @@ FIN
 }
 
 TEST(Translation, StringsKeepEveryCharacter) {
-    const Built b = TranslateAndRun(R"(SOIT S UNE CHAINE;
+    const Built b = translateAndRun(R"(SOIT S UNE CHAINE;
 DEBUT
   S := 'l''arbre ??= \n "oui" %d';
   ECRIRE(S, LONGCHAINE(S), '??/', 'é')
@@ -150,8 +153,8 @@ FIN
 }
 
 TEST(Translation, RunTimeFaultsStopWithTheInterpretersMessage) {
-    for (const auto& f : lwctest::kFaults) {
-        const Built b = TranslateAndRun(f.algorithm);
+    for (const auto& f : c_translator::test::kFaults) {
+        const Built b = translateAndRun(f.algorithm);
         EXPECT_EQ(b.run.exitCode, 1) << f.algorithm;
         EXPECT_EQ(b.run.err, std::string(f.message) + "\n") << f.algorithm << "\n" << b.program;
     }
@@ -182,13 +185,13 @@ DEBUT
   ECRIRE(V)
 FIN
 )";
-    const std::string asan = lwctest::SanitizerFlags();
-    const Built freed = TranslateAndRun(algorithm, "", asan, "ASAN_OPTIONS=detect_leaks=1");
+    const std::string asan = c_translator::test::sanitizerFlags();
+    const Built freed = translateAndRun(algorithm, "", asan, "ASAN_OPTIONS=detect_leaks=1");
     EXPECT_EQ(freed.run.exitCode, 0) << freed.run.err;
     EXPECT_EQ(freed.run.out, "1000\n");
     std::string leaking = algorithm;
     leaking.replace(leaking.find(" LIBERER(P);"), 12, "");
-    const Built kept = TranslateAndRun(leaking, "", asan, "ASAN_OPTIONS=detect_leaks=1");
+    const Built kept = translateAndRun(leaking, "", asan, "ASAN_OPTIONS=detect_leaks=1");
     EXPECT_NE(kept.run.exitCode, 0);
     EXPECT_NE(kept.run.err.find("LeakSanitizer"), std::string::npos) << kept.run.err;
 }
@@ -196,7 +199,7 @@ FIN
 // A file written by the C program is read by the Pascal program, and the
 // other way round: records and headers are laid out as Pascal lays them.
 TEST(Translation, FilesAreSharedWithThePascalProgram) {
-    ASSERT_EQ(lwctest::Shell("command -v fpc > /dev/null"), 0) << "fpc (Free Pascal) est introuvable";
+    ASSERT_EQ(c_translator::test::shell("command -v fpc > /dev/null"), 0) << "fpc (Free Pascal) est introuvable";
     const std::string declarations = "SOIENT\n  F UN FICHIER DE (ENTIER, CHAINE, BOOLEEN, VECTEUR(2) DE CHAINES, CAR) "
                                      "ENTETE (CHAINE, ENTIER) BUFFER B;\n  I UN ENTIER;\n";
     const std::string writer = declarations + R"(DEBUT
@@ -228,7 +231,7 @@ FIN
     const std::string expected = "classe\n3\n1000\nnom a\nFALSE\nx\nuz\nq\n2000\nnom b\nTRUE\nx\nvz\nq\n"
                                  "3000\nnom c\nFALSE\nx\nwz\nq\n";
     TranslationRoot root;
-    lwctest::TempDir work;
+    c_translator::test::TempDir work;
     ASSERT_TRUE(root.pascal(writer, work.path() / "ecrit_pascal"));
     ASSERT_TRUE(root.pascal(reader, work.path() / "lit_pascal"));
     ASSERT_EQ(root.translate(writer), 0) << root.errors();
@@ -238,20 +241,20 @@ FIN
     CProgram cReader(root.program());
     ASSERT_TRUE(cReader.compile("gcc")) << cReader.log();
     auto run = [&](const fs::path& program) {
-        return lwctest::Shell("cd '" + work.path().string() + "' && '" + program.string() +
+        return c_translator::test::shell("cd '" + work.path().string() + "' && '" + program.string() +
                               "' < /dev/null > sortie.txt 2>&1");
     };
     // C writes, Pascal reads; Pascal writes, C reads.
     ASSERT_EQ(run(cWriter.dir() / "prog"), 0);
     ASSERT_EQ(run(work.path() / "lit_pascal"), 0);
-    EXPECT_EQ(lwctest::ReadText(work.path() / "sortie.txt"), expected);
+    EXPECT_EQ(c_translator::test::readText(work.path() / "sortie.txt"), expected);
     ASSERT_EQ(run(work.path() / "ecrit_pascal"), 0);
     ASSERT_EQ(run(cReader.dir() / "prog"), 0);
-    EXPECT_EQ(lwctest::ReadText(work.path() / "sortie.txt"), expected);
+    EXPECT_EQ(c_translator::test::readText(work.path() / "sortie.txt"), expected);
 }
 
 TEST(Translation, CommentsStayWhereTheyWere) {
-    const Built b = TranslateAndRun(R"({ En tête : */ fin de C, /* début, ??= }
+    const Built b = translateAndRun(R"({ En tête : */ fin de C, /* début, ??= }
 SOIENT
   N UN ENTIER; { le compteur }
 DEBUT
@@ -282,10 +285,10 @@ FIN { à la fin }
 
 TEST(Translation, StatusFileTellsTheOutcome) {
     TranslationRoot root;
-    lwctest::WriteText(root.root() / "Lw_Tmp" / "Prog_c.txt", "précédent");
+    c_translator::test::writeText(root.root() / exchange::kFolder / exchange::kCProgram, "précédent");
     EXPECT_EQ(root.translate("SOIT X UN ENTIER;\nDEBUT\n  X := Y\nFIN\n"), 1);
     orvane::StatusReport s = root.status();
-    EXPECT_EQ(s.status, 2u);
+    EXPECT_EQ(s.outcome, orvane::Outcome::AlgorithmError);
     EXPECT_EQ(s.number, 3);
     EXPECT_NE(s.message.find("Y"), std::string::npos) << s.message;
     EXPECT_EQ(root.program(), "précédent");
@@ -293,23 +296,23 @@ TEST(Translation, StatusFileTellsTheOutcome) {
     fs::remove(root.root() / "lw_c" / "implementations_c.txt");
     EXPECT_EQ(root.translate("DEBUT\nFIN\n"), 1);
     s = root.status();
-    EXPECT_EQ(s.status, 3u);
+    EXPECT_EQ(s.outcome, orvane::Outcome::ToolFailure);
     EXPECT_NE(s.message.find("Bibliothèque C introuvable"), std::string::npos) << s.message;
     EXPECT_NE(root.errors().find("Bibliothèque C introuvable"), std::string::npos);
 }
 
 TEST(Translation, OutputsReplaceAPlantedLinkInsteadOfWritingThroughIt) {
     TranslationRoot root;
-    lwctest::TempDir elsewhere;
+    c_translator::test::TempDir elsewhere;
     const fs::path target = elsewhere.path() / "cible.txt";
-    lwctest::WriteText(target, "intact");
-    fs::create_symlink(target, root.root() / "Lw_Tmp" / "Prog_c.txt");
-    fs::create_symlink(target, root.root() / "Lw_Tmp" / "f_erreur.txt");
+    c_translator::test::writeText(target, "intact");
+    fs::create_symlink(target, root.root() / exchange::kFolder / exchange::kCProgram);
+    fs::create_symlink(target, root.root() / exchange::kFolder / exchange::kStatusFile);
     EXPECT_EQ(root.translate("DEBUT\n  ECRIRE(1)\nFIN\n"), 0) << root.errors();
-    EXPECT_EQ(lwctest::ReadText(target), "intact");
-    EXPECT_FALSE(fs::is_symlink(root.root() / "Lw_Tmp" / "Prog_c.txt"));
+    EXPECT_EQ(c_translator::test::readText(target), "intact");
+    EXPECT_FALSE(fs::is_symlink(root.root() / exchange::kFolder / exchange::kCProgram));
     EXPECT_NE(root.program().find("w_ecrire_entier(1);"), std::string::npos);
-    EXPECT_EQ(root.status().status, 1u);
+    EXPECT_EQ(root.status().outcome, orvane::Outcome::Success);
 }
 
 TEST(Translation, CommentTextsCannotEndOrNestACComment) {
@@ -323,9 +326,9 @@ TEST(Translation, CommentTextsCannotEndOrNestACComment) {
         {"{ première\n     seconde\n}", {"/* première", "   seconde */"}},
         {"{}", {"/* */"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(lwc::cComment(c.w), c.c) << c.w;
-    EXPECT_EQ(lwc::cStringLiteral("a\"b\\c?\?=d\n"), "\"a\\\"b\\\\c?\\?=d\\n\"");
-    EXPECT_EQ(lwc::cCharLiteral('\''), "'\\''");
+    for (const auto& c : cases) EXPECT_EQ(c_translator::cComment(c.w), c.c) << c.w;
+    EXPECT_EQ(c_translator::cStringLiteral("a\"b\\c?\?=d\n"), "\"a\\\"b\\\\c?\\?=d\\n\"");
+    EXPECT_EQ(c_translator::cCharLiteral('\''), "'\\''");
 }
 
 } // namespace

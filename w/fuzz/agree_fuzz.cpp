@@ -13,6 +13,7 @@
 #include <string>
 
 #include "agreement_rules.h"
+#include "exchange_files.h"
 
 namespace {
 
@@ -34,11 +35,11 @@ const fs::path& source() {
         if (!::mkdtemp(pattern.data())) std::abort();
         root() = pattern;
         std::atexit(RemoveRoot);
-        fs::create_directories(root() / "Lw_Tmp");
+        fs::create_directories(root() / orvane::exchange::kFolder);
         fs::create_directories(root() / "lw_pascal");
         fs::copy_file(fs::path(LW_SOURCE_DIR) / "tree" / "lw_pascal" / "implementations_pascal.txt",
                       root() / "lw_pascal" / "implementations_pascal.txt");
-        return root() / "Lw_Tmp" / "F_A_X";
+        return root() / orvane::exchange::kFolder / orvane::exchange::kWorkingFile;
     }();
     return source;
 }

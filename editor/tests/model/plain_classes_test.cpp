@@ -85,7 +85,7 @@ class PlainClassesTest : public QObject {
         const std::optional<ErrorReport> report =
             orvane::ReadErrorReport(dir.filePath("f_erreur.txt"), &problem);
         QVERIFY(report.has_value());
-        QCOMPARE(report->outcome, outcome);
+        QCOMPARE(static_cast<int>(report->outcome), outcome);
         QCOMPARE(report->line, line);
         QCOMPARE(report->message, message);
     }
@@ -103,14 +103,14 @@ class PlainClassesTest : public QObject {
     void errorMessages() {
         const struct {
             orvane::ToolKind kind;
-            int outcome;
+            orvane::Outcome outcome;
             const char* text;
         } cases[] = {
-            {orvane::ToolKind::Run, 2, "Erreur à la compilation : m"},
-            {orvane::ToolKind::Run, 3, "Erreur à l' éxecution : m"},
-            {orvane::ToolKind::Run, -1, "Erreur à l' éxecution : m"},
-            {orvane::ToolKind::Syntax, 2, "Erreur syntaxique : m"},
-            {orvane::ToolKind::Syntax, 3, "Erreur syntaxique : m"},
+            {orvane::ToolKind::Run, orvane::Outcome::AlgorithmError, "Erreur à la compilation : m"},
+            {orvane::ToolKind::Run, orvane::Outcome::RunTimeFault, "Erreur à l' éxecution : m"},
+            {orvane::ToolKind::Run, static_cast<orvane::Outcome>(-1), "Erreur à l' éxecution : m"},
+            {orvane::ToolKind::Syntax, orvane::Outcome::AlgorithmError, "Erreur syntaxique : m"},
+            {orvane::ToolKind::Syntax, orvane::Outcome::ToolFailure, "Erreur syntaxique : m"},
         };
         for (const auto& c : cases)
             QCOMPARE(orvane::ToolErrorMessage(c.kind, ErrorReport{c.outcome, 1, "m"}),

@@ -67,7 +67,7 @@ class ToolRunTest : public QObject {
             orvane::RunForReport(runner, paths.Compile(), paths, {stale});
         QCOMPARE(runner.calls.size(), 1);
         QVERIFY(clean);
-        QCOMPARE(result.report ? result.report->outcome : 0, outcome);
+        QCOMPARE(result.report ? static_cast<int>(result.report->outcome) : 0, outcome);
         QCOMPARE(result.problem.left(problem.size()), problem);
         QCOMPARE(result.problem.isEmpty(), problem.isEmpty());
         QCOMPARE(result.stopped, stopped);
@@ -85,7 +85,7 @@ class ToolRunTest : public QObject {
         const orvane::ToolResult result =
             orvane::RunForReport(runner, paths.Indent(4, true), paths);
         QVERIFY2(result.report, qPrintable(result.problem));
-        QCOMPARE(result.report->outcome, 1);
+        QCOMPARE(result.report->outcome, orvane::Outcome::Success);
     }
 
     // An earlier report that cannot be removed: the program is not started.

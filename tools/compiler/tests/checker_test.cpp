@@ -13,24 +13,26 @@
 #include <vector>
 
 #include "checker.h"
+#include "exchange_files.h"
 
 namespace fs = std::filesystem;
+namespace exchange = orvane::exchange;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
+std::string readText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream buffer;
     buffer << in.rdbuf();
     return buffer.str();
 }
 
-void WriteText(const fs::path& path, const std::string& text) {
+void writeText(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
 }
 
-std::set<std::string> Entries(const fs::path& folder) {
+std::set<std::string> entries(const fs::path& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
@@ -45,19 +47,19 @@ protected:
         root_ = fs::temp_directory_path() /
                 ("lw_checker_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(root_);
-        fs::create_directories(root_ / "Lw_Tmp");
+        fs::create_directories(root_ / exchange::kFolder);
     }
     void TearDown() override {
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
-    fs::path Working() const { return root_ / "Lw_Tmp" / "F_A_X"; }
-    fs::path Status() const { return root_ / "Lw_Tmp" / "f_erreur.txt"; }
+    fs::path working() const { return root_ / exchange::kFolder / exchange::kWorkingFile; }
+    fs::path status() const { return root_ / exchange::kFolder / exchange::kStatusFile; }
 
-    std::string CheckSource(const std::string& source) {
-        WriteText(Working(), source);
-        EXPECT_EQ(lwcheck::Main(Working().string()), 0);
-        return ReadText(Status());
+    std::string checkSource(const std::string& source) {
+        writeText(working(), source);
+        EXPECT_EQ(checker::runProgram(working().string()), 0);
+        return readText(status());
     }
 
     fs::path root_;
@@ -82,64 +84,64 @@ TEST_F(CheckerTest, WritesTheOutcomeOfTheFirstErrorOrSuccess) {
         {"integer given a boolean", "SOIT X UN ENTIER; DEBUT X := VRAI FIN",
          "2 1\nTypes incompatibles : on ne peut pas ranger une valeur de type BOOLEEN dans X, de type ENTIER"},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckSource(c.source), c.status) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(checkSource(c.source), c.status) << c.name;
 }
 
 TEST_F(CheckerTest, WritesNothingButTheStatusFile) {
-    const std::set<std::string> before = Entries(fs::temp_directory_path());
+    const std::set<std::string> before = entries(fs::temp_directory_path());
     for (const char* source : {"DEBUT\nFIN\n", "DEBUT\n  Z := 1\nFIN\n", "DEBUT FIN FIN"}) {
-        CheckSource(source);
-        EXPECT_EQ(Entries(root_ / "Lw_Tmp"), (std::set<std::string>{"F_A_X", "f_erreur.txt"})) << source;
+        checkSource(source);
+        EXPECT_EQ(entries(root_ / exchange::kFolder), (std::set<std::string>{exchange::kWorkingFile, exchange::kStatusFile})) << source;
     }
     // no private folder left in the temporary folder either
-    std::set<std::string> after = Entries(fs::temp_directory_path());
+    std::set<std::string> after = entries(fs::temp_directory_path());
     for (const std::string& name : before) after.erase(name);
     for (const std::string& name : after) EXPECT_EQ(name.rfind("lw_check", 0), std::string::npos) << name;
 }
 
 TEST_F(CheckerTest, ReplacesAnEarlierReportAndAPlantedLink) {
-    WriteText(Status(), "1 0\nPas d'erreur");
-    EXPECT_EQ(CheckSource("DEBUT\n  Q := 2\nFIN\n"), "2 2\nIdentificateur non déclaré : Q");
+    writeText(status(), "1 0\nPas d'erreur");
+    EXPECT_EQ(checkSource("DEBUT\n  Q := 2\nFIN\n"), "2 2\nIdentificateur non déclaré : Q");
     // a link planted under the report's name is replaced, its target left alone
     const fs::path elsewhere = root_ / "ailleurs.txt";
-    WriteText(elsewhere, "ne pas toucher");
-    fs::remove(Status());
-    fs::create_symlink(elsewhere, Status());
-    EXPECT_EQ(CheckSource("DEBUT\nFIN\n"), "1 0\nPas d'erreur");
-    EXPECT_FALSE(fs::is_symlink(Status()));
-    EXPECT_EQ(ReadText(elsewhere), "ne pas toucher");
+    writeText(elsewhere, "ne pas toucher");
+    fs::remove(status());
+    fs::create_symlink(elsewhere, status());
+    EXPECT_EQ(checkSource("DEBUT\nFIN\n"), "1 0\nPas d'erreur");
+    EXPECT_FALSE(fs::is_symlink(status()));
+    EXPECT_EQ(readText(elsewhere), "ne pas toucher");
 }
 
 TEST_F(CheckerTest, AFailureOfTheToolIsNoSyntaxError) {
     // missing algorithm: outcome 3, line 0, a French message naming the file
-    EXPECT_EQ(lwcheck::Main(Working().string()), 0);
-    EXPECT_EQ(ReadText(Status()), "3 0\nLe vérificateur ne trouve pas l'algorithme à vérifier : " +
-                                      Working().string() + " n'existe pas");
+    EXPECT_EQ(checker::runProgram(working().string()), 0);
+    EXPECT_EQ(readText(status()), "3 0\nLe vérificateur ne trouve pas l'algorithme à vérifier : " +
+                                      working().string() + " n'existe pas");
     // a folder in place of the algorithm
-    fs::create_directories(Working());
-    EXPECT_EQ(lwcheck::Main(Working().string()), 0);
-    EXPECT_EQ(ReadText(Status()),
-              "3 0\nLe vérificateur attend un fichier d'algorithme, pas le dossier " + Working().string());
-    fs::remove(Working());
+    fs::create_directories(working());
+    EXPECT_EQ(checker::runProgram(working().string()), 0);
+    EXPECT_EQ(readText(status()),
+              "3 0\nLe vérificateur attend un fichier d'algorithme, pas le dossier " + working().string());
+    fs::remove(working());
     // an algorithm that cannot be read (root reads everything: then skipped)
-    WriteText(Working(), "DEBUT FIN");
-    ::chmod(Working().c_str(), 0);
-    if (::access(Working().c_str(), R_OK) != 0) {
-        EXPECT_EQ(lwcheck::Main(Working().string()), 0);
-        const std::string status = ReadText(Status());
-        EXPECT_EQ(status.rfind("3 0\nLe vérificateur ne peut pas ouvrir l'algorithme " + Working().string(), 0), 0u)
-            << status;
+    writeText(working(), "DEBUT FIN");
+    ::chmod(working().c_str(), 0);
+    if (::access(working().c_str(), R_OK) != 0) {
+        EXPECT_EQ(checker::runProgram(working().string()), 0);
+        const std::string report = readText(status());
+        EXPECT_EQ(report.rfind("3 0\nLe vérificateur ne peut pas ouvrir l'algorithme " + working().string(), 0), 0u)
+            << report;
     }
-    ::chmod(Working().c_str(), 0644);
+    ::chmod(working().c_str(), 0644);
 }
 
 TEST_F(CheckerTest, ProgramWritesTheReportNextToTheWorkingFile) {
-    fs::rename(root_ / "Lw_Tmp", root_ / "lw_tmp");
-    WriteText(root_ / "lw_tmp" / "F_A_X", "DEBUT\n  W := 1\nFIN\n");
-    const std::string command = std::string(LW_COMPILER_PROGRAM) + " '" + (root_ / "lw_tmp" / "F_A_X").string() + "'";
+    fs::rename(root_ / exchange::kFolder, root_ / "lw_tmp");
+    writeText(root_ / "lw_tmp" / exchange::kWorkingFile, "DEBUT\n  W := 1\nFIN\n");
+    const std::string command = std::string(LW_COMPILER_PROGRAM) + " '" + (root_ / "lw_tmp" / exchange::kWorkingFile).string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_EQ(ReadText(root_ / "lw_tmp" / "f_erreur.txt"), "2 2\nIdentificateur non déclaré : W");
-    EXPECT_EQ(Entries(root_ / "lw_tmp"), (std::set<std::string>{"F_A_X", "f_erreur.txt"}));
+    EXPECT_EQ(readText(root_ / "lw_tmp" / exchange::kStatusFile), "2 2\nIdentificateur non déclaré : W");
+    EXPECT_EQ(entries(root_ / "lw_tmp"), (std::set<std::string>{exchange::kWorkingFile, exchange::kStatusFile}));
 }
 
 // Where no report can be written, the program says so in French on stderr,
@@ -150,20 +152,20 @@ TEST_F(CheckerTest, ProgramNamesTheFolderWhereItCannotReport) {
         fs::path working;
         std::vector<std::string> said; // lines expected on stderr
     } cases[] = {
-        {"a missing folder", root_ / "absent" / "F_A_X",
-         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "absent" / "F_A_X").string() +
+        {"a missing folder", root_ / "absent" / exchange::kWorkingFile,
+         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "absent" / exchange::kWorkingFile).string() +
               " n'existe pas",
-          "compiler : impossible d'écrire le compte rendu " + (root_ / "absent" / "f_erreur.txt").string()}},
-        {"a file in place of the folder", root_ / "fichier" / "F_A_X",
-         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "fichier" / "F_A_X").string() +
+          "compiler : impossible d'écrire le compte rendu " + (root_ / "absent" / exchange::kStatusFile).string()}},
+        {"a file in place of the folder", root_ / "fichier" / exchange::kWorkingFile,
+         {"compiler : Le vérificateur ne trouve pas l'algorithme à vérifier : " + (root_ / "fichier" / exchange::kWorkingFile).string() +
               " n'existe pas",
-          "compiler : impossible d'écrire le compte rendu " + (root_ / "fichier" / "f_erreur.txt").string()}},
-        {"a folder in place of the report", root_ / "dossier" / "F_A_X",
-         {"compiler : impossible d'écrire le compte rendu " + (root_ / "dossier" / "f_erreur.txt").string()}},
+          "compiler : impossible d'écrire le compte rendu " + (root_ / "fichier" / exchange::kStatusFile).string()}},
+        {"a folder in place of the report", root_ / "dossier" / exchange::kWorkingFile,
+         {"compiler : impossible d'écrire le compte rendu " + (root_ / "dossier" / exchange::kStatusFile).string()}},
     };
-    WriteText(root_ / "fichier", "DEBUT FIN");
-    fs::create_directories(root_ / "dossier" / "f_erreur.txt");
-    WriteText(root_ / "dossier" / "F_A_X", "DEBUT FIN");
+    writeText(root_ / "fichier", "DEBUT FIN");
+    fs::create_directories(root_ / "dossier" / exchange::kStatusFile);
+    writeText(root_ / "dossier" / exchange::kWorkingFile, "DEBUT FIN");
     const fs::path errors = root_ / "stderr.txt";
     for (const auto& c : cases) {
         const std::string command = std::string(LW_COMPILER_PROGRAM) + " '" + c.working.string() + "' 2> '" +
@@ -171,7 +173,7 @@ TEST_F(CheckerTest, ProgramNamesTheFolderWhereItCannotReport) {
         EXPECT_NE(std::system(command.c_str()), 0) << c.what;
         std::string expected;
         for (const std::string& line : c.said) expected += line + "\n";
-        EXPECT_EQ(ReadText(errors), expected) << c.what;
+        EXPECT_EQ(readText(errors), expected) << c.what;
     }
 }
 
@@ -187,12 +189,12 @@ TEST(CheckerCorpus, FaultyAlgorithmsGetTheirMessage) {
     for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / "tests/corpus/errors")) {
         if (entry.path().extension() != ".Alg") continue;
         ++count;
-        const std::string text = ReadText(entry.path());
+        const std::string text = readText(entry.path());
         const std::string first = text.substr(0, text.find('\n'));
         std::smatch m;
         ASSERT_TRUE(std::regex_match(first, m, expectation)) << entry.path() << " : " << first;
-        const orvane::StatusReport report = lwcheck::Check(text);
-        EXPECT_EQ(report.status, 2u) << entry.path();
+        const orvane::StatusReport report = checker::check(text);
+        EXPECT_EQ(report.outcome, orvane::Outcome::AlgorithmError) << entry.path();
         EXPECT_EQ(std::to_string(report.number) + " : " + report.message, m[1].str() + " : " + m[2].str())
             << entry.path();
     }
@@ -203,8 +205,8 @@ TEST(CheckerCorpus, CorrectAlgorithmsPass) {
     for (const char* folder : {"tests/corpus/programs", "tree/Lw_exemples"})
         for (const auto& entry : fs::directory_iterator(fs::path(LW_SOURCE_DIR) / folder))
             if (entry.path().extension() == ".Alg") {
-                const orvane::StatusReport report = lwcheck::Check(ReadText(entry.path()));
-                EXPECT_EQ(report.status, 1u) << entry.path() << " : " << report.number << " " << report.message;
+                const orvane::StatusReport report = checker::check(readText(entry.path()));
+                EXPECT_EQ(report.outcome, orvane::Outcome::Success) << entry.path() << " : " << report.number << " " << report.message;
             }
 }
 

@@ -1,4 +1,4 @@
-// Turns an analysed syntax tree into executable code (code.h).
+// Builds the executable tree (code.h) from an analysed syntax tree.
 #pragma once
 
 #include "w/ast/source_text.h"
@@ -16,28 +16,28 @@
 namespace executer {
 
 // The whole algorithm, ready to run.
-struct CompiledProgram {
+struct ExecutableProgram {
     TypeTable types;
     std::vector<const Type*> globalTypes;
     std::vector<bool> globalAllocated;
     std::vector<std::string> globalNames;
-    std::deque<CompiledModule> modules;
+    std::deque<ExecutableModule> modules;
     Code main;
     int finLine = 0;
 };
 
 // A construct the interpreter cannot run (the front-end let through
 // something it does not know): the line and a French message.
-struct CompileError {
+struct UnsupportedConstruct {
     int line = 0;
     std::string message;
 };
 
-class Compiler {
+class TreeBuilder {
 public:
     // `program` must have analysed without error, and outlive the result.
-    explicit Compiler(const w::Program& program);
-    std::unique_ptr<CompiledProgram> compile(); // throws CompileError
+    explicit TreeBuilder(const w::Program& program);
+    std::unique_ptr<ExecutableProgram> build(); // throws UnsupportedConstruct
 
     // The runtime type of a front-end type.
     const Type* type(const w::Type* t);
@@ -47,8 +47,8 @@ public:
     Code block(const w::Block& b);
     ExecPtr statement(const w::Stmt& s);
     Place place(const w::NameExpr& n);
-    std::vector<CompiledArgument> arguments(const std::vector<w::Argument>& args);
-    const CompiledModule& module(const w::Module* m, int line);
+    std::vector<ExecutableArgument> arguments(const std::vector<w::Argument>& args);
+    const ExecutableModule& module(const w::Module* m, int line);
 
     ExecPtr operation(const w::OperationStmt& s);
     ExecPtr creation(const w::CreationStmt& s);
@@ -59,9 +59,9 @@ public:
 
 private:
     const w::Program& program_;
-    std::unique_ptr<CompiledProgram> out_;
+    std::unique_ptr<ExecutableProgram> out_;
     std::map<const w::Type*, const Type*> types_;
-    std::map<const w::Module*, CompiledModule*> modules_;
+    std::map<const w::Module*, ExecutableModule*> modules_;
 };
 
 // How the algorithm writes an expression, for traces and messages.

@@ -1,6 +1,6 @@
-// The compiler's frame: types, variables, modules, and the statements that
+// The tree builder's frame: types, variables, modules, and the statements that
 // steer the run (assignment, SI, TANTQUE, POUR, APPEL).
-#include "compiler.h"
+#include "tree_builder.h"
 
 #include "calls.h"
 #include "runtime/arithmetic.h"
@@ -12,11 +12,11 @@ namespace executer {
 
 // ---- Types, places, modules ----------------------------------------------------
 
-Compiler::Compiler(const w::Program& program) : program_(program) {}
+TreeBuilder::TreeBuilder(const w::Program& program) : program_(program) {}
 
-void Compiler::fail(int line, const std::string& message) const { throw CompileError{line, message}; }
+void TreeBuilder::fail(int line, const std::string& message) const { throw UnsupportedConstruct{line, message}; }
 
-const Type* Compiler::type(const w::Type* t) {
+const Type* TreeBuilder::type(const w::Type* t) {
     if (!t) return nullptr;
     if (const auto found = types_.find(t); found != types_.end()) return found->second;
     TypeTable& table = out_->types;
@@ -63,7 +63,7 @@ const Type* Compiler::type(const w::Type* t) {
     return result;
 }
 
-Place Compiler::place(const w::NameExpr& n) {
+Place TreeBuilder::place(const w::NameExpr& n) {
     Place p;
     p.storage = n.storage;
     p.slot = n.slot;
@@ -73,10 +73,10 @@ Place Compiler::place(const w::NameExpr& n) {
     return p;
 }
 
-std::vector<CompiledArgument> Compiler::arguments(const std::vector<w::Argument>& args) {
-    std::vector<CompiledArgument> out;
+std::vector<ExecutableArgument> TreeBuilder::arguments(const std::vector<w::Argument>& args) {
+    std::vector<ExecutableArgument> out;
     for (const w::Argument& a : args) {
-        CompiledArgument c;
+        ExecutableArgument c;
         c.shared = a.byReference && a.value->kind == w::ExprKind::Name;
         if (c.shared) c.place = place(a.value->as<w::NameExpr>());
         else c.value = expression(*a.value);
@@ -85,7 +85,7 @@ std::vector<CompiledArgument> Compiler::arguments(const std::vector<w::Argument>
     return out;
 }
 
-const CompiledModule& Compiler::module(const w::Module* m, int line) {
+const ExecutableModule& TreeBuilder::module(const w::Module* m, int line) {
     const auto found = modules_.find(m);
     if (!m || found == modules_.end()) fail(line, "Appel d'un module qui n'est pas écrit");
     return *found->second;
@@ -95,10 +95,10 @@ namespace {
 
 // The slots of a frame: their types and which hold a static structure or
 // array from the start (variables, buffers and a function's result).
-void Slots(Compiler& compiler, const std::vector<const w::Symbol*>& frame, std::vector<const Type*>& types,
+void frameSlots(TreeBuilder& builder, const std::vector<const w::Symbol*>& frame, std::vector<const Type*>& types,
            std::vector<bool>& allocated, std::vector<std::string>& names) {
     for (const w::Symbol* s : frame) {
-        const Type* t = s ? compiler.type(s->type) : nullptr;
+        const Type* t = s ? builder.type(s->type) : nullptr;
         types.push_back(t);
         names.push_back(s ? s->name : std::string());
         allocated.push_back(s && t && !s->isParameter && s->kind != w::SymbolKind::Module &&
@@ -108,12 +108,12 @@ void Slots(Compiler& compiler, const std::vector<const w::Symbol*>& frame, std::
 
 } // namespace
 
-std::unique_ptr<CompiledProgram> Compiler::compile() {
-    out_ = std::make_unique<CompiledProgram>();
-    Slots(*this, program_.globals, out_->globalTypes, out_->globalAllocated, out_->globalNames);
+std::unique_ptr<ExecutableProgram> TreeBuilder::build() {
+    out_ = std::make_unique<ExecutableProgram>();
+    frameSlots(*this, program_.globals, out_->globalTypes, out_->globalAllocated, out_->globalNames);
     // Every module first, so that calls (recursive ones too) find their callee.
     for (const auto& m : program_.modules) {
-        CompiledModule& cm = out_->modules.emplace_back();
+        ExecutableModule& cm = out_->modules.emplace_back();
         cm.ast = m.get();
         cm.name = m->name.spelling.empty() ? m->name.name : m->name.spelling;
         cm.isFunction = m->isFunction;
@@ -121,17 +121,17 @@ std::unique_ptr<CompiledProgram> Compiler::compile() {
         cm.parameterCount = static_cast<int>(m->params.size());
         cm.resultSlot = m->resultSymbol ? m->resultSymbol->slot : -1;
         cm.finLine = m->fin.line > 0 ? m->fin.line : m->endLine;
-        Slots(*this, m->frame, cm.slotTypes, cm.allocated, cm.slotNames);
+        frameSlots(*this, m->frame, cm.slotTypes, cm.allocated, cm.slotNames);
         if (cm.isFunction && cm.resultSlot < 0) fail(m->pos.line, "Fonction sans résultat : " + cm.name);
         modules_[m.get()] = &cm;
     }
-    for (CompiledModule& cm : out_->modules) cm.body = block(cm.ast->body);
+    for (ExecutableModule& cm : out_->modules) cm.body = block(cm.ast->body);
     out_->main = block(program_.body);
     out_->finLine = program_.fin.line;
     return std::move(out_);
 }
 
-Code Compiler::block(const w::Block& b) {
+Code TreeBuilder::block(const w::Block& b) {
     Code code;
     for (const w::StmtPtr& s : b) code.push_back(statement(*s));
     return code;
@@ -141,7 +141,7 @@ Code Compiler::block(const w::Block& b) {
 
 namespace {
 
-bool Tracing(const RunContext& c) { return c.tracer && c.tracer->shown(); }
+bool tracing(const RunContext& c) { return c.tracer && c.tracer->shown(); }
 
 // X := e. A static structure or array receives a copy of the value.
 class Assign final : public Exec {
@@ -161,7 +161,7 @@ public:
         } else {
             target_.set(c, fitTo(value_->value(c), target_.type));
         }
-        if (Tracing(c)) c.tracer->line(line, "  " + target_.name + " := " + showValue(target_.ref(c)));
+        if (tracing(c)) c.tracer->line(line, "  " + target_.name + " := " + showValue(target_.ref(c)));
     }
 
 private:
@@ -178,7 +178,7 @@ public:
     void run(RunContext& c) const override {
         c.line = line;
         const bool holds = cond_->boolean(c);
-        if (Tracing(c)) c.tracer->line(line, "  SI " + cond_->text + " : " + (holds ? "VRAI" : "FAUX"));
+        if (tracing(c)) c.tracer->line(line, "  SI " + cond_->text + " : " + (holds ? "VRAI" : "FAUX"));
         runCode(c, holds ? then_ : otherwise_);
     }
 
@@ -243,11 +243,11 @@ private:
             const bool holds = cond_->boolean(c);
             if (!holds) break;
             rounds.round();
-            if (Tracing(c)) c.tracer->line(line, "  TANTQUE " + cond_->text + " : VRAI");
+            if (tracing(c)) c.tracer->line(line, "  TANTQUE " + cond_->text + " : VRAI");
             runCode(c, body_);
         }
         rounds.end(line, "TANTQUE");
-        if (Tracing(c)) {
+        if (tracing(c)) {
             c.tracer->line(line, "  TANTQUE " + cond_->text + " : FAUX");
             c.tracer->line(endLine_, std::string("  ") + kWhileExitMarker);
         }
@@ -274,7 +274,7 @@ public:
             const std::int64_t from = start_->integer(c), to = limit_->integer(c);
             const std::int64_t step = form_ == w::ForForm::Up ? 1 : -1;
             if ((step > 0 && from > to) || (step < 0 && from < to)) {
-                if (Tracing(c))
+                if (tracing(c))
                     c.tracer->line(line, "  POUR " + var_.name + " de " + std::to_string(from) + " à " +
                                              std::to_string(to) + " : aucun tour");
             }
@@ -284,14 +284,14 @@ public:
                 var_.setInt(c, static_cast<std::int32_t>(k));
                 if (c.tracer) {
                     rounds.round();
-                    if (Tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(k));
+                    if (tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(k));
                 }
                 runCode(c, body_);
             }
         } else {
             // A step other than 1 and -1: the start is given, then the limit is
             // tested and the step added at each round, both evaluated again.
-            var_.set(c, Value::Int(start_->integer(c)));
+            var_.set(c, Value::fromInt(start_->integer(c)));
             const bool up = form_ == w::ForForm::SteppedUp;
             for (;;) {
                 c.checkStop();
@@ -301,17 +301,17 @@ public:
                 if (up ? v > to : v < to) break;
                 if (c.tracer) {
                     rounds.round();
-                    if (Tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(v));
+                    if (tracing(c)) c.tracer->line(line, "  POUR " + var_.name + " = " + std::to_string(v));
                 }
                 runCode(c, body_);
                 c.line = line;
                 const std::int32_t now = var_.read(c).asInt();
-                var_.set(c, Value::Int(checkedAdd(now, step_->integer(c))));
+                var_.set(c, Value::fromInt(checkedAdd(now, step_->integer(c))));
             }
         }
         if (c.tracer) {
             rounds.end(line, "POUR");
-            if (Tracing(c)) c.tracer->line(endLine_, std::string("  ") + kForExitMarker);
+            if (tracing(c)) c.tracer->line(endLine_, std::string("  ") + kForExitMarker);
         }
     }
 
@@ -325,7 +325,7 @@ private:
 
 class CallAction final : public Exec {
 public:
-    CallAction(int line, const CompiledModule& m, std::vector<CompiledArgument> args)
+    CallAction(int line, const ExecutableModule& m, std::vector<ExecutableArgument> args)
         : Exec(line), module_(m), args_(std::move(args)) {}
     void run(RunContext& c) const override {
         c.line = line;
@@ -333,13 +333,13 @@ public:
     }
 
 private:
-    const CompiledModule& module_;
-    std::vector<CompiledArgument> args_;
+    const ExecutableModule& module_;
+    std::vector<ExecutableArgument> args_;
 };
 
 } // namespace
 
-ExecPtr Compiler::statement(const w::Stmt& s) {
+ExecPtr TreeBuilder::statement(const w::Stmt& s) {
     const int line = s.pos.line;
     switch (s.kind) {
     case w::StmtKind::Assign: {
